@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The stake table: 9 columns by rowCount rows of padded texts, the same texts as the stake rows
+// of the results text. Rows and columns count from 1.
+namespace curvestake {
+
+inline constexpr int kStakeColumns = 9;
+using StakeFields = std::array<std::u16string, kStakeColumns>;
+
+class StakeTable {
+ public:
+  // A table of `rowCount` empty rows. Only rows that are written take memory, so a huge row
+  // count (a tiny stake interval) costs nothing until rows are filled.
+  explicit StakeTable(std::int32_t rowCount);
+
+  std::int32_t rowCount() const { return rowCount_; }
+
+  // The text at (row, column); the empty text for a row never written.
+  const std::u16string& cell(std::int32_t row, int column) const;
+
+  // Writes a whole row. A row outside 1…rowCount does not exist: the write fails its step.
+  void setRow(std::int32_t row, const StakeFields& fields);
+
+  // How many leading rows hold written data (rows past this are all empty).
+  std::int32_t filledRows() const { return static_cast<std::int32_t>(rows_.size()); }
+
+ private:
+  std::int32_t rowCount_;
+  std::vector<StakeFields> rows_;  // rows 1…rows_.size(); the rest are empty
+};
+
+}  // namespace curvestake

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the program need.
+# Does nothing when every package is already present.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake pkg-config clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the workbook container
+  libgsf-1-dev
+  # the window
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-arphic-uming fonts-noto-cjk
+  # running the window without a display, screenshots
+  xvfb xauth x11-apps imagemagick
+  # proof of the written workbooks against other readers
+  libreoffice-calc-nogui python3-xlrd fonts-liberation2
+  # fuzzing the workbook reader
+  clang libclang-rt-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
+echo "Installing: ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
