@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/curve_inputs.h"
+
+// The command line of curvestake-cli: the window's field texts as options.
+namespace curvestake::cli {
+
+struct Options {
+  CurveFieldTexts fields;
+  bool json = false;
+  bool help = false;
+  std::optional<std::string> exportPath;  // --export PATH
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // one line naming the offending option; empty on success
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+
+extern const char* const kHelpText;
+
+}  // namespace curvestake::cli
