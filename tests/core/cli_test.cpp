@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "cli/options.h"
+
+using namespace curvestake;
+
+namespace {
+struct CliRun {
+  int status;
+  std::string out;
+};
+CliRun runCli(const std::string& args) {
+  const std::string command = std::string(CURVESTAKE_CLI_PATH) + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  CliRun run{-1, {}};
+  std::array<char, 4096> buf{};
+  for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) run.out.append(buf.data(), n);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+}  // namespace
+
+TEST(CliOptions, TakeValuesAsTextsEvenWhenTheyLookLikeOptions) {
+  const auto parsed = cli::parseOptions({"--start-chainage", "-12.3", "--radius", "--json"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.fields.startChainage, u"-12.3");
+  EXPECT_EQ(parsed.options.fields.radius, u"--json");
+  EXPECT_FALSE(parsed.options.json);
+}
+
+TEST(CliOptions, NameTheOffendingOption) {
+  EXPECT_EQ(cli::parseOptions({"--radius"}).error, "option '--radius' needs a value");
+  EXPECT_EQ(cli::parseOptions({"--frobnicate"}).error, "unknown option '--frobnicate' (see --help)");
+  EXPECT_EQ(cli::parseOptions({"stray"}).error, "unknown option 'stray' (see --help)");
+  const auto single = cli::parseOptions({"--single", "45", "--left-turn"});
+  EXPECT_TRUE(single.options.fields.singleMode);
+  EXPECT_FALSE(single.options.fields.rightTurn);
+  EXPECT_EQ(single.options.fields.singleChainage, u"45");
+}
+
+TEST(CliProgram, PrintsTheResultsTextWithCrLf) {
+  const CliRun run = runCli("");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("\xE5\x88\x87\xE7\xBA\xBF\xE9\x95\xBF" "T=100.0000", 0), 0u);  // 切线长
+  EXPECT_NE(run.out.find(" 157.08      110          100"), std::string::npos);
+  EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
+}
+
+TEST(CliProgram, JsonHoldsTheFieldsAndThePaddedTable) {
+  const CliRun run = runCli("--interval 200 --json");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\"end_chainage\":\"157.08\""), std::string::npos);
+  EXPECT_NE(run.out.find("\"row_count\":2"), std::string::npos);
+  EXPECT_NE(run.out.find("[\" 157.08     \",\" 110         \""), std::string::npos);
+  EXPECT_NE(run.out.find(",[\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"]]"), std::string::npos);
+  EXPECT_NE(runCli("--interval 0 --json").out.find("\"table\":null"), std::string::npos);
+}
+
+TEST(CliProgram, BadCommandLineExitsTwoAndPrintsNothing) {
+  for (const char* args : {"--nope", "--radius", "--start-chainage 1 extra"}) {
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(run.out, "") << args;
+  }
+}
