@@ -12,6 +12,7 @@ packages=(
   # the window
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-arphic-uming fonts-noto-cjk
+  fonts-unifont  # the results table: ° ′ ″ as wide as a digit, Chinese twice that
   # running the window without a display, screenshots
   xvfb xauth x11-apps imagemagick
   # proof of the written workbooks against other readers

@@ -1,0 +1,58 @@
+// A compute press for the longest stake series the engine produces, measured from the click to
+// the repainted window. Target: under 300 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/form1.h"
+
+namespace {
+
+// The default curve (L = 157.0796…) with an interval giving L ÷ v − 1 = 32767 stakes, the most
+// a series holds; every row goes into Text1.
+constexpr auto kLongestSeriesInterval = "0.0047937";
+
+void BM_ComputePressWithTheLongestSeries(benchmark::State& state) {
+  curvestake::ui::Form1 form;
+  form.show();
+  form.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(kLongestSeriesInterval);
+  auto* compute = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+  const auto* results = form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+  QCoreApplication::processEvents();
+
+  for (auto _ : state) {
+    compute->click();
+    QCoreApplication::processEvents();  // layout and paint of the visible rows
+  }
+
+  // 5 element lines, 32767 stakes, the final row and the empty block after the last line end.
+  const int lines = results->document()->blockCount();
+  if (lines != 5 + 32767 + 1 + 1) state.SkipWithError("the inputs no longer give 32767 stakes");
+  state.counters["lines"] = lines;
+
+  // The clock must beat again right after a press.
+  const QString title = form.windowTitle();
+  QElapsedTimer waited;
+  waited.start();
+  while (form.windowTitle() == title && waited.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  if (form.windowTitle() == title) state.SkipWithError("the clock stopped after the press");
+  state.counters["next_tick_ms"] = static_cast<double>(waited.elapsed());
+}
+BENCHMARK(BM_ComputePressWithTheLongestSeries)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Measured without a display unless one is asked for.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
