@@ -33,13 +33,15 @@ std::u16string Radtodeg(double radian) {
   const double wholeMinutes = std::trunc(minutesAndFraction);
   const double seconds = (minutesAndFraction - wholeMinutes) * 60;
 
-  // Seconds are brought to whole seconds on their own, with no carry into the minutes.
-  const std::u16string secondsText = twoDigitText(seconds);
-  const std::u16string secondsNoLeadingZero =
-      secondsText.size() > 1 && secondsText[0] == u'0' ? secondsText.substr(1) : secondsText;
-
-  return signedNumberText(s * wholeDegrees) + u"°" + twoDigitText(wholeMinutes) + u"′" +
-         secondsNoLeadingZero + u"″";
+  std::u16string text = signedNumberText(s * wholeDegrees);
+  text += u'°';
+  text += twoDigitText(wholeMinutes);
+  text += u'′';
+  // Seconds are brought to whole seconds on their own, with no carry into the minutes, and
+  // written without a leading zero.
+  text += wholeNumberText(seconds, 1);
+  text += u'″';
+  return text;
 }
 
 }  // namespace curvestake

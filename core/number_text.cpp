@@ -1,70 +1,63 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "core/decimal15.h"
 #include "core/step.h"
 
 namespace curvestake {
 namespace {
 
-// A double correctly rounded to 15 significant digits: value = d.ddd… × 10^exponent.
-struct Decimal15 {
-  bool negative = false;
-  std::string digits;  // no trailing zeros; "0" for zero
-  int exponent = 0;
-};
-
-constexpr int kSignificantDigits = 15;
 // The plain decimal notation holds from 0.0001 up to below 1E+15.
 constexpr int kLowestPlainExponent = -4;
 constexpr int kFirstExponentFormExponent = 15;
 
-Decimal15 decimal15(double x) {
-  char buf[40];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
-                                 kSignificantDigits - 1);
-  const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-  Decimal15 d;
-  std::size_t i = 0;
-  if (s[i] == '-') {
-    d.negative = true;
-    ++i;
-  }
-  const std::size_t e = s.find('e');
-  for (; i < e; ++i) {
-    if (s[i] != '.') d.digits += s[i];
-  }
-  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), d.exponent);
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits == "0") {
-    d.negative = false;  // zero and negative zero are written alike
-    d.exponent = 0;
-  }
-  return d;
-}
-
 std::u16string ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
-// The unsigned decimal form: plain notation, or exponent form outside the plain range.
-std::string unsignedDecimalForm(const Decimal15& d) {
-  if (d.digits == "0") return "0";
-  const int e = d.exponent;
-  const auto& g = d.digits;
-  if (e >= kFirstExponentFormExponent || e < kLowestPlainExponent) {
-    std::string out(1, g[0]);
-    if (g.size() > 1) out += "." + g.substr(1);
-    out += e < 0 ? "E-" : "E+";
-    const std::string exponentDigits = std::to_string(std::abs(e));
-    if (exponentDigits.size() < 2) out += '0';
-    return out + exponentDigits;
+// Appends the unsigned decimal form: plain notation, or exponent form outside the plain range.
+// With `dropLoneZero`, a «0» standing alone before the point is left out («.5»).
+void appendUnsignedDecimalForm(std::u16string& out, const Decimal15& d, bool dropLoneZero) {
+  if (d.isZero()) {
+    out += u'0';
+    return;
   }
-  if (e < 0) return "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + g;
+  const int e = d.exponent;
+  const std::string_view g = d.view();
+  const auto appendDigits = [&out](std::string_view digits) { out.append(digits.begin(), digits.end()); };
+  if (e >= kFirstExponentFormExponent || e < kLowestPlainExponent) {
+    out += static_cast<char16_t>(g[0]);
+    if (g.size() > 1) {
+      out += u'.';
+      appendDigits(g.substr(1));
+    }
+    out += e < 0 ? u"E-" : u"E+";
+    const int magnitude = std::abs(e);
+    if (magnitude < 10) out += u'0';
+    char exponentDigits[8];
+    const auto res = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, magnitude);
+    appendDigits({exponentDigits, static_cast<std::size_t>(res.ptr - exponentDigits)});
+    return;
+  }
+  if (e < 0) {
+    if (!dropLoneZero) out += u'0';
+    out += u'.';
+    out.append(static_cast<std::size_t>(-e - 1), u'0');
+    appendDigits(g);
+    return;
+  }
   const auto wholeDigits = static_cast<std::size_t>(e) + 1;
-  if (g.size() <= wholeDigits) return g + std::string(wholeDigits - g.size(), '0');
-  return g.substr(0, wholeDigits) + "." + g.substr(wholeDigits);
+  if (g.size() <= wholeDigits) {
+    appendDigits(g);
+    out.append(wholeDigits - g.size(), u'0');
+    return;
+  }
+  appendDigits(g.substr(0, wholeDigits));
+  out += u'.';
+  appendDigits(g.substr(wholeDigits));
 }
 
 // Adds one to a string of decimal digits.
@@ -87,14 +80,14 @@ std::string scaledWholeDigits(const Decimal15& d, int decimals) {
   if (last < -1) return "0";
   std::string kept;
   if (last >= 0) {
-    kept = d.digits.substr(0, static_cast<std::size_t>(last) + 1);
+    kept = d.view().substr(0, static_cast<std::size_t>(last) + 1);
     kept.resize(static_cast<std::size_t>(last) + 1, '0');
   } else {
     kept = "0";
   }
   const auto next = static_cast<std::size_t>(last + 1);
   // The 15-digit form is an exact decimal, so a next digit of 5 or more is at least a half.
-  if (next < d.digits.size() && d.digits[next] >= '5') incrementDigits(kept);
+  if (next < static_cast<std::size_t>(d.count) && d.digits[next] >= '5') incrementDigits(kept);
   const auto firstNonZero = kept.find_first_not_of('0');
   return firstNonZero == std::string::npos ? "0" : kept.substr(firstNonZero);
 }
@@ -150,14 +143,19 @@ double readNumber(std::u16string_view text) {
 
 std::u16string signedNumberText(double x) {
   const Decimal15 d = decimal15(x);
-  std::string body = unsignedDecimalForm(d);
-  if (body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
-  return ascii((d.negative ? "-" : " ") + body);
+  std::u16string out;
+  out.reserve(16);  // room for the padding of a stake field
+  out += d.negative ? u'-' : u' ';
+  appendUnsignedDecimalForm(out, d, true);
+  return out;
 }
 
 std::u16string plainNumberText(double x) {
   const Decimal15 d = decimal15(x);
-  return ascii((d.negative ? "-" : "") + unsignedDecimalForm(d));
+  std::u16string out;
+  if (d.negative) out += u'-';
+  appendUnsignedDecimalForm(out, d, false);
+  return out;
 }
 
 std::u16string fixedText(double x, int decimals) {
@@ -171,12 +169,47 @@ std::u16string fixedText(double x, int decimals) {
 
 std::u16string fixed4Text(double x) { return fixedText(x, 4); }
 
+namespace {
+
+// The whole number nearest to R15(x) × 10^decimals, halves away from zero, straight from
+// x × 10^decimals where the rounding cannot depend on the 15-digit form: the product is off
+// by far less than `margin` units, and so is R15(x) from x while |x| stays below `limit`.
+std::optional<double> roundedScaledMagnitude(double x, int decimals) {
+  struct Band {
+    double limit, margin;
+  };
+  // R15(x) is within 0.5 × 10^(e − 14) of x, e the decimal exponent of x.
+  static constexpr Band kBands[] = {{1e5, 1e-5}, {1e9, 1e-2}};
+  double scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const double magnitude = std::fabs(x);
+  for (const Band& band : kBands) {
+    if (magnitude < band.limit / scale * 1e4) {
+      const double scaled = magnitude * scale;
+      const double fraction = scaled - std::floor(scaled);
+      if (std::fabs(fraction - 0.5) <= band.margin) return std::nullopt;  // a half in doubt
+      return std::floor(scaled + 0.5);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 double roundToFixed(double x, int decimals) {
+  double scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  // Reading back the text gives the double nearest to N ÷ 10^decimals, N the text's digits;
+  // while N and 10^decimals are exact doubles, one correctly rounded division gives the same.
+  if (const auto n = roundedScaledMagnitude(x, decimals)) {
+    const double magnitude = *n / scale;
+    return magnitude == 0 ? 0.0 : (x < 0 ? -magnitude : magnitude);  // zero reads back as +0
+  }
   const std::u16string text = fixedText(x, decimals);
   const std::string narrow(text.begin(), text.end());
   double value = 0;
   std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
-  return value == 0 ? 0.0 : value;  // «-0.0000» reads back as zero
+  return value == 0 ? 0.0 : value;
 }
 
 double roundTo4(double x) { return roundToFixed(x, 4); }
@@ -186,11 +219,26 @@ double roundTo3(double x) {
   return (Checked(std::nearbyint(thousandths.value())) / 1000).value();
 }
 
-std::u16string twoDigitText(double x) {
-  std::string whole = scaledWholeDigits(decimal15(x), 0);
-  if (whole.size() < 2) whole.insert(0, 2 - whole.size(), '0');
-  return ascii((x < 0 && whole.find_first_not_of('0') != std::string::npos ? "-" : "") + whole);
+std::u16string wholeNumberText(double x, int minDigits) {
+  std::u16string out;
+  out.reserve(8);
+  char digits[32];
+  char* end = digits;
+  if (const auto n = roundedScaledMagnitude(x, 0)) {
+    end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(*n)).ptr;
+  } else {
+    const std::string whole = scaledWholeDigits(decimal15(x), 0);
+    if (whole.size() >= sizeof digits) return ascii((x < 0 ? "-" : "") + whole);
+    end = std::copy(whole.begin(), whole.end(), digits);
+  }
+  const bool zero = end - digits == 1 && digits[0] == '0';
+  if (x < 0 && !zero) out += u'-';
+  for (auto width = end - digits; width < minDigits; ++width) out += u'0';
+  out.append(digits, end);
+  return out;
 }
+
+std::u16string twoDigitText(double x) { return wholeNumberText(x, 2); }
 
 namespace {
 template <typename Int>

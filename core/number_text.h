@@ -47,6 +47,9 @@ double roundTo3(double x);
 // two digits: 5.5 → «06», 59.6 → «60».
 std::u16string twoDigitText(double x);
 
+// The same with at least `minDigits` digits: wholeNumberText(5.5, 1) → «6».
+std::u16string wholeNumberText(double x, int minDigits);
+
 // The nearest integer, an exact half to the even neighbour; empty when out of range.
 std::optional<std::int16_t> roundToInt16(double x);
 std::optional<std::int32_t> roundToInt32(double x);

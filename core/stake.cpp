@@ -20,7 +20,8 @@ Checked centralAngleOf(double arc, double radius) {
 
 // Places the three stakes of `row` on the ray from the centre at φ = o ± θ, and appends the
 // row's line. Each value is its own step: one that fails keeps the value of the stake before.
-void setOutStake(const CurveInputs& in, const CurveElements& e, double theta, StakeRow& row,
+// Gives the row's texts for the table, or nothing when they could not be formed.
+std::optional<StakeFields> setOutStake(const CurveInputs& in, const CurveElements& e, double theta, StakeRow& row,
                  std::u16string& resultsText) {
   row.centralAngle = theta;
   step(row.stakeAzimuth, [&] {
@@ -39,18 +40,20 @@ void setOutStake(const CurveInputs& in, const CurveElements& e, double theta, St
   step(row.rightX, [&] { return onRay(e.centreX, e.rightRadius, cosPhi); });
   step(row.rightY, [&] { return onRay(e.centreY, e.rightRadius, sinPhi); });
 
+  std::optional<StakeFields> fields;
   step([&] {
-    std::u16string line;
-    line.reserve(128);
-    for (const auto& field : stakeRowFields(row)) line += field;
-    resultsText += line + kLineEnd;
+    fields = stakeRowFields(row);
+    for (const auto& field : *fields) resultsText += field;
+    resultsText += kLineEnd;
   });
+  return fields;
 }
 
-void writeTableRow(std::optional<StakeTable>& table, std::int32_t index, const StakeRow& row) {
+void writeTableRow(std::optional<StakeTable>& table, std::int32_t index,
+                   std::optional<StakeFields> fields) {
   step([&] {
-    if (!table) throw StepFailed{};  // no table: every write into it is skipped
-    table->setRow(index, stakeRowFields(row));
+    if (!table || !fields) throw StepFailed{};  // no table: every write into it is skipped
+    table->setRow(index, std::move(*fields));
   });
 }
 
@@ -85,30 +88,29 @@ void computeStakeSeries(const CurveInputs& in, const CurveElements& e,
     step(row.chainage, [&] { return Checked(wholeStart) + Checked(v) * k; });
     step(arc, [&] { return Checked(v) * k - (Checked(l) - wholeStart); });
     step(theta, [&] { return centralAngleOf(arc, in.radius); });
-    setOutStake(in, e, theta, row, resultsText);
+    return setOutStake(in, e, theta, row, resultsText);
   };
+
+  resultsText.reserve(resultsText.size() + (L / v >= 0 && L / v < 40000 ? static_cast<std::size_t>(L / v + 2) * 118 : 256));
 
   // The stake count and index are 16-bit: the series ends after stake 32767.
   std::int16_t n = 0;
   std::int32_t finalIndex = 1;
   if (step(n, [&] { return require(roundToInt16((Checked(L) / v - 1).value())); })) {
     for (std::int32_t k = 1; k <= n; ++k) {
-      stakeAt(static_cast<std::int16_t>(k));
-      writeTableRow(table, k, row);
+      writeTableRow(table, k, stakeAt(static_cast<std::int16_t>(k)));
     }
     // With exactly 32767 stakes the final row still gets a row of its own, 32768.
     finalIndex = n >= 0 ? std::int32_t{n} + 1 : 1;
   } else {
     // A count that cannot be formed runs the stake body once, at index 0, whose table row
     // does not exist; the curve end then takes row 1.
-    stakeAt(0);
-    writeTableRow(table, 0, row);
+    writeTableRow(table, 0, stakeAt(0));
   }
 
   step(theta, [&] { return centralAngleOf(L, in.radius); });
   step(row.chainage, [&] { return roundTo3((Checked(l) + L).value()); });
-  setOutStake(in, e, theta, row, resultsText);
-  writeTableRow(table, finalIndex, row);
+  writeTableRow(table, finalIndex, setOutStake(in, e, theta, row, resultsText));
 }
 
 void computeSingleChainage(const CurveInputs& in, const CurveElements& e,

@@ -12,10 +12,10 @@ const std::u16string& StakeTable::cell(std::int32_t row, int column) const {
   return rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
 }
 
-void StakeTable::setRow(std::int32_t row, const StakeFields& fields) {
+void StakeTable::setRow(std::int32_t row, StakeFields fields) {
   if (row < 1 || row > rowCount_) throw StepFailed{};
   if (row > filledRows()) rows_.resize(static_cast<std::size_t>(row));
-  rows_[static_cast<std::size_t>(row - 1)] = fields;
+  rows_[static_cast<std::size_t>(row - 1)] = std::move(fields);
 }
 
 }  // namespace curvestake

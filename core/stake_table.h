@@ -25,7 +25,7 @@ class StakeTable {
   const std::u16string& cell(std::int32_t row, int column) const;
 
   // Writes a whole row. A row outside 1…rowCount does not exist: the write fails its step.
-  void setRow(std::int32_t row, const StakeFields& fields);
+  void setRow(std::int32_t row, StakeFields fields);
 
   // How many leading rows hold written data (rows past this are all empty).
   std::int32_t filledRows() const { return static_cast<std::int32_t>(rows_.size()); }
