@@ -27,7 +27,9 @@ void appendUnsignedDecimalForm(std::u16string& out, const Decimal15& d, bool dro
   }
   const int e = d.exponent;
   const std::string_view g = d.view();
-  const auto appendDigits = [&out](std::string_view digits) { out.append(digits.begin(), digits.end()); };
+  const auto appendDigits = [&out](std::string_view digits) {
+    for (char c : digits) out += static_cast<char16_t>(c);
+  };
   if (e >= kFirstExponentFormExponent || e < kLowestPlainExponent) {
     out += static_cast<char16_t>(g[0]);
     if (g.size() > 1) {

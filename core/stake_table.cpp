@@ -1,10 +1,18 @@
 #include "core/stake_table.h"
 
+#include <algorithm>
+
 #include "core/step.h"
 
 namespace curvestake {
 
-StakeTable::StakeTable(std::int32_t rowCount) : rowCount_(rowCount) {}
+// Only the series writes rows, and its 16-bit index ends at 32767: with the final row that
+// makes at most 32768 rows ever filled.
+constexpr std::int32_t kMostFilledRows = 32768;
+
+StakeTable::StakeTable(std::int32_t rowCount) : rowCount_(rowCount) {
+  rows_.reserve(static_cast<std::size_t>(std::clamp(rowCount, 0, kMostFilledRows)));
+}
 
 const std::u16string& StakeTable::cell(std::int32_t row, int column) const {
   static const std::u16string empty;
