@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "workbook/fuzz/exercise_reader.h"
+
+namespace curvestake::xls {
+namespace {
+
+// Every seed and every input the fuzzer found troublesome: each must open or be refused with
+// a WorkbookError, never crash (the sanitizer build checks memory as well).
+TEST(FuzzCorpus, EveryFileOpensOrIsRefusedCleanly) {
+  std::size_t files = 0, opened = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(WORKBOOK_TEST_CORPUS)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    ++files;
+    if (exerciseReader(bytes)) ++opened;
+  }
+  EXPECT_GT(files, 0u);
+  EXPECT_GT(opened, 0u);  // the seeds themselves are good workbooks
+}
+
+}  // namespace
+}  // namespace curvestake::xls
