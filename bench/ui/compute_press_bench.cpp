@@ -16,7 +16,18 @@ namespace {
 // a series holds; every row goes into Text1.
 constexpr auto kLongestSeriesInterval = "0.0047937";
 
+// Made on first use: the window needs an application object, and measuring needs no display
+// unless one is asked for.
+void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "ui_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+}
+
 void BM_ComputePressWithTheLongestSeries(benchmark::State& state) {
+  ensureApplication();
   curvestake::ui::Form1 form;
   form.show();
   form.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(kLongestSeriesInterval);
@@ -47,12 +58,4 @@ BENCHMARK(BM_ComputePressWithTheLongestSeries)->Unit(benchmark::kMillisecond)->M
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Measured without a display unless one is asked for.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
