@@ -17,13 +17,15 @@ namespace {
 constexpr auto kLongestSeriesInterval = "0.0047937";
 
 // Made on first use: the window needs an application object, and measuring needs no display
-// unless one is asked for.
+// unless one is asked for. It is never destroyed: at static destruction Qt's own globals may be
+// gone already.
 void ensureApplication() {
   static int argc = 1;
   static char name[] = "ui_bench";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
+  static const auto* app = new QApplication(argc, argv);
+  (void)app;
 }
 
 void BM_ComputePressWithTheLongestSeries(benchmark::State& state) {
