@@ -6,9 +6,9 @@
 namespace curvestake {
 
 inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kTwoPi = 6.28318530717958;        // exactly 2 × kPi
-inline constexpr double kHalfPi = 1.570796326794895;      // exactly kPi / 2
-inline constexpr double kThreeHalvesPi = 4.71238898038469; // the tangent azimuth due west
+inline constexpr double kTwoPi = 6.28318530717958;          // exactly 2 × kPi
+inline constexpr double kHalfPi = 1.570796326794895;        // exactly kPi / 2
+inline constexpr double kThreeHalvesPi = 4.71238898038469;  // the tangent azimuth due west
 inline constexpr double kDegreesPerRadian = 57.2957795130823;
 inline constexpr double kRadiansPerDegree = 0.0174532925199433;
 

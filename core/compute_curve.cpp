@@ -43,9 +43,8 @@ CurveResult computeCurve(const CurveInputs& in) {
 
   step(e.dy, [&] { return Checked(in.jdY) - in.zyY; });
   step(e.dx, [&] { return Checked(in.jdX) - in.zyX; });
-  step(e.tangentLength, [&] {
-    return roundTo4(sqrt(Checked(e.dy) * e.dy + Checked(e.dx) * e.dx).value());
-  });
+  step(e.tangentLength,
+       [&] { return roundTo4(sqrt(Checked(e.dy) * e.dy + Checked(e.dx) * e.dx).value()); });
   e.tangentAzimuth = tangentAzimuthOf(e.dx, e.dy);
 
   step([&] { text = u"切线长T=" + fixed4Text(e.tangentLength); });
@@ -68,9 +67,9 @@ CurveResult computeCurve(const CurveInputs& in) {
   });
 
   step(e.deflectionAngle, [&] { return atan(Checked(e.tangentLength) / R) * 2; });
-  step(e.curveLength,
-       [&] { return Checked(kPi) * R * Radtodeg10(e.deflectionAngle) / 180; });
-  step(e.endChainage, [&] { return roundTo3((Checked(in.startChainage) + e.curveLength).value()); });
+  step(e.curveLength, [&] { return Checked(kPi) * R * Radtodeg10(e.deflectionAngle) / 180; });
+  step(e.endChainage,
+       [&] { return roundTo3((Checked(in.startChainage) + e.curveLength).value()); });
   step([&] { out.endChainageText = plainNumberText(e.endChainage); });
   step([&] {
     text += u"圆曲线总长: " + plainNumberText(roundTo3(e.curveLength)) + u"      转角=" +
@@ -83,8 +82,9 @@ CurveResult computeCurve(const CurveInputs& in) {
 
   step([&] { text += kStakeHeaderLine + kLineEnd; });
 
-  step(e.rowCount,
-       [&] { return require(roundToInt32((Checked(e.curveLength) / in.stakeInterval + 1).value())); });
+  step(e.rowCount, [&] {
+    return require(roundToInt32((Checked(e.curveLength) / in.stakeInterval + 1).value()));
+  });
   if (e.rowCount >= 1) out.table.emplace(e.rowCount);
 
   step([&] {

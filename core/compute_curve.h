@@ -15,7 +15,7 @@ struct CurveResult {
   std::u16string endChainageText;     // Text3: plainNumberText(endChainage)
   std::u16string tangentAzimuthText;  // Text13: Radtodeg(tangentAzimuth)
   CurveElements elements;
-  std::optional<StakeTable> table;    // absent when the row count is below 1
+  std::optional<StakeTable> table;  // absent when the row count is below 1
 };
 
 CurveResult computeCurve(const CurveInputs& inputs);

@@ -103,8 +103,9 @@ Decimal15 decimal15(double x) {
   const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
   d = parseScientific(buf, res.ptr);
   if (d.count > kSignificantDigits) {
-    const int next = (d.digits[kSignificantDigits] - '0') * 10 +
-                     (d.count > kSignificantDigits + 1 ? d.digits[kSignificantDigits + 1] - '0' : 0);
+    const int next =
+        (d.digits[kSignificantDigits] - '0') * 10 +
+        (d.count > kSignificantDigits + 1 ? d.digits[kSignificantDigits + 1] - '0' : 0);
     // next/100 is the fraction of a 15th-digit unit, accurate to 0.01.
     if (next >= 38 && next <= 62) return decimal15Direct(x);
     roundTo15Digits(d);

@@ -40,7 +40,8 @@ void appendUnsignedDecimalForm(std::u16string& out, const Decimal15& d, bool dro
     const int magnitude = std::abs(e);
     if (magnitude < 10) out += u'0';
     char exponentDigits[8];
-    const auto res = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, magnitude);
+    const auto res =
+        std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, magnitude);
     appendDigits({exponentDigits, static_cast<std::size_t>(res.ptr - exponentDigits)});
     return;
   }
@@ -128,13 +129,14 @@ double readNumber(std::u16string_view text) {
   }
   if (!sawDigit) return 0;
   // An exponent counts only when at least one digit follows its letter and sign.
-  if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' ||
-                             compact[i] == 'd')) {
+  if (i < compact.size() &&
+      (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
     if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
     const std::size_t firstExponentDigit = j;
-    while (j < compact.size() && isDigit(static_cast<char16_t>(compact[j]))) exponent += compact[j++];
+    while (j < compact.size() && isDigit(static_cast<char16_t>(compact[j])))
+      exponent += compact[j++];
     if (j > firstExponentDigit) number += exponent;
   }
   double value = 0;

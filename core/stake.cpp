@@ -21,8 +21,8 @@ Checked centralAngleOf(double arc, double radius) {
 // Places the three stakes of `row` on the ray from the centre at φ = o ± θ, and appends the
 // row's line. Each value is its own step: one that fails keeps the value of the stake before.
 // Gives the row's texts for the table, or nothing when they could not be formed.
-std::optional<StakeFields> setOutStake(const CurveInputs& in, const CurveElements& e, double theta, StakeRow& row,
-                 std::u16string& resultsText) {
+std::optional<StakeFields> setOutStake(const CurveInputs& in, const CurveElements& e, double theta,
+                                       StakeRow& row, std::u16string& resultsText) {
   row.centralAngle = theta;
   step(row.stakeAzimuth, [&] {
     return in.rightTurn ? Checked(e.centreToZyAzimuth) + theta
@@ -72,8 +72,8 @@ StakeFields stakeRowFields(const StakeRow& row) {
           dincang(Radtodeg(row.stakeAzimuth))};
 }
 
-void computeStakeSeries(const CurveInputs& in, const CurveElements& e,
-                        std::u16string& resultsText, std::optional<StakeTable>& table) {
+void computeStakeSeries(const CurveInputs& in, const CurveElements& e, std::u16string& resultsText,
+                        std::optional<StakeTable>& table) {
   const double l = in.startChainage;
   const double v = in.stakeInterval;
   const double wholeStart = truncateTowardZero(l);
@@ -91,7 +91,9 @@ void computeStakeSeries(const CurveInputs& in, const CurveElements& e,
     return setOutStake(in, e, theta, row, resultsText);
   };
 
-  resultsText.reserve(resultsText.size() + (L / v >= 0 && L / v < 40000 ? static_cast<std::size_t>(L / v + 2) * 118 : 256));
+  resultsText.reserve(resultsText.size() + (L / v >= 0 && L / v < 40000
+                                                ? static_cast<std::size_t>(L / v + 2) * 118
+                                                : 256));
 
   // The stake count and index are 16-bit: the series ends after stake 32767.
   std::int16_t n = 0;

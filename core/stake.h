@@ -12,8 +12,8 @@ namespace curvestake {
 
 struct StakeRow {
   double chainage = 0;
-  double centralAngle = 0;  // θ, radians, at the centre between ZY and the stake
-  double stakeAzimuth = 0;  // φ, radians, azimuth from the centre to the stake
+  double centralAngle = 0;                  // θ, radians, at the centre between ZY and the stake
+  double stakeAzimuth = 0;                  // φ, radians, azimuth from the centre to the stake
   double leftX = 0, leftY = 0;              // each to 4 decimals
   double centreLineX = 0, centreLineY = 0;  // each to 4 decimals
   double rightX = 0, rightY = 0;            // each to 4 decimals

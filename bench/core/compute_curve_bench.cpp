@@ -16,9 +16,9 @@ void computeWithInterval(benchmark::State& state, const char16_t* interval) {
     benchmark::DoNotOptimize(result);
   }
   state.counters["rows"] = static_cast<double>(rows);
-  state.counters["per_row"] = benchmark::Counter(static_cast<double>(rows) * static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate |
-                                                     benchmark::Counter::kInvert);
+  state.counters["per_row"] =
+      benchmark::Counter(static_cast<double>(rows) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The default curve: 15 stakes and the curve end.

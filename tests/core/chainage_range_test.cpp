@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/chainage_range.h"
+
+#include <gtest/gtest.h>
 
 using namespace curvestake;
 
@@ -16,8 +16,8 @@ TEST(ChainageRange, AcceptsTheCurveAndOneMillimetreBeyondItsEnd) {
     bool inRange;
   };
   const Case cases[] = {
-      {u"32", true},       {u"0", true},         {u"157.08", true}, {u"157.0806", true},
-      {u"157.0807", false}, {u"157.081", false}, {u"", true},       // empty reads as 0
+      {u"32", true},        {u"0", true},        {u"157.08", true}, {u"157.0806", true},
+      {u"157.0807", false}, {u"157.081", false}, {u"", true},  // empty reads as 0
   };
   for (const Case& c : cases) {
     EXPECT_EQ(singleChainageInRange(startValues(c.typed)), c.inRange);

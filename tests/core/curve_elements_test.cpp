@@ -28,7 +28,8 @@ TEST(CurveElements, DefaultRightTurnGivesTheFiveLinesAndFields) {
 }
 
 TEST(CurveElements, LeftTurnPutsTheCentreOnTheLeft) {
-  const auto lines = linesOf(computeWith([](CurveFieldTexts& f) { f.rightTurn = false; }).resultsText);
+  const auto lines =
+      linesOf(computeWith([](CurveFieldTexts& f) { f.rightTurn = false; }).resultsText);
   EXPECT_EQ(lines[1], u"圆心X坐标:-0.0000    圆心Y坐标:-100.0000");  // cos(3π/2) is a tiny negative
   EXPECT_EQ(lines[4], u"曲线左转      圆心至ZY方位: 90°00′0″");
 }
@@ -88,8 +89,10 @@ TEST(CurveElements, TangentAzimuthLiesInTheQuadrantOfJd) {
     double low, high;
   };
   const Case cases[] = {
-      {u"100", u"0", 0, kHalfPi},           {u"100", u"30", 0, kHalfPi},
-      {u"-100", u"30", kHalfPi, 3 * kHalfPi}, {u"-100", u"-30", kHalfPi, 3 * kHalfPi},
+      {u"100", u"0", 0, kHalfPi},
+      {u"100", u"30", 0, kHalfPi},
+      {u"-100", u"30", kHalfPi, 3 * kHalfPi},
+      {u"-100", u"-30", kHalfPi, 3 * kHalfPi},
       {u"100", u"-30", 3 * kHalfPi, kTwoPi},
   };
   for (const Case& c : cases) {

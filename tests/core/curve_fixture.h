@@ -22,7 +22,8 @@ inline curvestake::CurveResult computeDefault() {
 inline std::vector<std::u16string> linesOf(const std::u16string& text) {
   std::vector<std::u16string> lines;
   std::size_t start = 0;
-  for (std::size_t end; (end = text.find(u"\r\n", start)) != std::u16string::npos; start = end + 2) {
+  for (std::size_t end; (end = text.find(u"\r\n", start)) != std::u16string::npos;
+       start = end + 2) {
     lines.push_back(text.substr(start, end - start));
   }
   return lines;

@@ -1,5 +1,7 @@
 // decimal15 and roundTo4 take shortcuts around the slow, direct conversion to 15 digits; these
 // tests hold the shortcuts to the direct results over many values, near-halves included.
+#include "core/decimal15.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -7,7 +9,6 @@
 #include <random>
 #include <string>
 
-#include "core/decimal15.h"
 #include "core/number_text.h"
 
 using namespace curvestake;
@@ -15,7 +16,8 @@ using namespace curvestake;
 namespace {
 
 std::string show(const Decimal15& d) {
-  return std::string(d.negative ? "-" : "") + std::string(d.view()) + "e" + std::to_string(d.exponent);
+  return std::string(d.negative ? "-" : "") + std::string(d.view()) + "e" +
+         std::to_string(d.exponent);
 }
 
 // Values as the computation meets them: coordinates, angles in degrees, seconds, values with
@@ -70,9 +72,9 @@ TEST(Decimal15, ShortcutsAgreeWithTheDirectConversion) {
 TEST(Decimal15, RoundingShortcutsAgreeWithTheTexts) {
   int mismatches = 0;
   for (double x : sampleValues()) {
-    const bool same = roundTo4(x) == readBack(fixed4Text(x)) &&
-                      roundToFixed(x, 3) == readBack(fixedText(x, 3)) &&
-                      (std::fabs(x) >= 1e15 || readBack(twoDigitText(x)) == readBack(fixedText(x, 0)));
+    const bool same =
+        roundTo4(x) == readBack(fixed4Text(x)) && roundToFixed(x, 3) == readBack(fixedText(x, 3)) &&
+        (std::fabs(x) >= 1e15 || readBack(twoDigitText(x)) == readBack(fixedText(x, 0)));
     if (!same && ++mismatches < 10) ADD_FAILURE() << x;
   }
   EXPECT_EQ(mismatches, 0);

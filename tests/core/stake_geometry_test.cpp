@@ -54,9 +54,11 @@ TEST(StakeGeometry, StakesLieOnTheCircleOneIntervalApart) {
       EXPECT_NEAR(distance(left, centre), e.leftRadius, kTolerance) << "row " << k;
       EXPECT_NEAR(distance(right, centre), e.rightRadius, kTolerance) << "row " << k;
       // Left, centre-line and right stake all on one ray from the centre.
-      const double cross = (mid.x - centre.x) * (left.y - centre.y) - (mid.y - centre.y) * (left.x - centre.x);
+      const double cross =
+          (mid.x - centre.x) * (left.y - centre.y) - (mid.y - centre.y) * (left.x - centre.x);
       EXPECT_NEAR(cross / R, 0, 0.05) << "row " << k;
-      EXPECT_NEAR(distance(left, right), std::fabs(e.leftRadius - e.rightRadius), kTolerance) << "row " << k;
+      EXPECT_NEAR(distance(left, right), std::fabs(e.leftRadius - e.rightRadius), kTolerance)
+          << "row " << k;
       if (k > 1 && k < finalRow) {
         const double chord = distance(mid, pointAt(t, k - 1, 4));
         EXPECT_NEAR(chord, 2 * R * std::sin(v / (2 * R)), kTolerance) << "row " << k;

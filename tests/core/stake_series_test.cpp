@@ -50,8 +50,9 @@ TEST(StakeSeries, DefaultRightTurnListsEveryTenMetresAndTheCurveEnd) {
 
 TEST(StakeSeries, DefaultLeftTurnTurnsCounterClockwise) {
   const CurveResult r = computeWith([](CurveFieldTexts& f) { f.rightTurn = false; });
-  EXPECT_EQ(trimmedFields(*r.table, 1), (Fields{u" 10", u" 8.985", u"-10.45", u" 9.983", u"-.5",
-                                                u" 10.982", u" 9.45", u" 5°43′46″", u" 84°16′14″"}));
+  EXPECT_EQ(trimmedFields(*r.table, 1),
+            (Fields{u" 10", u" 8.985", u"-10.45", u" 9.983", u"-.5", u" 10.982", u" 9.45",
+                    u" 5°43′46″", u" 84°16′14″"}));
   EXPECT_EQ(trimmedFields(*r.table, 16), (Fields{u" 157.08", u" 90", u"-100", u" 100", u"-100",
                                                  u" 110", u"-100", u" 90°00′0″", u" 0°00′0″"}));
   // φ of a left turn may go below 0 and is shown so.
@@ -65,8 +66,9 @@ TEST(StakeSeries, DefaultLeftTurnTurnsCounterClockwise) {
 
 TEST(StakeSeries, StakesCountFromTheWholePartOfTheStartChainage) {
   const CurveResult r = computeWith([](CurveFieldTexts& f) { f.startChainage = u"12.3"; });
-  EXPECT_EQ(trimmedFields(*r.table, 1), (Fields{u" 22", u" 10.653", u"-9.483", u" 9.685", u" .47",
-                                                u" 8.716", u" 10.423", u" 5°33′28″", u" 275°33′28″"}));
+  EXPECT_EQ(trimmedFields(*r.table, 1),
+            (Fields{u" 22", u" 10.653", u"-9.483", u" 9.685", u" .47", u" 8.716", u" 10.423",
+                    u" 5°33′28″", u" 275°33′28″"}));
   const auto lines = linesOf(r.resultsText);
   EXPECT_EQ(lineFields(lines.back())[0], u" 169.38");
 
@@ -83,10 +85,10 @@ TEST(StakeSeries, IntervalsDecideTheCountAndTheRows) {
   };
   const Case cases[] = {
       {u"10", 16, 17, 16},
-      {u"12", 13, 14, 13},        // ends at 144 though 156 lies on the curve
-      {u"200", 1, 2, 1},          // longer than the curve: the final row only
+      {u"12", 13, 14, 13},  // ends at 144 though 156 lies on the curve
+      {u"200", 1, 2, 1},    // longer than the curve: the final row only
       {u"0.1", 1571, 1572, 1571},
-      {u"0.004", 2, 39271, 1},    // past the 16-bit count: index-0 row, then the final row
+      {u"0.004", 2, 39271, 1},  // past the 16-bit count: index-0 row, then the final row
   };
   for (const Case& c : cases) {
     const CurveResult r = computeWith([&](CurveFieldTexts& f) { f.stakeInterval = c.interval; });
@@ -124,8 +126,7 @@ TEST(StakeSeries, ExactlyMaxStakesGiveTheFinalRowARowOfItsOwn) {
   ASSERT_EQ(r.elements.rowCount, 32769);
   EXPECT_EQ(linesOf(r.resultsText).size(), kElementLines + 32767 + 1);
   const StakeTable& t = *r.table;
-  EXPECT_EQ(trimmedFields(t, 32767)[0], u" 157.0748369533")
-      << "stake 32767 keeps its own row";
+  EXPECT_EQ(trimmedFields(t, 32767)[0], u" 157.0748369533") << "stake 32767 keeps its own row";
   EXPECT_EQ(trimmedFields(t, 32768)[0], u" 157.08");
   EXPECT_EQ(trimmedFields(t, 32769), Fields(9));
 }
@@ -136,10 +137,12 @@ TEST(SingleChainage, ComputesOneRowAndNoTableRow) {
     Fields expected;
   };
   const Case cases[] = {
-      {true, {u" 32", u" 34.602", u"-4.416", u" 31.457", u" 5.076", u" 28.311", u" 14.569",
-              u" 18°20′5″", u" 288°20′5″"}},
-      {false, {u" 32", u" 28.311", u"-14.569", u" 31.457", u"-5.076", u" 34.602", u" 4.416",
-               u" 18°20′5″", u" 71°39′55″"}},
+      {true,
+       {u" 32", u" 34.602", u"-4.416", u" 31.457", u" 5.076", u" 28.311", u" 14.569", u" 18°20′5″",
+        u" 288°20′5″"}},
+      {false,
+       {u" 32", u" 28.311", u"-14.569", u" 31.457", u"-5.076", u" 34.602", u" 4.416", u" 18°20′5″",
+        u" 71°39′55″"}},
   };
   for (const Case& c : cases) {
     const CurveResult r = computeWith([&](CurveFieldTexts& f) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/utf.h"
+
+#include <gtest/gtest.h>
 
 using namespace curvestake;
 
@@ -11,7 +11,9 @@ TEST(Utf, RoundTripsChineseAndAngleSigns) {
 }
 
 TEST(Utf, ReplacesBrokenSequences) {
-  EXPECT_EQ(fromUtf8("a\xFF" "b"), u"a\uFFFDb");
+  EXPECT_EQ(fromUtf8("a\xFF"
+                     "b"),
+            u"a\uFFFDb");
   EXPECT_EQ(fromUtf8("\xE4\xB8"), u"\uFFFD\uFFFD");
   EXPECT_EQ(toUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }
