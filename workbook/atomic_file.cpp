@@ -41,7 +41,10 @@ class TemporaryFile {
  public:
   TemporaryFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                 mode_t mode) {
-    std::string name = (folderOf(path) / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string base = ".";
+    base += path.filename().string();
+    base += ".tmp-XXXXXX";
+    std::string name = (folderOf(path) / base).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) ioError("cannot create a temporary file beside", path, errno);
     name_ = name;

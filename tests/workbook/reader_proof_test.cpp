@@ -35,10 +35,14 @@ std::string slurp(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// LibreOffice pads every CSV line to the sheet's used width: the padding is dropped here.
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && line.back() == ',') line.pop_back();
+    out.push_back(line);
+  }
   return out;
 }
 
@@ -119,7 +123,8 @@ TEST_F(ExternalReaders, ACreatedWorkbookReadsExactlyInLibreOfficeAndXlrd) {
   EXPECT_EQ(xlrd(file), expected);
 
   const fs::path out = csv({file}, "csv");
-  EXPECT_EQ(slurp(out / "created-缓合曲线里程坐标数据.csv"), "\"K0+000.000\"\n");
+  EXPECT_EQ(lines(slurp(out / "created-缓合曲线里程坐标数据.csv")),
+            std::vector<std::string>{"\"K0+000.000\""});
   const auto circleLines = lines(slurp(out / "created-圆曲线里程坐标数据.csv"));
   ASSERT_EQ(circleLines.size(), 100u);
   EXPECT_EQ(circleLines[1], ",\"2024-05-01 10:00 \"");
@@ -130,8 +135,8 @@ TEST_F(ExternalReaders, ACreatedWorkbookReadsExactlyInLibreOfficeAndXlrd) {
 
   // LibreOffice's own rendering of the widths: 9, 11 and 13 characters of Arial 10.
   const std::string flat = slurp(convert({file}, "fods", "fods") / "created.fods");
-  for (const char* width : {"style:column-width=\"0.7", "style:column-width=\"0.9",
-                            "style:column-width=\"1.0"}) {
+  for (const char* width : {"style:column-width=\"0.748", "style:column-width=\"0.90",
+                            "style:column-width=\"1.05"}) {
     EXPECT_NE(flat.find(width), std::string::npos) << width;
   }
 }
@@ -178,14 +183,15 @@ TEST_F(ExternalReaders, ALibreOfficeWorkbookKeepsItsContentThroughTwoSaves) {
   EXPECT_EQ(newData[303], "\"new text \",\"Shared text number 7\"");
   EXPECT_EQ(newData[304], ",,2.5");
 
-  // LibreOffice's full view: formats, merge, formula, comment and widths all still there.
+  // LibreOffice's full view: formats, merge, formula and widths all still there. (It does not
+  // show the comment of its own .xls even before any change; xlrd above checks the comment.)
   const fs::path flat = convert({original, changed}, "fods", "fods");
   const std::string oldFlat = slurp(flat / "original.fods");
   const std::string newFlat = slurp(flat / "changed.fods");
   for (const char* feature :
-       {"fo:font-weight=\"bold\"", "fo:background-color=\"#ff0000\"", "A comment",
+       {"fo:font-weight=\"bold\"", "fo:background-color=\"#ff0000\"",
         "table:number-columns-spanned=\"3\"", "of:=[.B1]*2", "table:name=\"Extra\"",
-        "style:column-width=\"2.5", "新的"}) {
+        "style:column-width=\"2.49", "新的"}) {
     if (std::string(feature) != "新的") {
       EXPECT_NE(oldFlat.find(feature), std::string::npos) << "fixture lacks " << feature;
     }

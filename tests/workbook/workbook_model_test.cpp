@@ -176,21 +176,26 @@ TEST(SharedStringTable, RichAndPhoneticEntriesSurviveAResplit) {
   EXPECT_EQ(reparsed.at(1).text, u"xyz");
 }
 
+std::u16string numberedText(int row) {
+  std::u16string text = u"第";
+  text.append(static_cast<std::size_t>(row % 40 + 1), u'段');
+  text += u' ';
+  text += static_cast<char16_t>(u'A' + row % 26);
+  return text;
+}
+
 TEST(SharedStringTable, ManyTextsAreSplitIntoRecordsAndDeduplicated) {
   Workbook book = Workbook::create();
   Sheet sheet = book.sheetAt(0);
   for (int row = 1; row <= 3000; ++row) {
-    sheet.setText(row, 1, u"第" + std::u16string(row % 40 + 1, u'段') + u" " +
-                              std::u16string(1, static_cast<char16_t>(u'A' + row % 26)));
+    sheet.setText(row, 1, numberedText(row));
     sheet.setText(row, 2, u"same text");
   }
   const auto bytes = book.toBytes();
   Workbook copy = Workbook::fromBytes(bytes);
   Sheet again = copy.sheetAt(0);
   for (int row = 1; row <= 3000; row += 7) {
-    EXPECT_EQ(std::get<std::u16string>(again.value(row, 1)),
-              u"第" + std::u16string(row % 40 + 1, u'段') + u" " +
-                  std::u16string(1, static_cast<char16_t>(u'A' + row % 26)));
+    EXPECT_EQ(std::get<std::u16string>(again.value(row, 1)), numberedText(row));
   }
   // 1040 distinct texts of up to 44 characters, stored once each.
   EXPECT_LT(bytes.size(), 180'000u);
