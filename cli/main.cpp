@@ -1,5 +1,6 @@
 // curvestake-cli: the calculator's engine on the command line, for scripts and batch use.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,16 +8,52 @@
 #include "cli/options.h"
 #include "core/compute_curve.h"
 #include "core/utf.h"
+#include "workbook/stake_workbook.h"
+#include "workbook/workbook_export.h"
 
 namespace {
 
 void writeOut(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 
+// Appends the computation to the workbook at `path`, creating the workbook first when it is
+// missing; the parameter cells take the window's captions and the option texts.
+bool exportResult(const std::string& path, const curvestake::cli::Options& options,
+                  const curvestake::CurveResult& result) {
+  using namespace curvestake;
+  const std::filesystem::path file(path);
+  prepareStakeWorkbook(file);
+  ExportRequest request;
+  request.parameters = parametersWithWindowCaptions();
+  const CurveFieldTexts& f = options.fields;
+  ExportParameters& p = request.parameters;
+  p.startChainage.text = f.startChainage;
+  p.endChainage.text = result.endChainageText;
+  p.zyX.text = f.zyX;
+  p.jdX.text = f.jdX;
+  p.zyY.text = f.zyY;
+  p.jdY.text = f.jdY;
+  p.radius.text = f.radius;
+  p.tangentAzimuth.text = result.tangentAzimuthText;
+  p.stakeInterval.text = f.stakeInterval;
+  p.leftOffset.text = f.leftOffset;
+  p.rightOffset.text = f.rightOffset;
+  request.table = result.table ? &*result.table : nullptr;
+  request.timestamp = currentExportTimestamp();
+  const ExportResult exported = exportToStakeWorkbook(file, request);
+  if (exported.failure) {
+    std::fprintf(stderr, "curvestake-cli: %s: %s\n", exported.failure->file.string().c_str(),
+                 toUtf8(exported.failure->reason).c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace curvestake;
-  const cli::ParseResult parsed = cli::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const cli::ParseResult parsed =
+      cli::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "curvestake-cli: %s\n", parsed.error.c_str());
     return 2;
@@ -29,5 +66,10 @@ int main(int argc, char** argv) {
 
   const CurveResult result = computeCurve(readCurveInputs(options.fields));
   writeOut(options.json ? cli::resultJson(result) : toUtf8(result.resultsText));
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  if (std::fflush(stdout) != 0) return 1;
+  // Export comes after the results, as in the window, and only for a whole-curve computation.
+  if (options.exportPath && !exportResult(*options.exportPath, options, result)) {
+    return 1;
+  }
+  return 0;
 }

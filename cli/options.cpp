@@ -33,7 +33,7 @@ Output
   --json               print one JSON object: results_text, end_chainage, tangent_azimuth,
                        row_count and table (null, or row_count arrays of 9 cell texts)
   --export PATH        append the computation to the stake workbook at PATH, creating the
-                       workbook first when it is missing
+                       workbook first when it is missing (not with --single)
   --help               show this help
 
 Exit status: 0 on success, 1 when the export fails, 2 for a bad command line.
@@ -44,15 +44,19 @@ using Setter = std::function<void(Options&, const std::string&)>;
 
 const std::map<std::string, Setter, std::less<>>& valueOptions() {
   static const std::map<std::string, Setter, std::less<>> options = {
-      {"--start-chainage", [](Options& o, const std::string& v) { o.fields.startChainage = fromUtf8(v); }},
+      {"--start-chainage",
+       [](Options& o, const std::string& v) { o.fields.startChainage = fromUtf8(v); }},
       {"--zy-x", [](Options& o, const std::string& v) { o.fields.zyX = fromUtf8(v); }},
       {"--zy-y", [](Options& o, const std::string& v) { o.fields.zyY = fromUtf8(v); }},
       {"--jd-x", [](Options& o, const std::string& v) { o.fields.jdX = fromUtf8(v); }},
       {"--jd-y", [](Options& o, const std::string& v) { o.fields.jdY = fromUtf8(v); }},
       {"--radius", [](Options& o, const std::string& v) { o.fields.radius = fromUtf8(v); }},
-      {"--interval", [](Options& o, const std::string& v) { o.fields.stakeInterval = fromUtf8(v); }},
-      {"--left-offset", [](Options& o, const std::string& v) { o.fields.leftOffset = fromUtf8(v); }},
-      {"--right-offset", [](Options& o, const std::string& v) { o.fields.rightOffset = fromUtf8(v); }},
+      {"--interval",
+       [](Options& o, const std::string& v) { o.fields.stakeInterval = fromUtf8(v); }},
+      {"--left-offset",
+       [](Options& o, const std::string& v) { o.fields.leftOffset = fromUtf8(v); }},
+      {"--right-offset",
+       [](Options& o, const std::string& v) { o.fields.rightOffset = fromUtf8(v); }},
       {"--single",
        [](Options& o, const std::string& v) {
          o.fields.singleChainage = fromUtf8(v);
@@ -90,6 +94,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       result.error = "unknown option '" + arg + "' (see --help)";
       return result;
     }
+  }
+  // The window exports only whole-curve computations: its two check boxes are never ticked
+  // together.
+  if (result.options.exportPath && result.options.fields.singleMode) {
+    result.error = "option '--export' cannot be combined with '--single'";
   }
   return result;
 }

@@ -9,11 +9,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
 
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVESTAKE_SANITIZE=ON \
-  -DCURVESTAKE_BUILD_UI=ON -DCURVESTAKE_BUILD_WORKBOOK=ON -DCURVESTAKE_BUILD_BENCH=ON >/dev/null
+  -DCURVESTAKE_BUILD_UI=ON -DCURVESTAKE_BUILD_BENCH=ON >/dev/null
 cmake --build "$root/build-test" -j"$jobs"
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVESTAKE_SANITIZE=OFF \
-  -DCURVESTAKE_BUILD_UI=ON -DCURVESTAKE_BUILD_WORKBOOK=ON -DCURVESTAKE_BUILD_BENCH=ON >/dev/null
+  -DCURVESTAKE_BUILD_UI=ON -DCURVESTAKE_BUILD_BENCH=ON >/dev/null
 cmake --build "$root/build" -j"$jobs" --target core_tests cli_tests
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
-#include <functional>
+#include <filesystem>
 
 #include "ui/app_identity.h"
 #include "ui/form1.h"
+#include "ui/stake_workbook_link.h"
+#include "workbook/stake_workbook.h"
 
 namespace {
 
@@ -15,9 +17,16 @@ bool displayAvailable() {
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// Runs once the window holds its start values, before it is shown: where the stake workbook is
-// prepared. Empty until the workbook is wired in.
-const std::function<void(curvestake::ui::Form1&)> prepareBeforeShow;
+// Once the window holds its start values and before it is shown: the stake workbook beside the
+// program is created when it is missing, and the window's exports go to it. The export names
+// the workbook without its extension, which resolves to the file that start-up creates.
+void prepareBeforeShow(curvestake::ui::Form1& form) {
+  using namespace curvestake;
+  const std::filesystem::path folder = ui::programFolder();
+  prepareStakeWorkbook(stakeWorkbookPath(folder));
+  ui::linkStakeWorkbook(form,
+                        resolveWorkbookName(folder / std::filesystem::path(kStakeWorkbookName)));
+}
 
 void centreOnScreen(QWidget& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -28,7 +37,6 @@ void centreOnScreen(QWidget& window) {
 }
 
 }  // namespace
-
 
 int main(int argc, char* argv[]) {
   if (!displayAvailable()) {
@@ -42,7 +50,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(curvestake::ui::applicationIcon());
 
   curvestake::ui::Form1 form;
-  if (prepareBeforeShow) prepareBeforeShow(form);
+  prepareBeforeShow(form);
   centreOnScreen(form);
   form.show();
   return QApplication::exec();

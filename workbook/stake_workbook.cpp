@@ -26,10 +26,12 @@ PreparationOutcome prepareStakeWorkbook(const std::filesystem::path& path) {
     const bool created = xls::createWorkbookIfMissing(path, [](xls::Workbook& book) {
       // Each sheet goes in front of the active one and becomes active, so the last added
       // stands first.
-      for (std::u16string_view name : {kCircularCurveSheet, kStraightLineSheet, kTransitionCurveSheet}) {
+      for (std::u16string_view name :
+           {kCircularCurveSheet, kStraightLineSheet, kTransitionCurveSheet}) {
         book.addWorksheet().setName(name);
       }
-      for (std::u16string_view name : {kTransitionCurveSheet, kStraightLineSheet, kCircularCurveSheet}) {
+      for (std::u16string_view name :
+           {kTransitionCurveSheet, kStraightLineSheet, kCircularCurveSheet}) {
         book.sheet(name).setNumber(kNextRowCellRow, kNextRowCellColumn, 0);
       }
     });

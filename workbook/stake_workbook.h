@@ -30,7 +30,7 @@ std::filesystem::path resolveWorkbookName(const std::filesystem::path& bareName)
 enum class PreparationOutcome {
   AlreadyPresent,  // a regular file is there; it was not even opened
   Created,
-  NotCreated,      // something else is at the path (a directory), or the folder refused
+  NotCreated,  // something else is at the path (a directory), or the folder refused
 };
 
 // Start-up preparation: when no regular file is at `path`, creates the workbook with its three

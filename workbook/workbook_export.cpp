@@ -26,9 +26,9 @@ struct Heading {
 };
 // Column 8 is the stakes' central angle; the sheet has always headed it "转角".
 constexpr Heading kHeadings[] = {
-    {u"桩号 里程", 9},      {u"左桩X坐标", 11}, {u"左桩Y坐标", 11},
-    {u"中桩X坐标", 11},     {u"中桩Y坐标", 11}, {u"右桩X坐标", 11},
-    {u"右桩Y坐标", 11},     {u"转角(度分秒)", 13}, {u"方位角(度分秒)", 13},
+    {u"桩号 里程", 9},  {u"左桩X坐标", 11},    {u"左桩Y坐标", 11},
+    {u"中桩X坐标", 11}, {u"中桩Y坐标", 11},    {u"右桩X坐标", 11},
+    {u"右桩Y坐标", 11}, {u"转角(度分秒)", 13}, {u"方位角(度分秒)", 13},
 };
 
 struct ParameterCell {
@@ -165,7 +165,8 @@ ExportTimestamp currentExportTimestamp() {
   return {fromUtf8(date), fromUtf8(time)};
 }
 
-ExportResult exportToStakeWorkbook(const std::filesystem::path& path, const ExportRequest& request) {
+ExportResult exportToStakeWorkbook(const std::filesystem::path& path,
+                                   const ExportRequest& request) {
   ExportResult result;
   ExportPlacement placement;
   try {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "cli/options.h"
 
@@ -19,7 +19,8 @@ CliRun runCli(const std::string& args) {
   FILE* pipe = popen(command.c_str(), "r");
   CliRun run{-1, {}};
   std::array<char, 4096> buf{};
-  for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) run.out.append(buf.data(), n);
+  for (std::size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;)
+    run.out.append(buf.data(), n);
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return run;
@@ -36,18 +37,24 @@ TEST(CliOptions, TakeValuesAsTextsEvenWhenTheyLookLikeOptions) {
 
 TEST(CliOptions, NameTheOffendingOption) {
   EXPECT_EQ(cli::parseOptions({"--radius"}).error, "option '--radius' needs a value");
-  EXPECT_EQ(cli::parseOptions({"--frobnicate"}).error, "unknown option '--frobnicate' (see --help)");
+  EXPECT_EQ(cli::parseOptions({"--frobnicate"}).error,
+            "unknown option '--frobnicate' (see --help)");
   EXPECT_EQ(cli::parseOptions({"stray"}).error, "unknown option 'stray' (see --help)");
   const auto single = cli::parseOptions({"--single", "45", "--left-turn"});
   EXPECT_TRUE(single.options.fields.singleMode);
   EXPECT_FALSE(single.options.fields.rightTurn);
   EXPECT_EQ(single.options.fields.singleChainage, u"45");
+  EXPECT_EQ(cli::parseOptions({"--single", "45", "--export", "a.xls"}).error,
+            "option '--export' cannot be combined with '--single'");
 }
 
 TEST(CliProgram, PrintsTheResultsTextWithCrLf) {
   const CliRun run = runCli("");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("\xE5\x88\x87\xE7\xBA\xBF\xE9\x95\xBF" "T=100.0000", 0), 0u);  // 切线长
+  EXPECT_EQ(run.out.rfind("\xE5\x88\x87\xE7\xBA\xBF\xE9\x95\xBF"
+                          "T=100.0000",
+                          0),
+            0u);  // 切线长
   EXPECT_NE(run.out.find(" 157.08      110          100"), std::string::npos);
   EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
 }
