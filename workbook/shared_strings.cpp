@@ -145,6 +145,7 @@ SharedStrings SharedStrings::parse(const Record& sst) {
   SharedStrings table;
   in.u32();  // cstTotal is recounted on every save
   const std::uint32_t unique = in.u32();
+  table.plainIndex_.reserve(std::min<std::uint32_t>(unique, 1u << 20));
   for (std::uint32_t i = 0; i < unique; ++i) {
     SharedString s;
     const std::size_t count = in.u16();
@@ -156,19 +157,28 @@ SharedStrings SharedStrings::parse(const Record& sst) {
     s.text = in.characters(count, (flags & 0x01) != 0);
     s.runs = in.bytes(runCount * 4);
     s.phonetic = in.bytes(phoneticSize);
-    if (!s.rich && !s.hasPhonetic) table.plainIndex_.emplace(s.text, i);
+    const bool plain = !s.rich && !s.hasPhonetic;
     table.entries_.push_back(std::move(s));
+    if (plain) {
+      // A text the table holds twice keeps its first index.
+      const std::u16string_view text = table.entries_.back().text;
+      const auto hash = TextIndex::hashOf(text);
+      const auto textAt = [&table](std::uint32_t at) { return table.textAt(at); };
+      if (!table.plainIndex_.find(text, hash, textAt)) table.plainIndex_.insert(hash, i);
+    }
   }
   return table;
 }
 
 std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
-  std::u16string key(text);
-  auto found = plainIndex_.find(key);
-  if (found != plainIndex_.end()) return found->second;
+  const auto hash = TextIndex::hashOf(text);
+  if (const auto found =
+          plainIndex_.find(text, hash, [this](std::uint32_t at) { return textAt(at); })) {
+    return *found;
+  }
   const auto index = static_cast<std::uint32_t>(entries_.size());
-  entries_.push_back(SharedString{key, {}, {}, false, false});
-  plainIndex_.emplace(std::move(key), index);
+  entries_.push_back(SharedString{std::u16string(text), {}, {}, false, false});
+  plainIndex_.insert(hash, index);
   return index;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "workbook/record.h"
+#include "workbook/text_index.h"
 
 // The shared string table (SST) and its index (EXTSST). Entries read from a file keep their
 // formatting runs and East Asian phonetic data byte for byte; new texts are appended, so every
@@ -36,8 +37,9 @@ class SharedStrings {
   Bytes encode(std::uint32_t totalReferences, std::size_t streamPosition) const;
 
  private:
-  std::vector<SharedString> entries_;
-  std::unordered_map<std::u16string, std::uint32_t> plainIndex_;
+  std::deque<SharedString> entries_;
+  TextIndex plainIndex_;  // plain entries only: a rich or phonetic one is not the same text
+  std::u16string_view textAt(std::uint32_t index) const { return entries_[index].text; }
 };
 
 }  // namespace curvestake::xls::detail

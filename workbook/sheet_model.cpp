@@ -18,7 +18,7 @@ constexpr std::size_t kMaxColInfos = 255;
 constexpr std::size_t kRowsPerBlock = 32;
 constexpr std::uint16_t kColInfoHidden = 0x0001;
 constexpr std::uint16_t kColInfoUserSet = 0x0002;
-constexpr std::uint16_t kRowFormatted = 0x0080;  // fGhostDirty: the ROW's ixfe applies
+constexpr std::uint16_t kRowFormatted = 0x0080;              // fGhostDirty: the ROW's ixfe applies
 constexpr std::uint16_t kWindow2Selected = 0x0200 | 0x0400;  // fSelected, fPaged
 
 [[noreturn]] void damaged(const std::string& what) {
@@ -27,9 +27,16 @@ constexpr std::uint16_t kWindow2Selected = 0x0200 | 0x0400;  // fSelected, fPage
 
 bool isCell(std::uint16_t id) {
   switch (id) {
-    case rid::kFormula: case rid::kMulRk: case rid::kMulBlank: case rid::kRString:
-    case rid::kLabelSst: case rid::kBlank: case rid::kNumber: case rid::kLabel:
-    case rid::kBoolErr: case rid::kRk:
+    case rid::kFormula:
+    case rid::kMulRk:
+    case rid::kMulBlank:
+    case rid::kRString:
+    case rid::kLabelSst:
+    case rid::kBlank:
+    case rid::kNumber:
+    case rid::kLabel:
+    case rid::kBoolErr:
+    case rid::kRk:
       return true;
     default:
       return false;
@@ -48,14 +55,24 @@ bool inCellTable(const Record& r) {
 
 std::size_t minimumSize(std::uint16_t id) {
   switch (id) {
-    case rid::kNumber: return 14;
-    case rid::kRk: case rid::kLabelSst: return 10;
-    case rid::kBoolErr: return 8;
-    case rid::kFormula: return 20;
-    case rid::kLabel: case rid::kRString: return 9;
-    case rid::kMulRk: return 6 + 6 * 2;
-    case rid::kMulBlank: return 6 + 2 * 2;
-    default: return 6;
+    case rid::kNumber:
+      return 14;
+    case rid::kRk:
+    case rid::kLabelSst:
+      return 10;
+    case rid::kBoolErr:
+      return 8;
+    case rid::kFormula:
+      return 20;
+    case rid::kLabel:
+    case rid::kRString:
+      return 9;
+    case rid::kMulRk:
+      return 6 + 6 * 2;
+    case rid::kMulBlank:
+      return 6 + 2 * 2;
+    default:
+      return 6;
   }
 }
 
@@ -258,9 +275,12 @@ CellValue SheetModel::value(std::uint16_t row, std::uint16_t column,
           if (string == unit->records.end()) return std::u16string();
           return stringResult(*string);
         }
-        case 1: return d[8] != 0;
-        case 3: return std::u16string();
-        default: return {};
+        case 1:
+          return d[8] != 0;
+        case 3:
+          return std::u16string();
+        default:
+          return {};
       }
     }
     default:
@@ -323,6 +343,7 @@ void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
     }
   }
   Record cell{id, {}, {}, 1};
+  cell.data.reserve(6 + payload.size());
   putU16(cell.data, row);
   putU16(cell.data, column);
   putU16(cell.data, format);
@@ -387,9 +408,9 @@ void SheetModel::setColumnCoded(std::uint16_t column, std::uint16_t coldx) {
     setU16(single.data, 0, column);
     setU16(single.data, 2, column);
     setU16(single.data, 4, coldx);
-    setU16(single.data, 8,
-           static_cast<std::uint16_t>((getU16(single.data, 8) & ~kColInfoHidden) |
-                                      kColInfoUserSet));
+    setU16(
+        single.data, 8,
+        static_cast<std::uint16_t>((getU16(single.data, 8) & ~kColInfoHidden) | kColInfoUserSet));
     std::optional<Record> after;
     if (column < getU16(original.data, 2)) {
       after = original;
@@ -444,7 +465,8 @@ void SheetModel::encode(Bytes& out) const {
     rowMin = std::min<std::uint32_t>(rowMin, row);
     rowEnd = std::max<std::uint32_t>(rowEnd, row + 1u);
     colMin = std::min(colMin, entry.cells.begin()->first);
-    colEnd = std::max(colEnd, static_cast<std::uint16_t>(entry.cells.rbegin()->second.lastColumn + 1));
+    colEnd =
+        std::max(colEnd, static_cast<std::uint16_t>(entry.cells.rbegin()->second.lastColumn + 1));
   }
 
   for (std::size_t i = 0; i <= head.size(); ++i) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// A hash index from texts to their positions in a table kept elsewhere. Open addressing keeps
+// the whole index in one array, so a lookup among hundreds of thousands of shared strings costs
+// one memory access for the slot and one for the text it names.
+namespace curvestake::xls::detail {
+
+class TextIndex {
+ public:
+  static std::uint64_t hashOf(std::u16string_view text) {
+    return std::hash<std::u16string_view>{}(text);
+  }
+
+  // The position recorded for a text equal to `text`; `textAt` gives the text at a position.
+  template <typename TextAt>
+  std::optional<std::uint32_t> find(std::u16string_view text, std::uint64_t hash,
+                                    const TextAt& textAt) const {
+    if (slots_.empty()) return std::nullopt;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.position == kEmpty) return std::nullopt;
+      if (slot.hash == hash && textAt(slot.position) == text) return slot.position;
+    }
+  }
+
+  // Records a position for a text that `find` did not find.
+  void insert(std::uint64_t hash, std::uint32_t position) {
+    if ((used_ + 1) * 4 > slots_.size() * 3) grow();
+    place({hash, position});
+    ++used_;
+  }
+
+  void reserve(std::size_t count) {
+    while (count * 4 > slots_.size() * 3) grow();
+  }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t position = kEmpty;
+  };
+
+  void place(const Slot& entry) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = entry.hash & mask;
+    while (slots_[i].position != kEmpty) i = (i + 1) & mask;
+    slots_[i] = entry;
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    for (const Slot& slot : old) {
+      if (slot.position != kEmpty) place(slot);
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace curvestake::xls::detail
