@@ -27,8 +27,10 @@ QFont buttonFont() {
 QFont resultsFont() {
   QFont font;
   font.setFamilies({QStringLiteral("Unifont"), QStringLiteral("Noto Sans Mono CJK SC")});
-  // Unifont is drawn on a 16-pixel grid: at that size its edges fall on whole pixels.
-  font.setPixelSize(16);
+  // Unifont is the face whose digits, signs, blank, °, ′ and ″ are all exactly half as wide as
+  // its Chinese characters. At 12 pixels a whole 116-column stake row fits the results box, as
+  // the layout intends, so the angle columns need no scrolling.
+  font.setPixelSize(12);
   font.setStyleHint(QFont::TypeWriter);
   return font;
 }

@@ -45,4 +45,9 @@ TEST_F(Form1Test, ResultsFontGivesEveryCharacterOfTheTableItsColumnWidth) {
   for (const QString& line : shown.split(QLatin1Char('\n')))
     EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(line), column * columnsOf(line))
         << line.toStdString();
+
+  // A whole stake row, angles included, fits the box without scrolling sideways.
+  const QString lastRow = shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts).last();
+  EXPECT_EQ(columnsOf(lastRow), 116);
+  EXPECT_LE(metrics.horizontalAdvance(lastRow), text1->viewport()->width());
 }
