@@ -22,7 +22,4 @@ void writeUnicodeString(Bytes& out, std::u16string_view text);
 void writeShortUnicodeString(Bytes& out, std::u16string_view text);
 void writeCharacters(Bytes& out, std::u16string_view text, bool highByte);
 
-// For messages only; unpaired surrogates become U+FFFD.
-std::string toUtf8(std::u16string_view text);
-
 }  // namespace curvestake::xls::detail

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/utf.h"
 #include "workbook/atomic_file.h"
 #include "workbook/biff_string.h"
 #include "workbook/column_width.h"
@@ -77,7 +78,7 @@ void Sheet::setName(std::u16string_view name) {
   }
   for (const auto& other : book_->sheets) {
     if (other.get() != sheet_ && sameIgnoringCase(other->name, name)) {
-      invalid("another sheet is already named \"" + detail::toUtf8(name) + "\"");
+      invalid("another sheet is already named \"" + toUtf8(name) + "\"");
     }
   }
   sheet_->name = std::u16string(name);
@@ -205,8 +206,7 @@ Sheet Workbook::sheet(std::u16string_view name) {
   for (const auto& sheet : m.sheets) {
     if (sheet->name == name) return Sheet(&m, sheet.get());
   }
-  throw WorkbookError(ErrorKind::NoSuchSheet,
-                      "no sheet is named \"" + detail::toUtf8(name) + "\"");
+  throw WorkbookError(ErrorKind::NoSuchSheet, "no sheet is named \"" + toUtf8(name) + "\"");
 }
 
 Sheet Workbook::activeSheet() { return sheetAt(model().active); }

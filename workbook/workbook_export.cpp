@@ -184,20 +184,21 @@ ExportResult exportToStakeWorkbook(const std::filesystem::path& path,
   return result;
 }
 
-ExportParameters parametersWithWindowCaptions() {
-  ExportParameters p;
-  p.startChainage.caption = u"圆曲线起点桩号:";
-  p.endChainage.caption = u"圆曲线终点桩号:";
-  p.zyX.caption = u"曲线起点X坐标:";
-  p.jdX.caption = u"交点X坐标:";
-  p.zyY.caption = u"曲线起点Y坐标:";
-  p.jdY.caption = u"交点Y坐标:";
-  p.radius.caption = u"曲线半径:";
-  p.tangentAzimuth.caption = u"切线方位";
-  p.stakeInterval.caption = u"桩  距:";
-  p.leftOffset.caption = u"中至左边距:";
-  p.rightOffset.caption = u"中至右边距:";
-  return p;
+ExportParameters parametersWithWindowCaptions(const CurveFieldTexts& fields,
+                                              const CurveResult& result) {
+  return {
+      {u"圆曲线起点桩号:", fields.startChainage},
+      {u"圆曲线终点桩号:", result.endChainageText},
+      {u"曲线起点X坐标:", fields.zyX},
+      {u"交点X坐标:", fields.jdX},
+      {u"曲线起点Y坐标:", fields.zyY},
+      {u"交点Y坐标:", fields.jdY},
+      {u"曲线半径:", fields.radius},
+      {u"切线方位", result.tangentAzimuthText},
+      {u"桩  距:", fields.stakeInterval},
+      {u"中至左边距:", fields.leftOffset},
+      {u"中至右边距:", fields.rightOffset},
+  };
 }
 
 }  // namespace curvestake

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/compute_curve.h"
+#include "core/curve_inputs.h"
 #include "core/stake_table.h"
 
 // Appending one computation to the circular-curve sheet of the stake workbook, as a dated block:
@@ -68,7 +70,9 @@ struct ExportResult {
 // with an atomic save. Nothing is written unless the whole block can be.
 ExportResult exportToStakeWorkbook(const std::filesystem::path& path, const ExportRequest& request);
 
-// The window's own captions, used by the command-line tool with the option texts.
-ExportParameters parametersWithWindowCaptions();
+// The window's own captions with the texts of `fields` and of the two fields a computation
+// fills: what the window would export for these texts. For the command-line tool.
+ExportParameters parametersWithWindowCaptions(const CurveFieldTexts& fields,
+                                              const CurveResult& result);
 
 }  // namespace curvestake

@@ -28,19 +28,9 @@ CurveResult computeWithInterval(const char16_t* interval) {
 
 ExportRequest requestFor(const CurveResult& result, const char16_t* interval) {
   ExportRequest request;
-  request.parameters = parametersWithWindowCaptions();
-  auto& p = request.parameters;
-  p.startChainage.text = u"0";
-  p.endChainage.text = result.endChainageText;
-  p.zyX.text = u"0";
-  p.jdX.text = u"100";
-  p.zyY.text = u"0";
-  p.jdY.text = u"0";
-  p.radius.text = u"100";
-  p.tangentAzimuth.text = result.tangentAzimuthText;
-  p.stakeInterval.text = interval;
-  p.leftOffset.text = u"10";
-  p.rightOffset.text = u"10";
+  CurveFieldTexts fields;
+  fields.stakeInterval = interval;
+  request.parameters = parametersWithWindowCaptions(fields, result);
   request.table = result.table ? &*result.table : nullptr;
   request.timestamp = currentExportTimestamp();
   return request;

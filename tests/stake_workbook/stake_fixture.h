@@ -84,19 +84,9 @@ class StakeWorkbookTest : public ::testing::Test {
   static curvestake::ExportRequest requestFor(const curvestake::CurveResult& result,
                                               const char16_t* interval = u"10") {
     curvestake::ExportRequest request;
-    request.parameters = curvestake::parametersWithWindowCaptions();
-    auto& p = request.parameters;
-    p.startChainage.text = u"0";
-    p.endChainage.text = result.endChainageText;
-    p.zyX.text = u"0";
-    p.jdX.text = u"100";
-    p.zyY.text = u"0";
-    p.jdY.text = u"0";
-    p.radius.text = u"100";
-    p.tangentAzimuth.text = result.tangentAzimuthText;
-    p.stakeInterval.text = interval;
-    p.leftOffset.text = u"10";
-    p.rightOffset.text = u"10";
+    curvestake::CurveFieldTexts fields;
+    fields.stakeInterval = interval;
+    request.parameters = curvestake::parametersWithWindowCaptions(fields, result);
     request.table = result.table ? &*result.table : nullptr;
     request.timestamp = {u"07-03-2008", u"09:05:01"};
     return request;
