@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 source_dir="${1:-$here}"
 build_dir="${2:-$here/build-fuzz}"
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCURVESTAKE_WORKBOOK_FUZZ=ON -DCURVESTAKE_BUILD_UI=OFF \
   -DCURVESTAKE_BUILD_BENCH=OFF
 cmake --build "$build_dir" --target read_workbook_fuzzer
