@@ -19,4 +19,4 @@ soffice -env:UserInstallation=file://"$work"/profile --headless \
   --outdir "$work/out" "$work/cells.csv" >/dev/null 2>&1
 end=$(date +%s.%N)
 ls -l "$work/out/cells.xls" | awk '{print "xls bytes:", $5}'
-echo "LibreOffice CSV -> xls: $(echo "$end - $start" | bc) s"
+awk -v s="$start" -v e="$end" 'BEGIN { printf "LibreOffice CSV -> xls: %.1f s\n", e - s }'
