@@ -1,6 +1,8 @@
 #include "cli/json_output.h"
 
 #include <charconv>
+#include <functional>
+#include <string_view>
 
 #include "core/utf.h"
 
@@ -42,7 +44,8 @@ void appendJsonString(std::string& out, std::u16string_view text) {
 
 }  // namespace
 
-std::string resultJson(const CurveResult& result) {
+void writeResultJson(const CurveResult& result,
+                     const std::function<void(std::string_view)>& write) {
   std::string out = "{\"results_text\":";
   appendJsonString(out, result.resultsText);
   out += ",\"end_chainage\":";
@@ -54,6 +57,9 @@ std::string resultJson(const CurveResult& result) {
   if (!result.table) {
     out += "null";
   } else {
+    // A tiny interval gives up to 2^31 rows, nearly all empty: the text goes out in pieces
+    // rather than being built whole in memory.
+    constexpr std::size_t kPiece = 1 << 16;
     const StakeTable& table = *result.table;
     out += '[';
     for (std::int32_t row = 1; row <= table.rowCount(); ++row) {
@@ -63,11 +69,15 @@ std::string resultJson(const CurveResult& result) {
         appendJsonString(out, table.cell(row, column));
       }
       out += ']';
+      if (out.size() >= kPiece) {
+        write(out);
+        out.clear();
+      }
     }
     out += ']';
   }
   out += "}\n";
-  return out;
+  write(out);
 }
 
 }  // namespace curvestake::cli

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/json_output.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-void writeOut(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+void writeOut(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 
 // Appends the computation to the workbook at `path`, creating the workbook first when it is
 // missing; the parameter cells take the window's captions and the option texts.
@@ -52,7 +53,11 @@ int main(int argc, char** argv) {
   }
 
   const CurveResult result = computeCurve(readCurveInputs(options.fields));
-  writeOut(options.json ? cli::resultJson(result) : toUtf8(result.resultsText));
+  if (options.json) {
+    cli::writeResultJson(result, writeOut);
+  } else {
+    writeOut(toUtf8(result.resultsText));
+  }
   if (std::fflush(stdout) != 0) return 1;
   // Export comes after the results, as in the window, and only for a whole-curve computation.
   if (options.exportPath && !exportResult(*options.exportPath, options, result)) {
