@@ -210,8 +210,8 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
       if (overlaps) damaged("two records for one cell");
       CellUnit& unit = entry.cells[column];
       unit.lastColumn = last;
-      unit.records.push_back(std::move(r));
-      owner = &unit.records;
+      unit.cell = std::move(r);
+      owner = &unit.companions;
       continue;
     }
     owner->push_back(std::move(r));
@@ -237,7 +237,7 @@ CellValue SheetModel::value(std::uint16_t row, std::uint16_t column,
                             const SharedStrings& strings) const {
   const CellUnit* unit = unitAt(row, column);
   if (unit == nullptr) return {};
-  const Record& r = unit->records.front();
+  const Record& r = unit->cell;
   const auto& d = r.data;
   switch (r.id) {
     case rid::kNumber: {
@@ -270,9 +270,9 @@ CellValue SheetModel::value(std::uint16_t row, std::uint16_t column,
       }
       switch (d[6]) {
         case 0: {
-          auto string = std::find_if(unit->records.begin(), unit->records.end(),
+          auto string = std::find_if(unit->companions.begin(), unit->companions.end(),
                                      [](const Record& x) { return x.id == rid::kString; });
-          if (string == unit->records.end()) return std::u16string();
+          if (string == unit->companions.end()) return std::u16string();
           return stringResult(*string);
         }
         case 1:
@@ -292,7 +292,7 @@ void SheetModel::explode(std::uint16_t row, std::uint16_t firstColumn) {
   auto& cells = rows[row].cells;
   CellUnit run = std::move(cells[firstColumn]);
   cells.erase(firstColumn);
-  const Record& r = run.records.front();
+  const Record& r = run.cell;
   const bool numbers = r.id == rid::kMulRk;
   const std::size_t each = numbers ? 6 : 2;
   for (std::uint16_t c = firstColumn; c <= run.lastColumn; ++c) {
@@ -302,11 +302,9 @@ void SheetModel::explode(std::uint16_t row, std::uint16_t firstColumn) {
     const auto at = static_cast<std::ptrdiff_t>(4 + each * (c - firstColumn));
     single.data.insert(single.data.end(), r.data.begin() + at,
                        r.data.begin() + at + static_cast<std::ptrdiff_t>(each));
-    cells[c] = CellUnit{c, {std::move(single)}};
+    cells[c] = CellUnit{c, std::move(single), {}};
   }
-  auto& last = cells[run.lastColumn].records;
-  last.insert(last.end(), std::make_move_iterator(run.records.begin() + 1),
-              std::make_move_iterator(run.records.end()));
+  cells[run.lastColumn].companions = std::move(run.companions);
 }
 
 std::uint16_t SheetModel::formatFor(std::uint16_t row, std::uint16_t column) const {
@@ -323,23 +321,23 @@ std::uint16_t SheetModel::formatFor(std::uint16_t row, std::uint16_t column) con
 void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
                      const Bytes& payload) {
   CellUnit* unit = unitAt(row, column);
-  if (unit != nullptr && unit->lastColumn != getU16(unit->records.front().data, 2)) {
-    explode(row, getU16(unit->records.front().data, 2));
+  if (unit != nullptr && unit->lastColumn != getU16(unit->cell.data, 2)) {
+    explode(row, getU16(unit->cell.data, 2));
     unit = unitAt(row, column);
   }
   std::uint16_t format = formatFor(row, column);
   std::vector<Record> kept;
   if (unit != nullptr) {
-    for (const auto& r : unit->records) {
+    for (const auto& r : unit->companions) {
       if (r.id == rid::kShrFmla || r.id == rid::kArray || r.id == rid::kTable) {
         throw WorkbookError(ErrorKind::Unsupported,
                             "the cell is the anchor of a shared or array formula that other "
                             "cells use");
       }
     }
-    format = getU16(unit->records.front().data, 4);
-    for (auto& r : unit->records) {
-      if (&r != &unit->records.front() && !isFormulaPart(r.id)) kept.push_back(std::move(r));
+    format = getU16(unit->cell.data, 4);
+    for (auto& r : unit->companions) {
+      if (!isFormulaPart(r.id)) kept.push_back(std::move(r));
     }
   }
   Record cell{id, {}, {}, 1};
@@ -348,27 +346,24 @@ void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
   putU16(cell.data, column);
   putU16(cell.data, format);
   cell.data.insert(cell.data.end(), payload.begin(), payload.end());
-  CellUnit fresh{column, {std::move(cell)}};
-  fresh.records.insert(fresh.records.end(), std::make_move_iterator(kept.begin()),
-                       std::make_move_iterator(kept.end()));
-  rows[row].cells[column] = std::move(fresh);
+  rows[row].cells[column] = CellUnit{column, std::move(cell), std::move(kept)};
 }
 
 void SheetModel::clear(std::uint16_t row, std::uint16_t column) {
   const CellUnit* unit = unitAt(row, column);
   if (unit == nullptr) return;
-  const std::uint16_t format = getU16(unit->records.front().data, 4);
+  const std::uint16_t format = getU16(unit->cell.data, 4);
   if (format != formatFor(row, column) || unit->lastColumn != column ||
-      unit->records.front().id == rid::kMulBlank) {
+      unit->cell.id == rid::kMulBlank) {
     // A formatted cell keeps its format as a blank cell, as Excel does.
     put(row, column, rid::kBlank, {});
     return;
   }
   put(row, column, rid::kBlank, {});
   auto& entry = rows[row];
-  auto& records = entry.cells[column].records;
-  entry.afterRow.insert(entry.afterRow.end(), std::make_move_iterator(records.begin() + 1),
-                        std::make_move_iterator(records.end()));
+  auto& companions = entry.cells[column].companions;
+  entry.afterRow.insert(entry.afterRow.end(), std::make_move_iterator(companions.begin()),
+                        std::make_move_iterator(companions.end()));
   entry.cells.erase(column);
 }
 
@@ -433,7 +428,7 @@ std::size_t SheetModel::labelCount() const {
   std::size_t count = 0;
   for (const auto& [row, entry] : rows) {
     for (const auto& [column, unit] : entry.cells) {
-      if (unit.records.front().id == rid::kLabelSst) ++count;
+      if (unit.cell.id == rid::kLabelSst) ++count;
     }
   }
   return count;
@@ -514,7 +509,8 @@ void SheetModel::encode(Bytes& out) const {
     }
     for (const auto& [row, entry] : block) {
       for (const auto& [column, unit] : entry->cells) {
-        for (const auto& r : unit.records) appendRecord(out, r);
+        appendRecord(out, unit.cell);
+        for (const auto& r : unit.companions) appendRecord(out, r);
       }
     }
     block.clear();

@@ -19,15 +19,18 @@ class SharedStrings;
 
 // One cell record (or a MULRK/MULBLANK run of cells) with the records that belong to it and
 // travel with it: a formula's SHRFMLA, ARRAY, TABLE and STRING, and anything unknown that
-// followed it in the file.
+// followed it in the file. The cell record is held in place, since most cells have no
+// companions: one allocation fewer for each of the hundreds of thousands of cells of a
+// large stake table.
 struct CellUnit {
   std::uint16_t lastColumn = 0;  // zero-based; the first column is the key in RowEntry::cells
-  std::vector<Record> records;
+  Record cell;
+  std::vector<Record> companions;
 };
 
 struct RowEntry {
-  std::optional<Record> row;       // the ROW record (height, format), when the file had one
-  std::vector<Record> afterRow;    // unknown records met among the ROW records
+  std::optional<Record> row;     // the ROW record (height, format), when the file had one
+  std::vector<Record> afterRow;  // unknown records met among the ROW records
   std::map<std::uint16_t, CellUnit> cells;
 };
 

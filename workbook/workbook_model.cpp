@@ -109,7 +109,8 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
     const std::uint8_t visibility = in.u8();
     const std::uint8_t type = in.u8();
     std::u16string name = readShortUnicodeString(in);
-    if (start < globalsEnd || start >= stream.size()) damaged("a sheet's position is outside the stream");
+    if (start < globalsEnd || start >= stream.size())
+      damaged("a sheet's position is outside the stream");
     std::vector<Record> records = readSubstream(stream, start);
     std::size_t size = 0;
     for (const auto& x : records) size += encodedSize(x);
@@ -156,8 +157,7 @@ std::unique_ptr<WorkbookModel> readWorkbookFile(std::span<const std::uint8_t> fi
                           "the workbook is from Excel 5.0/95 (Book stream, no Workbook stream)");
     }
     if (findEntry(root, "encryptedpackage") != root.children.size()) {
-      throw WorkbookError(ErrorKind::Encrypted,
-                          "the file is a password-protected .xlsx workbook");
+      throw WorkbookError(ErrorKind::Encrypted, "the file is a password-protected .xlsx workbook");
     }
     throw WorkbookError(ErrorKind::NoWorkbookStream,
                         "the compound file holds no workbook (another Office document?)");
@@ -179,6 +179,10 @@ Bytes encodeWorkbookStream(const WorkbookModel& model) {
   for (const auto& sheet : model.sheets) labels += static_cast<std::uint32_t>(sheet->labelCount());
 
   Bytes out;
+  // Room for the stream as read and as much again for new cells: growing a stream of many
+  // megabytes step by step would copy it over and over. Untouched capacity costs nothing.
+  const std::size_t readSize = model.container.children[model.workbookEntry].data.size();
+  out.reserve(2 * readSize + 32 * std::size_t{labels} + 65536);
   std::vector<std::size_t> positionFields;
   std::size_t sheetIndex = 0;
   for (const auto& r : model.globals) {
@@ -207,8 +211,19 @@ Bytes encodeWorkbookStream(const WorkbookModel& model) {
 }
 
 Bytes encodeWorkbookFile(const WorkbookModel& model) {
-  CfbEntry root = model.container;
-  root.children[model.workbookEntry].data = encodeWorkbookStream(model);
+  // The container as read, but for the workbook stream, which is not copied only to be replaced.
+  const CfbEntry& read = model.container;
+  CfbEntry root{read.name, read.isStorage, read.classId, read.data, {}};
+  root.children.reserve(read.children.size());
+  for (std::size_t i = 0; i < read.children.size(); ++i) {
+    const CfbEntry& child = read.children[i];
+    if (i == model.workbookEntry) {
+      root.children.push_back(
+          {child.name, child.isStorage, child.classId, encodeWorkbookStream(model), {}});
+    } else {
+      root.children.push_back(child);
+    }
+  }
   return writeCompoundFile(root);
 }
 
