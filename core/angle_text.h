@@ -3,6 +3,9 @@
 #include <string>
 
 // Conversions between radians, decimal degrees and degree-minute-second text.
+//
+// These are steps' helpers: an angle that is not finite, or overflows on the way, throws
+// StepFailed (core/step.h), so they are called only inside a step.
 namespace curvestake {
 
 // Radians → decimal degrees: sign × ((|radian| + 1e-14) × 57.2957795130823). 0 gives 0.

@@ -14,10 +14,14 @@ constexpr double kUpperTolerance = 0.001;
 
 double rangeCheckCurveLength(const ChainageRangeFields& f) {
   const double radius = readNumber(f.radius);
-  const Checked dY = Checked(readNumber(f.zyY)) - readNumber(f.jdY);
-  const Checked dX = Checked(readNumber(f.zyX)) - readNumber(f.jdX);
+  // Coordinates whose difference overflows fail the tangent's step: the tangent, and so the
+  // deflection and the length, stay 0.
   double tangent = 0;
-  step(tangent, [&] { return roundToFixed(sqrt(dY * dY + dX * dX).value(), kRangeCheckDecimals); });
+  step(tangent, [&] {
+    const Checked dY = Checked(readNumber(f.zyY)) - readNumber(f.jdY);
+    const Checked dX = Checked(readNumber(f.zyX)) - readNumber(f.jdX);
+    return roundToFixed(sqrt(dY * dY + dX * dX).value(), kRangeCheckDecimals);
+  });
   double alphaDegrees = 0;  // a radius of 0 leaves the deflection angle at 0
   step(alphaDegrees, [&] { return Radtodeg10((atan(Checked(tangent) / radius) * 2).value()); });
   double length = 0;

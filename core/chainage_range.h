@@ -3,6 +3,7 @@
 #include <string>
 
 // The range check of the single-chainage field: does the typed chainage lie on the curve?
+// Neither function throws: whatever the fields hold, a step that fails is skipped inside.
 namespace curvestake {
 
 struct ChainageRangeFields {

@@ -18,6 +18,7 @@ struct CurveResult {
   std::optional<StakeTable> table;  // absent when the row count is below 1
 };
 
+// Never throws: every step that fails is skipped inside (see core/step.h), whatever the inputs.
 CurveResult computeCurve(const CurveInputs& inputs);
 
 }  // namespace curvestake

@@ -38,6 +38,7 @@ struct CurveInputs {
   bool singleMode = false;
 };
 
+// Never throws: a text that is no number, or overflows, reads as 0.
 CurveInputs readCurveInputs(const CurveFieldTexts& fields);
 
 }  // namespace curvestake

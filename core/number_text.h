@@ -41,6 +41,7 @@ double roundToFixed(double x, int decimals);
 double roundTo4(double x);
 
 // x × 1000 to the nearest whole number, an exact half to the even neighbour, ÷ 1000.
+// A step's helper: throws StepFailed when x × 1000 overflows, so it is called inside a step.
 double roundTo3(double x);
 
 // The 15-digit decimal form brought to a whole number, halves away from zero, with at least

@@ -23,6 +23,8 @@ struct StakeRow {
 // (13 units each), central angle and azimuth (13 units each).
 StakeFields stakeRowFields(const StakeRow& row);
 
+// Neither function throws: each runs its own steps.
+
 // The stake series at every interval from the whole-number part of the start chainage, then
 // the curve end; appends one line per stake to `resultsText` and fills `table` when it exists.
 void computeStakeSeries(const CurveInputs& inputs, const CurveElements& elements,

@@ -24,7 +24,8 @@ class StakeTable {
   // The text at (row, column); the empty text for a row never written.
   const std::u16string& cell(std::int32_t row, int column) const;
 
-  // Writes a whole row. A row outside 1…rowCount does not exist: the write fails its step.
+  // Writes a whole row. A row outside 1…rowCount does not exist: the write throws StepFailed
+  // (core/step.h) and so fails the step it runs in.
   void setRow(std::int32_t row, StakeFields fields);
 
   // How many leading rows hold written data (rows past this are all empty).

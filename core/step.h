@@ -14,6 +14,10 @@
 // `Checked` or `require`, which throw StepFailed; `step` catches it and leaves the target
 // alone. All inputs are finite (a field that overflows reads as 0), so a result that is not
 // finite can only come from an overflow: `step` refuses to store one.
+//
+// StepFailed never leaves core/: a function that can throw it says so in its header and is
+// called only inside a step; the functions the window and the command line call (computeCurve,
+// readCurveInputs, the range check) run every fallible operation inside their own steps.
 namespace curvestake {
 
 struct StepFailed {};

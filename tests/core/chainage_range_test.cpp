@@ -49,3 +49,31 @@ TEST(ChainageRange, ZeroRadiusTakesTheDeflectionAsZero) {
     EXPECT_FALSE(singleChainageInRange(f));
   }
 }
+
+// Coordinates whose difference overflows, huge or tiny values: the check answers and never
+// lets the failure of a step escape. An overflowing tangent stays 0, so only the start passes.
+TEST(ChainageRange, ExtremeFieldsNeverEscapeTheFailureRule) {
+  struct Case {
+    const char* what;
+    ChainageRangeFields fields;
+    double length;
+  };
+  const Case cases[] = {
+      {"Y difference overflows", {u"0", u"100", u"0", u"1e308", u"0", u"-1e308", u"0"}, 0},
+      {"X difference overflows", {u"0", u"100", u"1.7e308", u"0", u"-1.7e308", u"0", u"0"}, 0},
+      {"squares overflow", {u"0", u"100", u"0", u"0", u"1e200", u"1e200", u"0"}, 0},
+      {"field overflows, reads 0", {u"0", u"100", u"0", u"0", u"1e999", u"0", u"0"}, 0},
+      {"huge radius, tiny tangent", {u"0", u"1e308", u"0", u"0", u"1e-300", u"0", u"0"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NO_THROW(EXPECT_EQ(rangeCheckCurveLength(c.fields), c.length));
+    ChainageRangeFields f = c.fields;
+    EXPECT_TRUE(singleChainageInRange(f));  // the start chainage itself
+    f.singleChainage = u"0.0011";
+    EXPECT_FALSE(singleChainageInRange(f));
+  }
+  // A tiny radius with a real tangent: α = 180°, L = πR, nothing fails.
+  const ChainageRangeFields tiny{u"0", u"1e-300", u"0", u"0", u"100", u"0", u"0"};
+  EXPECT_NO_THROW(EXPECT_GT(rangeCheckCurveLength(tiny), 0));
+}
