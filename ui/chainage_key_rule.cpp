@@ -18,6 +18,18 @@ std::optional<char16_t> typedCharacterCode(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return kEnterCode;
+    // Editing and moving keys type nothing, whatever text the keyboard attaches: X11 reports
+    // Delete with "\x7f", which is not a character typed into the field.
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return std::nullopt;
     default:
       break;
   }

@@ -22,7 +22,9 @@ enum class ChainageKeyVerdict { Pass, Discard, CheckRangeThenPass };
 ChainageKeyVerdict judgeChainageKey(char16_t code, const QString& currentText);
 
 // The character code a key press delivers (Backspace 8, Return and keypad Enter 13), or nothing
-// for keys that type no character (Tab, Delete, arrows): those never meet the key rule.
+// for keys that type no character (Tab, Delete, arrows, Home, End), even when the keyboard
+// attaches a text to them: those never meet the key rule. Typed control characters (Ctrl+A
+// types 1) are characters and meet it.
 std::optional<char16_t> typedCharacterCode(const QKeyEvent& event);
 
 // Shows every typed character of one widget to `rule` before the widget sees it; the key press

@@ -120,3 +120,52 @@ TEST_F(ChainageEntryTest, AFailedCheckKeepsTheButtonDisabledThroughModeChanges) 
   confirm("170");
   EXPECT_TRUE(computeEnabled());
 }
+
+// Overflowing, huge and tiny coordinates and radii: Enter in the chainage field and a compute
+// press both answer, the window shows what the engine gives, and the program keeps running.
+TEST_F(ChainageEntryTest, ExtremeFieldsNeitherEndTheProgramNorStopTheWindow) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> fields;
+    const char* chainage;
+  };
+  const Case cases[] = {
+      {"Y of ZY and JD overflow their difference", {{"Text7", "1e308"}, {"Text9", "-1e308"}}, "0"},
+      {"X of ZY and JD overflow their difference", {{"Text6", "1.7e308"}, {"Text8", "-1.7e308"}}, "0"},
+      {"a field that overflows reads 0", {{"Text8", "1e999"}, {"Text5", "1e999"}}, "0"},
+      {"a huge radius", {{"Text5", "1e308"}}, "0"},
+      {"a tiny radius", {{"Text5", "1e-300"}}, "0"},
+      {"tiny coordinates", {{"Text8", "1e-300"}, {"Text9", "-1e-300"}}, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, text] : c.fields) field(name)->setText(QString::fromLatin1(text));
+    confirm(c.chainage);
+    EXPECT_TRUE(computeEnabled());  // the start of the range always passes
+    click("Command1");
+    const QString shown = control<QPlainTextEdit>("Text1")->toPlainText();
+    EXPECT_FALSE(shown.isEmpty());
+    for (const auto& [name, text] : c.fields) field(name)->setText(QString());
+  }
+}
+
+TEST_F(ChainageEntryTest, DeleteArrivesEvenWhenTheKeyboardReportsItAsACharacter) {
+  // X11 reports Delete with the text "\x7f"; Ctrl+A types "\x01", a control character.
+  QLineEdit* text11 = field("Text11");
+  text11->setText(QStringLiteral("32"));
+  QTest::keyClick(text11, Qt::Key_Home);
+  QTest::keyClick(text11, Qt::Key_1);
+  QTest::keyClick(text11, Qt::Key_Right);
+  QTest::sendKeyEvent(QTest::Click, text11, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+  EXPECT_EQ(text11->text(), QStringLiteral("13"));
+
+  text11->setText(QStringLiteral("45"));
+  text11->end(false);
+  QTest::sendKeyEvent(QTest::Click, text11, Qt::Key_Left, QString(), Qt::ShiftModifier);
+  QTest::sendKeyEvent(QTest::Click, text11, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+  EXPECT_EQ(text11->text(), QStringLiteral("4"));  // Shift-selection, then Delete
+
+  QTest::sendKeyEvent(QTest::Click, text11, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+  EXPECT_EQ(text11->text(), QStringLiteral("4"));
+  EXPECT_FALSE(text11->hasSelectedText());  // Ctrl+A stays discarded
+}
