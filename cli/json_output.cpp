@@ -9,6 +9,9 @@
 namespace curvestake::cli {
 namespace {
 
+// The rows of a worksheet: a table up to this size is written row by row, empty rows included.
+constexpr std::int32_t kMostRowsWrittenInFull = 65536;
+
 void appendJsonString(std::string& out, std::u16string_view text) {
   out += '"';
   for (char c : toUtf8(text)) {
@@ -54,15 +57,22 @@ void writeResultJson(const CurveResult& result,
   appendJsonString(out, result.tangentAzimuthText);
   out += ",\"row_count\":" + std::to_string(result.elements.rowCount);
   out += ",\"table\":";
+  std::int32_t omittedRows = 0;
   if (!result.table) {
     out += "null";
   } else {
-    // A tiny interval gives up to 2^31 rows, nearly all empty: the text goes out in pieces
-    // rather than being built whole in memory.
+    // The text goes out in pieces rather than being built whole in memory.
     constexpr std::size_t kPiece = 1 << 16;
     const StakeTable& table = *result.table;
+    // An absurd curve gives up to 2^31 rows, all empty past the last one written: beyond what
+    // a sheet can hold, those are counted instead of written.
+    std::int32_t rowsWritten = table.rowCount();
+    if (rowsWritten > kMostRowsWrittenInFull) {
+      rowsWritten = table.filledRows();
+      omittedRows = table.rowCount() - rowsWritten;
+    }
     out += '[';
-    for (std::int32_t row = 1; row <= table.rowCount(); ++row) {
+    for (std::int32_t row = 1; row <= rowsWritten; ++row) {
       out += row == 1 ? "[" : ",[";
       for (int column = 1; column <= kStakeColumns; ++column) {
         if (column > 1) out += ',';
@@ -76,6 +86,7 @@ void writeResultJson(const CurveResult& result,
     }
     out += ']';
   }
+  if (omittedRows > 0) out += ",\"table_rows_omitted\":" + std::to_string(omittedRows);
   out += "}\n";
   write(out);
 }

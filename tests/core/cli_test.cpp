@@ -76,3 +76,24 @@ TEST(CliProgram, BadCommandLineExitsTwoAndPrintsNothing) {
     EXPECT_EQ(run.out, "") << args;
   }
 }
+
+TEST(CliProgram, JsonOfAnAbsurdTableStopsAtTheLastWrittenRow) {
+  struct Case {
+    const char* args;
+    const char* rowCount;
+    bool omits;
+  };
+  const Case cases[] = {
+      {"--interval 0.0000001 --json", "\"row_count\":1570796328", true},
+      {"--interval 0.001 --json", "\"row_count\":157081", true},
+      {"--interval 0.0025 --json", "\"row_count\":62833", false},  // fits a sheet: unchanged
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const CliRun run = runCli(c.args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(c.rowCount), std::string::npos);
+    EXPECT_EQ(run.out.find("table_rows_omitted") != std::string::npos, c.omits);
+    EXPECT_LT(run.out.size(), 64u << 20);  // megabytes, not gigabytes
+  }
+}
