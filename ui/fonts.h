@@ -6,7 +6,7 @@
 namespace curvestake::ui {
 
 // Labels, fields and check boxes: a Song face at 9 point. Its 12-pixel line lets a wrapped
-// caption show both lines in the design's 25-pixel labels, where the sans CJK faces need 35.
+// caption show both lines in the 25-pixel labels, where the sans CJK faces need 35.
 QFont windowFont();
 
 // The compute button: "宋体" 10.5 point bold, else a Song-style CJK serif.

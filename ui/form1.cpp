@@ -27,7 +27,7 @@ const QColor kClockColour(0, 0, 255);
 constexpr int kTimerIntervalMs = 400;
 constexpr int kOneLineTwips = 180;  // one 12-pixel line of the window font
 
-// One row of the design's control table.
+// One row of the control table: a control's name, place and size in twips, and its texts.
 template <class Widget>
 struct ControlRow {
   Widget* Form1::*member;
@@ -127,7 +127,7 @@ void Form1::createFields() {
   for (const auto& row : rows) {
     auto* field = new QLineEdit(text(row.text), this);
     place(field, row.name, row.box, row.tooltip);
-    field->setTextMargins(0, -2, 0, -2);  // the design's 18-pixel height leaves little room
+    field->setTextMargins(0, -2, 0, -2);  // an 18-pixel field leaves little room
     this->*row.member = field;
   }
   Text13->setEnabled(false);  // readable, never editable

@@ -18,14 +18,14 @@ namespace curvestake::ui {
 
 class TurnDiagram;
 
-// The calculator's one window. Its controls keep the design's names (objectName too), and they
-// are the program's only state: handlers read the fields, ask the core and show the answer.
+// The calculator's one window. Its controls are named Text1…Text13, Label1…, Check1, Option1,
+// Command1 … (objectName too), and they are the program's only state: handlers read the fields, ask the core and show the answer.
 class Form1 : public QWidget {
  public:
   explicit Form1(QWidget* parent = nullptr);
 
-  // The inner size: the design's 11100 × 9720 twips, widened to the results box, which the
-  // design lets reach 11175 × 9735 twips.
+  // The inner size: 11100 × 9720 twips, widened to 11175 × 9735 so that the results box and
+  // the clock label, which reach that far, are not cut at the window's edge.
   static QSize fixedClientSize();
 
   // Called at the end of a compute press while the export box is ticked, after Text1, Text3 and

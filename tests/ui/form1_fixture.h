@@ -13,7 +13,7 @@
 
 #include "ui/form1.h"
 
-// A shown, active window, its controls reached by their design names.
+// A shown, active window, its controls reached by their object names.
 class Form1Test : public ::testing::Test {
  protected:
   void SetUp() override {

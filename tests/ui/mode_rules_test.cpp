@@ -12,7 +12,7 @@ struct ModeCase {
   const char* focusAfter;  // the field whose whole text is selected, or the box clicked
 };
 
-// The six rows of the design's table of mode changes.
+// The six mode changes: a box ticked or cleared, with the other box's state before it.
 const ModeCase kModeCases[] = {
     {"ticking Check1 clears a ticked Check2", false, true, Action::TickCheck1, true, false, "Text11"},
     {"ticking Check1 with Check2 clear",      false, false, Action::TickCheck1, true, false, "Text11"},
@@ -28,7 +28,7 @@ const char* boxOf(Action action) {
 
 }  // namespace
 
-TEST_F(Form1Test, EachModeChangeOfTheTableLeavesTheBoxesFocusAndFieldsAsDesigned) {
+TEST_F(Form1Test, EachModeChangeLeavesTheBoxesFocusAndFieldsInTheirModesState) {
   for (const auto& c : kModeCases) {
     SCOPED_TRACE(c.name);
     check("Check1")->setChecked(c.check1Before);

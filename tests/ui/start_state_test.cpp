@@ -8,12 +8,12 @@ namespace {
 
 struct ExpectedControl {
   const char* name;
-  QRect pixels;  // the design's twips divided by 15
+  QRect pixels;  // the control table's twips divided by 15
   const char* text;
   bool enabled;
 };
 
-// Straight from the design table, converted by hand.
+// Converted from twips by hand, independently of ui/twips.h.
 const ExpectedControl kFields[] = {
     {"Text2",  {104,  16,  97, 18}, "0",   true},
     {"Text6",  {280,  16,  97, 18}, "0",   true},
@@ -46,7 +46,7 @@ const ExpectedControl kLabels[] = {
 
 }  // namespace
 
-TEST_F(Form1Test, FieldsOpenWithTheDesignsPlacesStartTextsAndEnabledStates) {
+TEST_F(Form1Test, FieldsOpenWithTheirPlacesStartTextsAndEnabledStates) {
   for (const auto& expected : kFields) {
     SCOPED_TRACE(expected.name);
     const QLineEdit* f = field(expected.name);
@@ -56,7 +56,7 @@ TEST_F(Form1Test, FieldsOpenWithTheDesignsPlacesStartTextsAndEnabledStates) {
   }
 }
 
-TEST_F(Form1Test, LabelsOpenWithTheDesignsPlacesCaptionsAndEnabledStates) {
+TEST_F(Form1Test, LabelsOpenWithTheirPlacesCaptionsAndEnabledStates) {
   for (const auto& expected : kLabels) {
     SCOPED_TRACE(expected.name);
     const QLabel* label = control<QLabel>(expected.name);
@@ -78,7 +78,7 @@ TEST_F(Form1Test, OpensRightTurningWithExportTickedAndFocusInZyX) {
   EXPECT_EQ(focusName(), "Text6");
 }
 
-TEST_F(Form1Test, ChoicesButtonPicturesAndResultsBoxSitWhereTheDesignPutsThem) {
+TEST_F(Form1Test, ChoicesButtonPicturesAndResultsBoxSitInTheirPlaces) {
   const std::pair<const char*, QRect> places[] = {
       {"Check2", {384, 88, 81, 25}},   {"Option1", {464, 80, 81, 17}},
       {"Check1", {208, 104, 17, 25}},  {"Option2", {464, 112, 81, 17}},
@@ -90,7 +90,7 @@ TEST_F(Form1Test, ChoicesButtonPicturesAndResultsBoxSitWhereTheDesignPutsThem) {
   EXPECT_EQ(form.size(), QSize(745, 649));
 }
 
-TEST_F(Form1Test, TooltipsAreTheDesignsTexts) {
+TEST_F(Form1Test, TooltipsSayWhatEachFieldTakes) {
   const std::pair<const char*, const char*> tooltips[] = {
       {"Text6", "输入YZ点X坐标"}, {"Label2", "输入YZ点X坐标"},
       {"Text7", "输入YZ点Y坐标"}, {"Label3", "输入YZ点Y坐标"},
@@ -108,7 +108,7 @@ TEST_F(Form1Test, TooltipsAreTheDesignsTexts) {
   EXPECT_TRUE(curvestake::ui::kMakerNote.contains(QStringLiteral("https://")));
 }
 
-TEST_F(Form1Test, WindowHasTheTitleColoursAndButtonFontOfTheDesign) {
+TEST_F(Form1Test, WindowHasItsTitleColoursAndButtonFont) {
   EXPECT_EQ(form.windowTitle(), curvestake::ui::kWindowTitle);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
