@@ -19,6 +19,8 @@ packages=(
   libreoffice-calc-nogui python3-xlrd fonts-liberation2
   # fuzzing the workbook reader
   clang libclang-rt-dev
+  # whole-process benchmarks: peak memory, and a second program writing the same .xls cells
+  time libspreadsheet-writeexcel-perl
 )
 
 missing=()
