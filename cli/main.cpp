@@ -9,8 +9,8 @@
 #include "cli/options.h"
 #include "core/compute_curve.h"
 #include "core/utf.h"
-#include "workbook/stake_workbook.h"
-#include "workbook/workbook_export.h"
+#include "stakebook/stake_workbook.h"
+#include "stakebook/workbook_export.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "workbook/workbook_export.h"
+#include "stakebook/workbook_export.h"
 
 class QWidget;
 
