@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "xls/cell_value.h"
 #include "xls/record.h"
-#include "xls/workbook.h"
 
 // One sheet's substream, split where cells and widths change: the records before the cell
 // table, the COLINFO records, the cells by row and column, and the records after the table.

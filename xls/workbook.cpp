@@ -6,11 +6,11 @@
 #include <iterator>
 #include <string>
 
-#include "core/utf.h"
 #include "xls/atomic_file.h"
 #include "xls/biff_string.h"
 #include "xls/column_width.h"
 #include "xls/new_workbook.h"
+#include "xls/utf8_text.h"
 #include "xls/workbook_model.h"
 
 namespace curvestake::xls {
@@ -78,7 +78,7 @@ void Sheet::setName(std::u16string_view name) {
   }
   for (const auto& other : book_->sheets) {
     if (other.get() != sheet_ && sameIgnoringCase(other->name, name)) {
-      invalid("another sheet is already named \"" + toUtf8(name) + "\"");
+      invalid("another sheet is already named \"" + detail::utf8Of(name) + "\"");
     }
   }
   sheet_->name = std::u16string(name);
@@ -206,7 +206,7 @@ Sheet Workbook::sheet(std::u16string_view name) {
   for (const auto& sheet : m.sheets) {
     if (sheet->name == name) return Sheet(&m, sheet.get());
   }
-  throw WorkbookError(ErrorKind::NoSuchSheet, "no sheet is named \"" + toUtf8(name) + "\"");
+  throw WorkbookError(ErrorKind::NoSuchSheet, "no sheet is named \"" + detail::utf8Of(name) + "\"");
 }
 
 Sheet Workbook::activeSheet() { return sheetAt(model().active); }

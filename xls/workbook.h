@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "xls/cell_value.h"
 #include "xls/workbook_error.h"
 
 // An Excel 97-2003 workbook (.xls) held in memory: created new, or opened from a file written
@@ -20,10 +20,6 @@ namespace detail {
 struct WorkbookModel;
 struct SheetModel;
 }  // namespace detail
-
-// A cell's content. A formula cell gives the value it held when last computed; an error
-// value reads as empty.
-using CellValue = std::variant<std::monostate, double, std::u16string, bool>;
 
 // A handle to one sheet of a workbook; valid while that Workbook lives. Rows count from 1 to
 // 65536 and columns from 1 to 256, row first, as in Excel's object model.
