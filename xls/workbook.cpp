@@ -67,16 +67,28 @@ detail::Bytes readWholeFile(const std::filesystem::path& path) {
 
 // ---- Sheet ----
 
-std::u16string Sheet::name() const { return sheet_->name; }
+std::shared_ptr<detail::WorkbookModel> Sheet::lockBook() const {
+  auto book = book_.lock();
+  if (!book) {
+    throw WorkbookError(ErrorKind::Closed, "the sheet's workbook has been closed or is gone");
+  }
+  return book;
+}
+
+std::u16string Sheet::name() const {
+  const auto book = lockBook();
+  return sheet_->name;
+}
 
 void Sheet::setName(std::u16string_view name) {
+  const auto book = lockBook();
   if (name.empty() || name.size() > kMaxSheetName) {
     invalid("a sheet name holds 1 to 31 characters");
   }
   if (name.find_first_of(u":\\/?*[]") != std::u16string_view::npos) {
     invalid("a sheet name may not contain : \\ / ? * [ or ]");
   }
-  for (const auto& other : book_->sheets) {
+  for (const auto& other : book->sheets) {
     if (other.get() != sheet_ && sameIgnoringCase(other->name, name)) {
       invalid("another sheet is already named \"" + detail::utf8Of(name) + "\"");
     }
@@ -85,10 +97,12 @@ void Sheet::setName(std::u16string_view name) {
 }
 
 CellValue Sheet::value(int row, int column) const {
-  return sheet_->value(rowIndex(row), columnIndex(column), book_->strings);
+  const auto book = lockBook();
+  return sheet_->value(rowIndex(row), columnIndex(column), book->strings);
 }
 
 void Sheet::setNumber(int row, int column, double value) {
+  const auto book = lockBook();
   const auto r = rowIndex(row);
   const auto c = columnIndex(column);
   if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
@@ -99,6 +113,7 @@ void Sheet::setNumber(int row, int column, double value) {
 }
 
 void Sheet::setText(int row, int column, std::u16string_view text) {
+  const auto book = lockBook();
   const auto r = rowIndex(row);
   const auto c = columnIndex(column);
   if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
@@ -108,7 +123,7 @@ void Sheet::setText(int row, int column, std::u16string_view text) {
     return;
   }
   detail::Bytes payload;
-  detail::putU32(payload, book_->strings.indexOf(text));
+  detail::putU32(payload, book->strings.indexOf(text));
   sheet_->put(r, c, detail::rid::kLabelSst, payload);
 }
 
@@ -118,6 +133,7 @@ void Sheet::setValue(int row, int column, const CellValue& value) {
   } else if (const auto* t = std::get_if<std::u16string>(&value)) {
     setText(row, column, *t);
   } else if (const auto* b = std::get_if<bool>(&value)) {
+    const auto book = lockBook();
     const auto r = rowIndex(row);
     const auto c = columnIndex(column);
     if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
@@ -128,6 +144,7 @@ void Sheet::setValue(int row, int column, const CellValue& value) {
 }
 
 void Sheet::setColumnWidth(int column, double characters) {
+  const auto book = lockBook();
   const auto c = columnIndex(column);
   if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
   if (!(characters >= 0.0 && characters <= kMaxColumnWidth)) {
@@ -137,12 +154,14 @@ void Sheet::setColumnWidth(int column, double characters) {
 }
 
 double Sheet::columnWidth(int column) const {
+  const auto book = lockBook();
   const auto coded = sheet_->columnCoded(columnIndex(column));
   return coded ? detail::charactersFromColdx(*coded)
                : detail::charactersFromDefaultWidth(sheet_->defaultColumnWidth);
 }
 
 int Sheet::lastUsedRow(int firstColumn, int lastColumn) const {
+  const auto book = lockBook();
   const auto first = columnIndex(firstColumn);
   const auto last = columnIndex(lastColumn);
   for (auto it = sheet_->rows.rbegin(); it != sheet_->rows.rend(); ++it) {
@@ -150,7 +169,7 @@ int Sheet::lastUsedRow(int firstColumn, int lastColumn) const {
       if (start > last || unit.lastColumn < first) continue;
       for (int c = std::max<int>(start, first); c <= std::min<int>(unit.lastColumn, last); ++c) {
         if (!std::holds_alternative<std::monostate>(
-                sheet_->value(it->first, static_cast<std::uint16_t>(c), book_->strings))) {
+                sheet_->value(it->first, static_cast<std::uint16_t>(c), book->strings))) {
           return it->first + 1;
         }
       }
@@ -167,9 +186,11 @@ Workbook& Workbook::operator=(Workbook&&) noexcept = default;
 Workbook::~Workbook() = default;
 
 detail::WorkbookModel& Workbook::model() const {
-  if (!model_) throw WorkbookError(ErrorKind::InvalidArgument, "the workbook has been closed");
+  if (!model_) throw WorkbookError(ErrorKind::Closed, "the workbook has been closed");
   return *model_;
 }
+
+Sheet Workbook::handleOf(detail::SheetModel* sheet) const { return Sheet(model_, sheet); }
 
 Workbook Workbook::create() { return Workbook(detail::newWorkbook(defaultNames())); }
 
@@ -191,7 +212,7 @@ Sheet Workbook::sheetAt(int index) {
   if (index < 0 || index >= static_cast<int>(m.sheets.size())) {
     invalid("there is no sheet number " + number(index));
   }
-  return Sheet(&m, m.sheets[static_cast<std::size_t>(index)].get());
+  return handleOf(m.sheets[static_cast<std::size_t>(index)].get());
 }
 
 bool Workbook::hasSheet(std::u16string_view name) const {
@@ -204,7 +225,7 @@ bool Workbook::hasSheet(std::u16string_view name) const {
 Sheet Workbook::sheet(std::u16string_view name) {
   auto& m = model();
   for (const auto& sheet : m.sheets) {
-    if (sheet->name == name) return Sheet(&m, sheet.get());
+    if (sheet->name == name) return handleOf(sheet.get());
   }
   throw WorkbookError(ErrorKind::NoSuchSheet, "no sheet is named \"" + detail::utf8Of(name) + "\"");
 }
@@ -261,7 +282,7 @@ Sheet Workbook::addWorksheet() {
   }
   for (auto& s : m.sheets) s->setSelected(false);
   m.sheets.insert(m.sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(sheet));
-  return Sheet(&m, m.sheets[at].get());
+  return handleOf(m.sheets[at].get());
 }
 
 std::vector<std::uint8_t> Workbook::toBytes() const { return detail::encodeWorkbookFile(model()); }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "xls/cell_value.h"
@@ -21,8 +22,10 @@ struct WorkbookModel;
 struct SheetModel;
 }  // namespace detail
 
-// A handle to one sheet of a workbook; valid while that Workbook lives. Rows count from 1 to
-// 65536 and columns from 1 to 256, row first, as in Excel's object model.
+// A handle to one sheet of a workbook. Rows count from 1 to 65536 and columns from 1 to 256,
+// row first, as in Excel's object model. Once its workbook is closed or gone (destroyed, or
+// replaced by assignment) every call throws WorkbookError(Closed); moving the Workbook keeps
+// its handles valid.
 class Sheet {
  public:
   std::u16string name() const;
@@ -46,8 +49,12 @@ class Sheet {
 
  private:
   friend class Workbook;
-  Sheet(detail::WorkbookModel* book, detail::SheetModel* sheet) : book_(book), sheet_(sheet) {}
-  detail::WorkbookModel* book_;
+  Sheet(std::weak_ptr<detail::WorkbookModel> book, detail::SheetModel* sheet)
+      : book_(std::move(book)), sheet_(sheet) {}
+  // The workbook, kept alive for the call; throws WorkbookError(Closed) when it has gone.
+  std::shared_ptr<detail::WorkbookModel> lockBook() const;
+  // A sheet lives exactly as long as its workbook: sheets are never removed.
+  std::weak_ptr<detail::WorkbookModel> book_;
   detail::SheetModel* sheet_;
 };
 
@@ -90,7 +97,9 @@ class Workbook {
  private:
   explicit Workbook(std::unique_ptr<detail::WorkbookModel> model);
   detail::WorkbookModel& model() const;
-  std::unique_ptr<detail::WorkbookModel> model_;
+  Sheet handleOf(detail::SheetModel* sheet) const;
+  // Shared only with the handles' weak references, which expire with it.
+  std::shared_ptr<detail::WorkbookModel> model_;
   std::filesystem::path path_;
 };
 

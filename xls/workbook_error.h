@@ -19,6 +19,7 @@ enum class ErrorKind {
   Unsupported,       // a change this component cannot make without damaging other content
   Io,                // the file system refused (permissions, full disk, missing folder)
   NotBound,          // save() on a workbook that was never saved to or opened from a path
+  Closed,            // the workbook, or a sheet handle of it, used after close() or its end
 };
 
 class WorkbookError : public std::runtime_error {

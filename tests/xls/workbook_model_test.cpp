@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "xls/column_width.h"
 #include "xls/record.h"
@@ -22,15 +24,20 @@ TEST(NewWorkbook, HoldsThreeDefaultSheetsWithTheFirstActive) {
 
 TEST(NewWorkbook, AddedSheetsGoInFrontOfTheActiveOneAndSurviveReopening) {
   Workbook book = Workbook::create();
-  for (const char16_t* name : {u"圆曲线里程坐标数据", u"直线里程坐标数据", u"缓合曲线里程坐标数据"}) {
+  for (const char16_t* name :
+       {u"圆曲线里程坐标数据", u"直线里程坐标数据", u"缓合曲线里程坐标数据"}) {
     Sheet added = book.addWorksheet();
     EXPECT_EQ(added.name(), u"Sheet4");
     added.setName(name);
     EXPECT_EQ(book.activeSheet().name(), name);
   }
   Workbook again = reopened(book);
-  const std::u16string expected[] = {u"缓合曲线里程坐标数据", u"直线里程坐标数据", u"圆曲线里程坐标数据",
-                                     u"Sheet1", u"Sheet2", u"Sheet3"};
+  const std::u16string expected[] = {u"缓合曲线里程坐标数据",
+                                     u"直线里程坐标数据",
+                                     u"圆曲线里程坐标数据",
+                                     u"Sheet1",
+                                     u"Sheet2",
+                                     u"Sheet3"};
   ASSERT_EQ(again.sheetCount(), 6);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(again.sheetAt(i).name(), expected[i]);
   EXPECT_EQ(again.activeSheet().name(), u"缓合曲线里程坐标数据");
@@ -50,9 +57,9 @@ TEST(SheetLookup, AbsentNameIsANoSuchSheetError) {
 
 TEST(SheetNames, RefusesNamesExcelRefuses) {
   Workbook book = Workbook::create();
-  for (std::u16string bad : {std::u16string(), std::u16string(32, u'x'), std::u16string(u"a:b"),
-                             std::u16string(u"a[1]"), std::u16string(u"x/y"),
-                             std::u16string(u"SHEET2")}) {
+  for (std::u16string bad :
+       {std::u16string(), std::u16string(32, u'x'), std::u16string(u"a:b"), std::u16string(u"a[1]"),
+        std::u16string(u"x/y"), std::u16string(u"SHEET2")}) {
     EXPECT_THROW(book.sheetAt(0).setName(bad), WorkbookError) << bad.size();
   }
   book.sheetAt(0).setName(std::u16string(31, u'名'));
@@ -61,12 +68,12 @@ TEST(SheetNames, RefusesNamesExcelRefuses) {
 
 TEST(CellValues, TextsComeBackExactlyAsTexts) {
   const std::u16string texts[] = {
-      u"K0+100.000  ",            // trailing blanks kept
-      u"0012",                    // looks like a number, stays a text
+      u"K0+100.000  ",  // trailing blanks kept
+      u"0012",          // looks like a number, stays a text
       u"1.5E3",
-      u"缓和曲线 ",               // Chinese needs two-byte characters
-      u"Größe",                   // Latin-1 fits one byte per character
-      u"\U0001F4CF ruler",        // a surrogate pair
+      u"缓和曲线 ",                  // Chinese needs two-byte characters
+      u"Größe",                      // Latin-1 fits one byte per character
+      u"\U0001F4CF ruler",           // a surrogate pair
       std::u16string(32767, u'长'),  // the longest a cell holds, across many CONTINUEs
   };
   Workbook book = Workbook::create();
@@ -127,8 +134,8 @@ TEST(CellValues, LastUsedRowLooksOnlyAtTheGivenColumns) {
 
 TEST(ColumnWidths, WholeWidthsAreStoredAsExcelStoresThem) {
   // Values Excel writes for these widths of an Arial 10 workbook.
-  const std::pair<double, std::uint16_t> cases[] = {
-      {9, 2486}, {11, 2998}, {13, 3510}, {8.43, 2340}, {0, 0}, {255, 65462}};
+  const std::pair<double, std::uint16_t> cases[] = {{9, 2486},    {11, 2998}, {13, 3510},
+                                                    {8.43, 2340}, {0, 0},     {255, 65462}};
   for (auto [characters, coldx] : cases) {
     EXPECT_EQ(detail::coldxFromCharacters(characters), coldx) << characters;
     EXPECT_DOUBLE_EQ(detail::charactersFromColdx(coldx), characters) << characters;
@@ -159,9 +166,9 @@ TEST(SharedStringTable, RichAndPhoneticEntriesSurviveAResplit) {
   d.insert(d.end(), {4, 0, 0x0C, 1, 0, 3, 0, 0, 0});  // cch 4, rich + phonetic, 1 run, 3 bytes
   d.insert(d.end(), {'a', 'b'});
   sst.continues.push_back({0x01, 0x2D, 0x4E, 'z', 0,  // flag: the rest is UTF-16: 中 z
-                           2, 0, 5, 0,                 // run: from character 2, font 5
-                           0xAA, 0xBB, 0xCC,           // phonetic bytes
-                           3, 0, 0, 'x', 'y', 'z'});   // a plain entry
+                           2, 0, 5, 0,                // run: from character 2, font 5
+                           0xAA, 0xBB, 0xCC,          // phonetic bytes
+                           3, 0, 0, 'x', 'y', 'z'});  // a plain entry
   auto table = detail::SharedStrings::parse(sst);
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table.at(0).text, u"ab中z");
@@ -221,6 +228,60 @@ TEST(RoundTrip, ClosedWorkbookRefusesUse) {
   Workbook book = Workbook::create();
   book.close();
   EXPECT_THROW(book.sheetCount(), WorkbookError);
+}
+
+// A sheet handle whose workbook was closed, destroyed or replaced must fail cleanly on every
+// call: it once read freed memory.
+TEST(StaleSheetHandles, EveryUseIsAClosedError) {
+  using StaleHandle = std::function<Sheet()>;
+  const std::pair<const char*, StaleHandle> handles[] = {
+      {"after close()",
+       [] {
+         Workbook book = Workbook::create();
+         Sheet sheet = book.sheetAt(0);
+         book.close();
+         return sheet;
+       }},
+      {"after the workbook is gone", [] { return Workbook::create().sheetAt(1); }},
+      {"after another workbook was moved over it",
+       [] {
+         Workbook book = Workbook::create();
+         Sheet sheet = book.addWorksheet();
+         book = Workbook::create();
+         return sheet;
+       }},
+  };
+  const std::pair<const char*, std::function<void(Sheet&)>> uses[] = {
+      {"name", [](Sheet& s) { s.name(); }},
+      {"setName", [](Sheet& s) { s.setName(u"Data"); }},
+      {"value", [](Sheet& s) { s.value(1, 1); }},
+      {"setNumber", [](Sheet& s) { s.setNumber(1, 1, 2.5); }},
+      {"setText", [](Sheet& s) { s.setText(1, 1, u"x"); }},
+      {"setValue", [](Sheet& s) { s.setValue(1, 1, CellValue{true}); }},
+      {"setColumnWidth", [](Sheet& s) { s.setColumnWidth(1, 9); }},
+      {"columnWidth", [](Sheet& s) { s.columnWidth(1); }},
+      {"lastUsedRow", [](Sheet& s) { s.lastUsedRow(1, 9); }},
+  };
+  for (const auto& [when, staleHandle] : handles) {
+    for (const auto& [call, use] : uses) {
+      SCOPED_TRACE(std::string(call) + " " + when);
+      Sheet sheet = staleHandle();
+      try {
+        use(sheet);
+        ADD_FAILURE() << "no error";
+      } catch (const WorkbookError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Closed);
+      }
+    }
+  }
+}
+
+TEST(StaleSheetHandles, AMovedWorkbookKeepsItsHandles) {
+  Workbook book = Workbook::create();
+  Sheet sheet = book.sheetAt(0);
+  Workbook moved = std::move(book);
+  sheet.setText(2, 3, u"kept");
+  EXPECT_EQ(std::get<std::u16string>(moved.sheetAt(0).value(2, 3)), u"kept");
 }
 
 }  // namespace
