@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   }
   const cli::Options& options = parsed.options;
   if (options.help) {
-    writeOut(cli::kHelpText);
+    writeOut(cli::helpText());
     return 0;
   }
 
