@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "core/compute_curve.h"
+#include "stakebook/curve_export.h"
 #include "stakebook/stake_workbook.h"
-#include "stakebook/workbook_export.h"
 
 namespace {
 
@@ -27,13 +27,9 @@ CurveResult computeWithInterval(const char16_t* interval) {
 }
 
 ExportRequest requestFor(const CurveResult& result, const char16_t* interval) {
-  ExportRequest request;
   CurveFieldTexts fields;
   fields.stakeInterval = interval;
-  request.parameters = parametersWithWindowCaptions(fields, result);
-  request.table = result.table ? &*result.table : nullptr;
-  request.timestamp = currentExportTimestamp();
-  return request;
+  return makeExportRequest(fields, result);
 }
 
 // Compute and export into a copy of `prepared`, renewed before every iteration.

@@ -13,8 +13,8 @@
 
 #include "core/compute_curve.h"
 #include "core/utf.h"
+#include "stakebook/curve_export.h"
 #include "stakebook/stake_workbook.h"
-#include "stakebook/workbook_export.h"
 
 // A fresh folder per test, with helpers to read what a strict reader (xlrd) sees in a file.
 class StakeWorkbookTest : public ::testing::Test {
@@ -83,13 +83,9 @@ class StakeWorkbookTest : public ::testing::Test {
   // An export request as the window makes it for the default fields and `result`.
   static curvestake::ExportRequest requestFor(const curvestake::CurveResult& result,
                                               const char16_t* interval = u"10") {
-    curvestake::ExportRequest request;
     curvestake::CurveFieldTexts fields;
     fields.stakeInterval = interval;
-    request.parameters = curvestake::parametersWithWindowCaptions(fields, result);
-    request.table = result.table ? &*result.table : nullptr;
-    request.timestamp = {u"07-03-2008", u"09:05:01"};
-    return request;
+    return curvestake::makeExportRequest(fields, result, {u"07-03-2008", u"09:05:01"});
   }
 
   std::filesystem::path folder;
