@@ -6,18 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
-#include "xls/workbook_error.h"
+#include "xls/io_error.h"
 
 namespace curvestake::xls::detail {
 
 namespace {
-
-[[noreturn]] void ioError(const std::string& what, const std::filesystem::path& path, int error) {
-  throw WorkbookError(ErrorKind::Io, what + " " + path.string() + ": " + std::strerror(error));
-}
 
 std::filesystem::path folderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -46,7 +41,7 @@ class TemporaryFile {
     base += ".tmp-XXXXXX";
     std::string name = (folderOf(path) / base).string();
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) ioError("cannot create a temporary file beside", path, errno);
+    if (fd < 0) throwIoError("cannot create a temporary file beside", path, errno);
     name_ = name;
     int error = 0;
     if (::fchmod(fd, mode) != 0) error = errno;
@@ -64,7 +59,7 @@ class TemporaryFile {
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
       ::unlink(name_.c_str());
-      ioError("cannot write", path, error);
+      throwIoError("cannot write", path, error);
     }
   }
   ~TemporaryFile() {
@@ -82,8 +77,7 @@ class TemporaryFile {
 
 }  // namespace
 
-void replaceFileAtomically(const std::filesystem::path& path,
-                           std::span<const std::uint8_t> bytes) {
+void replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::filesystem::path target = path;
   std::error_code ignored;
   // Replacing a link would cut it off from the file it names.
@@ -94,11 +88,12 @@ void replaceFileAtomically(const std::filesystem::path& path,
   mode_t mode = creationMode();
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) ioError("not a regular file:", target, EISDIR);
+    if (!S_ISREG(info.st_mode)) throwIoError("not a regular file:", target, EISDIR);
     mode = static_cast<mode_t>(info.st_mode & 07777);
   }
   TemporaryFile temporary(target, bytes, mode);
-  if (::rename(temporary.name(), target.c_str()) != 0) ioError("cannot replace", target, errno);
+  if (::rename(temporary.name(), target.c_str()) != 0)
+    throwIoError("cannot replace", target, errno);
   temporary.release();
   syncFolder(target);
 }
@@ -110,10 +105,10 @@ bool createFileAtomically(const std::filesystem::path& path, std::span<const std
   // A hard link, unlike rename, refuses to replace a file that appeared in the meantime.
   if (::link(temporary.name(), path.c_str()) != 0) {
     if (errno == EEXIST) return false;
-    if (errno != EPERM && errno != ENOTSUP) ioError("cannot create", path, errno);
+    if (errno != EPERM && errno != ENOTSUP) throwIoError("cannot create", path, errno);
     // File systems without hard links: the last moment's check is the best left.
     if (::lstat(path.c_str(), &info) == 0) return false;
-    if (::rename(temporary.name(), path.c_str()) != 0) ioError("cannot create", path, errno);
+    if (::rename(temporary.name(), path.c_str()) != 0) throwIoError("cannot create", path, errno);
     temporary.release();
   }
   syncFolder(path);

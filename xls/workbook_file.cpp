@@ -6,19 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "xls/atomic_file.h"
 #include "xls/bytes.h"
+#include "xls/io_error.h"
 
 namespace curvestake::xls {
 
 namespace {
-
-[[noreturn]] void ioError(const std::string& what, const std::filesystem::path& path) {
-  throw WorkbookError(ErrorKind::Io, what + " " + path.string() + ": " + std::strerror(errno));
-}
 
 // An exclusive lock on the file now at `path`. Saves replace the file by renaming, so a
 // waiter that finally gets the lock may hold the old, replaced file: it then tries again on
@@ -28,16 +24,18 @@ class FileLock {
   explicit FileLock(const std::filesystem::path& path) {
     while (true) {
       fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-      if (fd_ < 0) ioError("cannot open", path);
+      if (fd_ < 0) detail::throwIoError("cannot open", path, errno);
       int locked;
       do {
         locked = ::flock(fd_, LOCK_EX);
       } while (locked != 0 && errno == EINTR);
       if (locked != 0) {
+        const int error = errno;
         ::close(fd_);
-        ioError("cannot lock", path);
+        detail::throwIoError("cannot lock", path, error);
       }
-      struct stat held {}, current {};
+      struct stat held {
+      }, current{};
       if (::fstat(fd_, &held) == 0 && ::stat(path.c_str(), &current) == 0 &&
           held.st_dev == current.st_dev && held.st_ino == current.st_ino) {
         return;
@@ -61,7 +59,7 @@ detail::Bytes readAll(int fd, const std::filesystem::path& path) {
   while (true) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ioError("cannot read", path);
+    if (n < 0) detail::throwIoError("cannot read", path, errno);
     if (n == 0) return bytes;
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
