@@ -7,13 +7,11 @@
 #include "core/number_text.h"
 #include "core/utf.h"
 #include "stakebook/stake_workbook.h"
+#include "xls/sheet_limits.h"
 #include "xls/workbook_file.h"
 
 namespace curvestake {
 namespace {
-
-// The last row an .xls sheet holds.
-constexpr std::int64_t kLastSheetRow = 65536;
 
 constexpr int kTitleColumn = 2;
 constexpr std::u16string_view kTitleDateTimeGap = u"   ";
@@ -85,7 +83,7 @@ void writeBlock(xls::Workbook& book, const StakeBlock& block, ExportPlacement& p
   const std::int32_t b = baseRowOf(sheet, columns);
   const std::int32_t rows = block.rowCount >= 1 ? block.rowCount : 0;
   const std::int64_t lastRow = std::int64_t{b} + block.headingRowOffset + rows;
-  if (lastRow > kLastSheetRow) {
+  if (lastRow > xls::kLastRow) {
     throw ExportRefused{u"这一组数据需写到第 " + fromUtf8(std::to_string(lastRow)) +
                         u" 行，超出了工作表的最后一行（第 65536 行）。"};
   }

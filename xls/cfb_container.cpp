@@ -50,15 +50,10 @@ void refuseWrongSignature(std::span<const std::uint8_t> file) {
                         "the file is a ZIP package (.xlsx, .xlsm or .ods), not an Excel 97-2003 "
                         "workbook");
   }
-  if (file.size() >= 2 && file[0] == 0x09 && (file[1] == 0x00 || file[1] == 0x02 ||
-                                               file[1] == 0x04 || file[1] == 0x08)) {
-    throw WorkbookError(ErrorKind::NotCompoundFile,
-                        "the file holds bare Excel 2.x-5.0 records without a compound file");
-  }
   std::size_t start = 0;
   if (file.size() >= 3 && file[0] == 0xEF && file[1] == 0xBB && file[2] == 0xBF) start = 3;
-  while (start < file.size() && (file[start] == ' ' || file[start] == '\n' ||
-                                 file[start] == '\r' || file[start] == '\t')) {
+  while (start < file.size() && (file[start] == ' ' || file[start] == '\n' || file[start] == '\r' ||
+                                 file[start] == '\t')) {
     ++start;
   }
   if (start < file.size() && file[start] == '<') {
@@ -90,8 +85,8 @@ void readChildren(GsfInfile* storage, CfbEntry& into, std::size_t fileSize, int 
         damaged("stream \"" + entry.name + "\" claims more bytes than the file holds");
       }
       entry.data.resize(static_cast<std::size_t>(size));
-      if (size > 0 && gsf_input_read(child.get(), entry.data.size(), entry.data.data()) ==
-                          nullptr) {
+      if (size > 0 &&
+          gsf_input_read(child.get(), entry.data.size(), entry.data.data()) == nullptr) {
         damaged("stream \"" + entry.name + "\" cannot be read (broken sector chain)");
       }
     }
@@ -127,8 +122,8 @@ void writeChildren(GsfOutfile* storage, const CfbEntry& entry) {
 CfbEntry readCompoundFile(std::span<const std::uint8_t> file) {
   refuseWrongSignature(file);
   initLibrary();
-  GPtr<GsfInput> input(gsf_input_memory_new(file.data(), static_cast<gsf_off_t>(file.size()),
-                                            FALSE));
+  GPtr<GsfInput> input(
+      gsf_input_memory_new(file.data(), static_cast<gsf_off_t>(file.size()), FALSE));
   GError* rawError = nullptr;
   GPtr<GsfInfile> root(gsf_infile_msole_new(input.get(), &rawError));
   std::unique_ptr<GError, ErrorFree> error(rawError);

@@ -127,7 +127,7 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
   SheetModel sheet;
   sheet.defaultXf = defaultXf;
   if (records.front().data.size() < 4) damaged("short BOF record");
-  sheet.isWorksheet = getU16(records.front().data, 2) == 0x0010;
+  sheet.isWorksheet = getU16(records.front().data, 2) == kWorksheetSubstream;
   if (!sheet.isWorksheet) {
     sheet.head = std::move(records);
     return sheet;
@@ -176,7 +176,7 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
   std::vector<Record>* owner = &sheet.leading;
   for (auto it = first; it != afterLast; ++it) {
     Record& r = *it;
-    if (r.depth == 1 && r.id == rid::kDbCell) continue;  // row-block offsets are recomputed
+    if (r.depth == 1 && r.id == rid::kDbCell) continue;  // stale offsets: none are written
     if (r.depth == 1 && r.id == rid::kRow) {
       if (r.data.size() < 16) damaged("short ROW record");
       RowEntry& entry = sheet.rows[getU16(r.data, 0)];

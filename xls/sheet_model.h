@@ -47,7 +47,7 @@ struct SheetModel {
   std::map<std::uint16_t, RowEntry> rows;  // zero-based row numbers
   std::vector<Record> tail;
   std::uint16_t defaultColumnWidth = 8;
-  std::uint16_t defaultXf = 15;
+  std::uint16_t defaultXf = kFirstCellXf;
 
   // `records` is one substream; `stringCount` bounds the LABELSST indices.
   static SheetModel parse(std::vector<Record> records, std::size_t stringCount,

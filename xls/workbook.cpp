@@ -10,6 +10,7 @@
 #include "xls/biff_string.h"
 #include "xls/column_width.h"
 #include "xls/new_workbook.h"
+#include "xls/sheet_limits.h"
 #include "xls/utf8_text.h"
 #include "xls/workbook_model.h"
 
@@ -17,9 +18,6 @@ namespace curvestake::xls {
 
 namespace {
 
-constexpr int kRows = 65536;
-constexpr int kColumns = 256;
-constexpr std::size_t kMaxTextLength = 32767;
 constexpr std::size_t kMaxSheetName = 31;
 constexpr double kMaxColumnWidth = 255.0;
 
@@ -34,12 +32,13 @@ std::string number(int value) {
 }
 
 std::uint16_t rowIndex(int row) {
-  if (row < 1 || row > kRows) invalid("row " + number(row) + " is outside 1 to 65536");
+  if (row < 1 || row > kLastRow) invalid("row " + number(row) + " is outside 1 to 65536");
   return static_cast<std::uint16_t>(row - 1);
 }
 
 std::uint16_t columnIndex(int column) {
-  if (column < 1 || column > kColumns) invalid("column " + number(column) + " is outside 1 to 256");
+  if (column < 1 || column > kLastColumn)
+    invalid("column " + number(column) + " is outside 1 to 256");
   return static_cast<std::uint16_t>(column - 1);
 }
 

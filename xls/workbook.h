@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "xls/cell_value.h"
+#include "xls/sheet_limits.h"
 #include "xls/workbook_error.h"
 
 // An Excel 97-2003 workbook (.xls) held in memory: created new, or opened from a file written

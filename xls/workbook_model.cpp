@@ -10,10 +10,6 @@ namespace curvestake::xls::detail {
 
 namespace {
 
-constexpr std::uint16_t kBiff8 = 0x0600;
-constexpr std::uint16_t kBiff5 = 0x0500;
-constexpr std::uint16_t kGlobalsType = 0x0005;
-constexpr std::uint16_t kXf = 0x00E0;
 constexpr std::uint16_t kXfIsStyle = 0x0004;
 // The workbook stream is padded to the mini-stream cutoff: some readers mishandle a workbook
 // kept in the mini stream.
@@ -41,15 +37,15 @@ void checkFirstBof(std::span<const std::uint8_t> stream) {
   if (stream.size() < 8) damaged("the workbook stream is too short");
   const std::uint16_t id = getU16(stream, 0);
   const std::uint16_t size = getU16(stream, 2);
-  if (id == 0x0009 || id == 0x0209 || id == 0x0409) {
+  if (id == rid::kBof2 || id == rid::kBof3 || id == rid::kBof4) {
     throw WorkbookError(ErrorKind::OldBiffVersion, "the workbook is from Excel 4.0 or older");
   }
   if (id != rid::kBof || size < 4) damaged("the workbook stream does not start with a BOF record");
   const std::uint16_t version = getU16(stream, 4);
-  if (version == kBiff5) {
+  if (version == kBiff5Version) {
     throw WorkbookError(ErrorKind::OldBiffVersion, "the workbook is from Excel 5.0/95 (BIFF5)");
   }
-  if (version != kBiff8 || size < 16 || getU16(stream, 6) != kGlobalsType) {
+  if (version != kBiff8Version || size < 16 || getU16(stream, 6) != kGlobalsSubstream) {
     damaged("the first BOF record is not that of an Excel 97-2003 workbook");
   }
 }
@@ -74,13 +70,13 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
   int xfIndex = 0;
   bool defaultXfFound = false, sstFound = false;
   for (auto& r : globals) {
-    if (r.id == kXf && !defaultXfFound && r.data.size() >= 6) {
+    if (r.id == rid::kXf && !defaultXfFound && r.data.size() >= 6) {
       if ((getU16(r.data, 4) & kXfIsStyle) == 0) {
         model->defaultXf = static_cast<std::uint16_t>(xfIndex);
         defaultXfFound = true;
       }
       ++xfIndex;
-    } else if (r.id == kXf) {
+    } else if (r.id == rid::kXf) {
       ++xfIndex;
     }
     if (r.id == rid::kSst && !sstFound) {
@@ -143,9 +139,20 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
   return model;
 }
 
+// Excel 2.x to 5.0 could write a workbook as a bare record stream: its first record is a BOF
+// (low byte 09), whose high byte gives the version.
+void refuseBareRecordStream(std::span<const std::uint8_t> file) {
+  if (file.size() >= 2 && file[0] == 0x09 &&
+      (file[1] == 0x00 || file[1] == 0x02 || file[1] == 0x04 || file[1] == 0x08)) {
+    throw WorkbookError(ErrorKind::NotCompoundFile,
+                        "the file holds bare Excel 2.x-5.0 records without a compound file");
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<WorkbookModel> readWorkbookFile(std::span<const std::uint8_t> file) {
+  refuseBareRecordStream(file);
   auto model = std::make_unique<WorkbookModel>();
   model->container = readCompoundFile(file);
   const CfbEntry& root = model->container;

@@ -22,7 +22,7 @@ struct WorkbookModel {
   SharedStrings strings;
   std::vector<std::unique_ptr<SheetModel>> sheets;
   int active = 0;
-  std::uint16_t defaultXf = 15;
+  std::uint16_t defaultXf = kFirstCellXf;
 };
 
 // Throws WorkbookError naming what the file is when it cannot be kept whole.
