@@ -349,6 +349,24 @@ void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
   rows[row].cells[column] = CellUnit{column, std::move(cell), std::move(kept)};
 }
 
+void SheetModel::putNumber(std::uint16_t row, std::uint16_t column, double number) {
+  Bytes payload;
+  putF64(payload, number);
+  put(row, column, rid::kNumber, payload);
+}
+
+void SheetModel::putSharedString(std::uint16_t row, std::uint16_t column,
+                                 std::uint32_t stringIndex) {
+  Bytes payload;
+  putU32(payload, stringIndex);
+  put(row, column, rid::kLabelSst, payload);
+}
+
+void SheetModel::putBoolean(std::uint16_t row, std::uint16_t column, bool value) {
+  // BOOLERR: the value, then fError 0 (a boolean, not an error code).
+  put(row, column, rid::kBoolErr, {static_cast<std::uint8_t>(value ? 1 : 0), 0});
+}
+
 void SheetModel::clear(std::uint16_t row, std::uint16_t column) {
   const CellUnit* unit = unitAt(row, column);
   if (unit == nullptr) return;

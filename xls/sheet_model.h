@@ -55,6 +55,10 @@ struct SheetModel {
 
   // Zero-based row and column.
   CellValue value(std::uint16_t row, std::uint16_t column, const SharedStrings& strings) const;
+  // Each replaces the cell, keeping its format. The number is finite.
+  void putNumber(std::uint16_t row, std::uint16_t column, double number);
+  void putSharedString(std::uint16_t row, std::uint16_t column, std::uint32_t stringIndex);
+  void putBoolean(std::uint16_t row, std::uint16_t column, bool value);
   // Replaces the cell by one record of `id` holding row, column, format and `payload`.
   void put(std::uint16_t row, std::uint16_t column, std::uint16_t id, const Bytes& payload);
   void clear(std::uint16_t row, std::uint16_t column);

@@ -106,9 +106,7 @@ void Sheet::setNumber(int row, int column, double value) {
   const auto c = columnIndex(column);
   if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
   if (!std::isfinite(value)) invalid("a cell cannot hold an infinite or NaN number");
-  detail::Bytes payload;
-  detail::putF64(payload, value);
-  sheet_->put(r, c, detail::rid::kNumber, payload);
+  sheet_->putNumber(r, c, value);
 }
 
 void Sheet::setText(int row, int column, std::u16string_view text) {
@@ -121,9 +119,7 @@ void Sheet::setText(int row, int column, std::u16string_view text) {
     sheet_->clear(r, c);
     return;
   }
-  detail::Bytes payload;
-  detail::putU32(payload, book->strings.indexOf(text));
-  sheet_->put(r, c, detail::rid::kLabelSst, payload);
+  sheet_->putSharedString(r, c, book->strings.indexOf(text));
 }
 
 void Sheet::setValue(int row, int column, const CellValue& value) {
@@ -136,7 +132,7 @@ void Sheet::setValue(int row, int column, const CellValue& value) {
     const auto r = rowIndex(row);
     const auto c = columnIndex(column);
     if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
-    sheet_->put(r, c, detail::rid::kBoolErr, {static_cast<std::uint8_t>(*b ? 1 : 0), 0});
+    sheet_->putBoolean(r, c, *b);
   } else {
     setText(row, column, u"");
   }
@@ -233,15 +229,6 @@ Sheet Workbook::activeSheet() { return sheetAt(model().active); }
 
 Sheet Workbook::addWorksheet() {
   auto& m = model();
-  for (const auto& r : m.globals) {
-    // Defined names and external references count sheets by position; a sheet put in front
-    // would shift what they point at.
-    if (r.id == detail::rid::kExternSheet || r.id == detail::rid::kName) {
-      throw WorkbookError(ErrorKind::Unsupported,
-                          "cannot add a sheet to a workbook whose names or formulas refer to "
-                          "sheets by position");
-    }
-  }
   std::u16string name;
   for (int n = 1;; ++n) {
     std::string digits = number(n);
@@ -250,38 +237,7 @@ Sheet Workbook::addWorksheet() {
     for (const auto& s : m.sheets) taken = taken || sameIgnoringCase(s->name, name);
     if (!taken) break;
   }
-  const auto at = static_cast<std::size_t>(m.active);
-  auto sheet = std::make_unique<detail::SheetModel>(
-      detail::SheetModel::parse(detail::newWorksheetRecords(true), 0, m.defaultXf));
-  sheet->name = name;
-
-  std::size_t seen = 0;
-  for (auto it = m.globals.begin(); it != m.globals.end(); ++it) {
-    if (it->id == detail::rid::kBoundSheet && seen++ == at) {
-      m.globals.insert(it, detail::Record{detail::rid::kBoundSheet, {}, {}, 1});
-      break;
-    }
-  }
-  for (auto& r : m.globals) {
-    if (r.id == detail::rid::kTabId && r.continues.empty() && r.data.size() % 2 == 0 &&
-        r.data.size() / 2 == m.sheets.size()) {
-      std::uint16_t next = 0;
-      for (std::size_t i = 0; i < r.data.size(); i += 2) {
-        next = std::max(next, detail::getU16(r.data, i));
-      }
-      ++next;
-      r.data.insert(r.data.begin() + static_cast<std::ptrdiff_t>(2 * at),
-                    {static_cast<std::uint8_t>(next & 0xFF), static_cast<std::uint8_t>(next >> 8)});
-    }
-    if (r.id == detail::rid::kWindow1 && r.data.size() >= 16) {
-      detail::setU16(r.data, 10, static_cast<std::uint16_t>(at));  // itabCur
-      detail::setU16(r.data, 12, 0);                               // itabFirst
-      detail::setU16(r.data, 14, 1);                               // ctabSel
-    }
-  }
-  for (auto& s : m.sheets) s->setSelected(false);
-  m.sheets.insert(m.sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(sheet));
-  return handleOf(m.sheets[at].get());
+  return handleOf(&detail::insertWorksheet(m, static_cast<std::size_t>(m.active), name));
 }
 
 std::vector<std::uint8_t> Workbook::toBytes() const { return detail::encodeWorkbookFile(model()); }

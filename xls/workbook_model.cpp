@@ -5,6 +5,7 @@
 #include <string>
 
 #include "xls/biff_string.h"
+#include "xls/new_workbook.h"
 
 namespace curvestake::xls::detail {
 
@@ -179,6 +180,47 @@ std::unique_ptr<WorkbookModel> readWorkbookFile(std::span<const std::uint8_t> fi
   Bytes stream = std::move(model->container.children[workbook].data);
   model->container.children[workbook].data.clear();
   return parseStream(stream, std::move(model));
+}
+
+SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string name) {
+  for (const auto& r : model.globals) {
+    // Defined names and external references count sheets by position; a sheet put in front
+    // would shift what they point at.
+    if (r.id == rid::kExternSheet || r.id == rid::kName) {
+      throw WorkbookError(ErrorKind::Unsupported,
+                          "cannot add a sheet to a workbook whose names or formulas refer to "
+                          "sheets by position");
+    }
+  }
+  auto sheet = std::make_unique<SheetModel>(
+      SheetModel::parse(newWorksheetRecords(true), 0, model.defaultXf));
+  sheet->name = std::move(name);
+
+  std::size_t seen = 0;
+  for (auto it = model.globals.begin(); it != model.globals.end(); ++it) {
+    if (it->id == rid::kBoundSheet && seen++ == at) {
+      model.globals.insert(it, Record{rid::kBoundSheet, {}, {}, 1});
+      break;
+    }
+  }
+  for (auto& r : model.globals) {
+    if (r.id == rid::kTabId && r.continues.empty() && r.data.size() % 2 == 0 &&
+        r.data.size() / 2 == model.sheets.size()) {
+      std::uint16_t next = 0;
+      for (std::size_t i = 0; i < r.data.size(); i += 2) next = std::max(next, getU16(r.data, i));
+      ++next;
+      r.data.insert(r.data.begin() + static_cast<std::ptrdiff_t>(2 * at),
+                    {static_cast<std::uint8_t>(next & 0xFF), static_cast<std::uint8_t>(next >> 8)});
+    }
+    if (r.id == rid::kWindow1 && r.data.size() >= 16) {
+      setU16(r.data, 10, static_cast<std::uint16_t>(at));  // itabCur
+      setU16(r.data, 12, 0);                               // itabFirst
+      setU16(r.data, 14, 1);                               // ctabSel
+    }
+  }
+  for (auto& s : model.sheets) s->setSelected(false);
+  model.sheets.insert(model.sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(sheet));
+  return *model.sheets[at];
 }
 
 Bytes encodeWorkbookStream(const WorkbookModel& model) {

@@ -28,6 +28,11 @@ struct WorkbookModel {
 // Throws WorkbookError naming what the file is when it cannot be kept whole.
 std::unique_ptr<WorkbookModel> readWorkbookFile(std::span<const std::uint8_t> file);
 Bytes encodeWorkbookStream(const WorkbookModel& model);
+
+// A new empty worksheet named `name` at tab position `at`, made the only selected and the
+// active sheet: its BOUNDSHEET, TABID entry and WINDOW1 tab fields follow. Throws
+// WorkbookError(Unsupported) when names or external references count sheets by position.
+SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string name);
 Bytes encodeWorkbookFile(const WorkbookModel& model);
 
 }  // namespace curvestake::xls::detail
