@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench/largest_series.h"
 #include "core/compute_curve.h"
 #include "stakebook/curve_export.h"
 #include "stakebook/stake_workbook.h"
@@ -58,12 +59,12 @@ void BM_DefaultCurveInto200Blocks(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
-// 32 767 stakes, the curve end and the empty last row: 32 769 table rows.
+// The largest series: 32 769 table rows.
 void BM_LargestTableIntoNewWorkbook(benchmark::State& state) {
   const auto folder = benchFolder();
   const auto prepared = stakeWorkbookPath(folder);
   prepareStakeWorkbook(prepared);
-  pressWithExport(state, prepared, u"0.0047936899");
+  pressWithExport(state, prepared, kLargestSeriesInterval);
   std::filesystem::remove_all(folder);
 }
 
