@@ -3,18 +3,13 @@
 #include "core/angle_constants.h"
 #include "core/angle_text.h"
 #include "core/number_text.h"
+#include "core/results_text.h"
 #include "core/stake.h"
 #include "core/step.h"
 
 namespace curvestake {
 
-const std::u16string kStakeHeaderLine =
-    u" 桩号里程     左桩X坐标    左桩Y坐标    中桩X坐标    中桩Y坐标    右桩X坐标    右桩Y坐标   "
-    u"圆心角(度分秒)   方位角(度分秒)";
-
 namespace {
-
-constexpr const char16_t* kLineEnd = u"\r\n";
 
 // arctan(dy ÷ dx) brought into [0, 2π). Due east or west (dx = 0) has no quotient: the
 // direction then comes from the sign of dy; with dy = 0 as well there is no tangent and the
@@ -67,7 +62,8 @@ CurveResult computeCurve(const CurveInputs& in) {
   });
 
   step(e.deflectionAngle, [&] { return atan(Checked(e.tangentLength) / R) * 2; });
-  step(e.curveLength, [&] { return Checked(kPi) * R * Radtodeg10(e.deflectionAngle) / 180; });
+  step(e.curveLength,
+       [&] { return Checked(kPi) * R * Radtodeg10(e.deflectionAngle) / kDegreesPerHalfTurn; });
   step(e.endChainage,
        [&] { return roundTo3((Checked(in.startChainage) + e.curveLength).value()); });
   step([&] { out.endChainageText = plainNumberText(e.endChainage); });
