@@ -63,9 +63,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connectRules();
 }
 
-QSize Form1::fixedClientSize() {
-  return {twipsToPixels(11175), twipsToPixels(9735)};
-}
+QSize Form1::fixedClientSize() { return {twipsToPixels(11175), twipsToPixels(9735)}; }
 
 void Form1::createWindow() {
   setObjectName(QStringLiteral("Form1"));
@@ -147,13 +145,14 @@ void Form1::createFields() {
   Text11->setAttribute(Qt::WA_InputMethodEnabled, false);
 
   const std::pair<QLabel*, QWidget*> captions[] = {
-      {Label1, Text2}, {Label2, Text6}, {Label3, Text7}, {Label4, Text3},   {Label7, Text8},
-      {Label8, Text9}, {Label6, Text5}, {Label13, Text13}, {Label5, Text4}, {Label11, Text11},
-      {Label10, Text10}, {Label12, Text12}};
+      {Label1, Text2}, {Label2, Text6},   {Label3, Text7},   {Label4, Text3},
+      {Label7, Text8}, {Label8, Text9},   {Label6, Text5},   {Label13, Text13},
+      {Label5, Text4}, {Label11, Text11}, {Label10, Text10}, {Label12, Text12}};
   for (auto [label, field] : captions) label->setBuddy(field);
 }
 
 void Form1::createChoices() {
+  // clang-format off
   //                                                              left   top  width height
   Check2 = new WrappingCheckBox(QStringLiteral("坐标数据写进电子表格"), this);
   place(Check2, "Check2",                                       {5760, 1320, 1215, 375});
@@ -163,6 +162,7 @@ void Form1::createChoices() {
   place(Check1, "Check1",                                       {3120, 1560,  255, 375});
   Option2 = new QRadioButton(QStringLiteral("右转圆曲线"), this);
   place(Option2, "Option2",                                     {6960, 1680, 1215, 255});
+  // clang-format on
 
   Check2->setChecked(true);
   Option2->setChecked(true);
@@ -188,7 +188,8 @@ void Form1::createButtonAndDiagrams() {
 void Form1::createResultsBoxAndClock() {
   Text1 = new QPlainTextEdit(this);
   place(Text1, "Text1", {0, 3000, 11175, 6735},
-        u"您在使用本程序计算时请认真复核各项计算结果，若因本计算程序计算错误而造成工程上的损失本人将不负任何责任");
+        u"您在使用本程序计算时请认真复核各项计算结果，若因本计算程序计算错误而造成工程上的损失本人"
+        u"将不负任何责任");
   Text1->setFont(resultsFont());
   Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -211,11 +212,9 @@ void Form1::createResultsBoxAndClock() {
 }
 
 void Form1::setFocusOrder() {
-  QWidget* const order[] = {Text6, Text7, Text8,   Text9,    Text4,  Text10,
-                            Text5, Text2, Text3,   Option1,  Option2, Command1,
-                            Text1, Text11, Check1, Text12,   Check2};
-  for (std::size_t i = 1; i < std::size(order); ++i)
-    setTabOrder(order[i - 1], order[i]);
+  QWidget* const order[] = {Text6,   Text7,   Text8,    Text9, Text4,  Text10, Text5,  Text2, Text3,
+                            Option1, Option2, Command1, Text1, Text11, Check1, Text12, Check2};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void Form1::connectRules() {
@@ -224,8 +223,8 @@ void Form1::connectRules() {
   connect(Check1, &QCheckBox::toggled, this, &Form1::onCheck1Toggled);
   connect(Check2, &QCheckBox::toggled, this, &Form1::onCheck2Toggled);
   connect(Command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
-  Text11->installEventFilter(new TypedCharacterFilter(
-      Text11, [this](char16_t code) { return onText11KeyPress(code); }));
+  Text11->installEventFilter(
+      new TypedCharacterFilter(Text11, [this](char16_t code) { return onText11KeyPress(code); }));
 }
 
 CurveFieldTexts Form1::fieldTexts() const {
