@@ -3,79 +3,13 @@
 #include <algorithm>
 
 #include "xls/biff_string.h"
+#include "xls/continued_reader.h"
 
 namespace curvestake::xls::detail {
 
 namespace {
 
-[[noreturn]] void damaged() {
-  throw WorkbookError(ErrorKind::Damaged,
-                      "damaged workbook: the shared string table is shorter than its count");
-}
-
-// Reads an SST body across its CONTINUE records. Only a character array may be cut by a record
-// boundary, and the next record then repeats the flag byte for the characters that remain.
-class ContinuedReader {
- public:
-  explicit ContinuedReader(const Record& record) {
-    parts_.push_back(record.data);
-    for (const auto& part : record.continues) parts_.push_back(part);
-    for (const auto& part : parts_) remaining_ += part.size();
-  }
-
-  std::uint8_t u8() {
-    skipExhausted();
-    --remaining_;
-    return parts_[part_][pos_++];
-  }
-  std::uint16_t u16() {
-    const auto lo = u8();
-    return static_cast<std::uint16_t>(lo | (u8() << 8));
-  }
-  std::uint32_t u32() {
-    const std::uint32_t lo = u16();
-    return lo | (static_cast<std::uint32_t>(u16()) << 16);
-  }
-  Bytes bytes(std::size_t n) {
-    if (n > remaining_) damaged();
-    Bytes out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back(u8());
-    return out;
-  }
-  std::u16string characters(std::size_t count, bool highByte) {
-    if (count > remaining_) damaged();
-    std::u16string text;
-    text.reserve(count);
-    while (text.size() < count) {
-      if (pos_ >= parts_[part_].size()) {
-        skipExhausted();
-        highByte = (u8() & 0x01) != 0;
-        continue;
-      }
-      if (highByte) {
-        text.push_back(static_cast<char16_t>(u16()));
-      } else {
-        text.push_back(static_cast<char16_t>(u8()));
-      }
-    }
-    return text;
-  }
-
- private:
-  void skipExhausted() {
-    while (part_ < parts_.size() && pos_ >= parts_[part_].size()) {
-      ++part_;
-      pos_ = 0;
-    }
-    if (part_ >= parts_.size()) damaged();
-  }
-
-  std::vector<std::span<const std::uint8_t>> parts_;
-  std::size_t part_ = 0;
-  std::size_t pos_ = 0;
-  std::size_t remaining_ = 0;
-};
+constexpr const char* kShortTable = "the shared string table is shorter than its count";
 
 // Lays the table out in records of at most 8224 bytes and notes where each EXTSST bucket
 // starts.
@@ -141,7 +75,7 @@ class SstWriter {
 }  // namespace
 
 SharedStrings SharedStrings::parse(const Record& sst) {
-  ContinuedReader in(sst);
+  ContinuedReader in(sst, kShortTable);
   SharedStrings table;
   in.u32();  // cstTotal is recounted on every save
   const std::uint32_t unique = in.u32();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "xls/biff_string.h"
+#include "xls/continued_reader.h"
 #include "xls/shared_strings.h"
 
 namespace curvestake::xls::detail {
@@ -91,20 +92,7 @@ std::uint16_t colLast(const Record& colInfo) {
 }
 
 std::u16string stringResult(const Record& string) {
-  ByteReader in(string.data);
-  const std::size_t count = in.u16();
-  bool highByte = (in.u8() & 0x01) != 0;
-  std::u16string text;
-  std::size_t part = 0;
-  while (true) {
-    const std::size_t want = count - text.size();
-    const std::size_t have = in.remaining() / (highByte ? 2 : 1);
-    text += readCharacters(in, std::min(want, have), highByte);
-    if (text.size() == count) return text;
-    if (part >= string.continues.size()) damaged("a formula's text result is cut short");
-    in = ByteReader(string.continues[part++]);
-    highByte = (in.u8() & 0x01) != 0;
-  }
+  return ContinuedReader(string, "a formula's text result is cut short").unicodeString();
 }
 
 Record rowRecord(std::uint16_t row, std::uint16_t firstColumn, std::uint16_t endColumn) {
