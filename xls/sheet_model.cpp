@@ -8,6 +8,7 @@
 
 #include "xls/biff_string.h"
 #include "xls/continued_reader.h"
+#include "xls/record_fields.h"
 #include "xls/shared_strings.h"
 
 namespace curvestake::xls::detail {
@@ -17,10 +18,6 @@ namespace {
 constexpr std::uint16_t kMaxColumn = 255;
 constexpr std::size_t kMaxColInfos = 255;
 constexpr std::size_t kRowsPerBlock = 32;
-constexpr std::uint16_t kColInfoHidden = 0x0001;
-constexpr std::uint16_t kColInfoUserSet = 0x0002;
-constexpr std::uint16_t kRowFormatted = 0x0080;              // fGhostDirty: the ROW's ixfe applies
-constexpr std::uint16_t kWindow2Selected = 0x0200 | 0x0400;  // fSelected, fPaged
 
 [[noreturn]] void damaged(const std::string& what) {
   throw WorkbookError(ErrorKind::Damaged, "damaged worksheet: " + what);
@@ -86,9 +83,9 @@ double decodeRk(std::uint32_t rk) {
   return value;
 }
 
-std::uint16_t colFirst(const Record& colInfo) { return getU16(colInfo.data, 0); }
+std::uint16_t colFirst(const Record& colInfo) { return colinfo::ColFirst::get(colInfo); }
 std::uint16_t colLast(const Record& colInfo) {
-  return std::min<std::uint16_t>(getU16(colInfo.data, 2), kMaxColumn);
+  return std::min<std::uint16_t>(colinfo::ColLast::get(colInfo), kMaxColumn);
 }
 
 std::u16string stringResult(const Record& string) {
@@ -114,8 +111,8 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
                              std::uint16_t defaultXf) {
   SheetModel sheet;
   sheet.defaultXf = defaultXf;
-  if (records.front().data.size() < 4) damaged("short BOF record");
-  sheet.isWorksheet = getU16(records.front().data, 2) == kWorksheetSubstream;
+  if (records.front().data.size() < bof::kMinSize) damaged("short BOF record");
+  sheet.isWorksheet = bof::Dt::get(records.front()) == kWorksheetSubstream;
   if (!sheet.isWorksheet) {
     sheet.head = std::move(records);
     return sheet;
@@ -141,15 +138,16 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
   for (auto it = records.begin(); it != first; ++it) {
     if (it->depth == 1 && it->id == rid::kIndex) continue;  // its offsets go stale: dropped
     if (it->depth == 1 && it->id == rid::kColInfo) {
-      if (it->data.size() < 10 || getU16(it->data, 0) > getU16(it->data, 2)) {
+      if (it->data.size() < colinfo::kMinSize ||
+          colinfo::ColFirst::get(*it) > colinfo::ColLast::get(*it)) {
         damaged("malformed COLINFO record");
       }
       if (sheet.colInfos.empty()) sheet.colInfoAt = sheet.head.size();
       sheet.colInfos.push_back(std::move(*it));
       continue;
     }
-    if (it->depth == 1 && it->id == rid::kDefColWidth && it->data.size() >= 2) {
-      sheet.defaultColumnWidth = getU16(it->data, 0);
+    if (it->depth == 1 && it->id == rid::kDefColWidth && it->data.size() >= defcolwidth::kMinSize) {
+      sheet.defaultColumnWidth = defcolwidth::CchDefColWidth::get(*it);
     }
     if (it->depth == 1 && it->id == rid::kDimensions && sheet.colInfos.empty()) {
       sheet.colInfoAt = sheet.head.size();
@@ -166,8 +164,8 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
     Record& r = *it;
     if (r.depth == 1 && r.id == rid::kDbCell) continue;  // stale offsets: none are written
     if (r.depth == 1 && r.id == rid::kRow) {
-      if (r.data.size() < 16) damaged("short ROW record");
-      RowEntry& entry = sheet.rows[getU16(r.data, 0)];
+      if (r.data.size() < row::kMinSize) damaged("short ROW record");
+      RowEntry& entry = sheet.rows[row::Rw::get(r)];
       if (entry.row) damaged("two ROW records for one row");
       entry.row = std::move(r);
       owner = &entry.afterRow;
@@ -175,8 +173,8 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
     }
     if (r.depth == 1 && isCell(r.id)) {
       if (r.data.size() < minimumSize(r.id)) damaged("a cell record is too short");
-      const std::uint16_t row = getU16(r.data, 0);
-      const std::uint16_t column = getU16(r.data, 2);
+      const std::uint16_t row = cell::Rw::get(r);
+      const std::uint16_t column = cell::Col::get(r);
       std::uint16_t last = column;
       if (r.id == rid::kMulRk || r.id == rid::kMulBlank) {
         last = getU16(r.data, r.data.size() - 2);
@@ -186,7 +184,7 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
         }
       }
       if (last > kMaxColumn) damaged("a cell lies beyond column IV");
-      if (r.id == rid::kLabelSst && getU32(r.data, 6) >= stringCount) {
+      if (r.id == rid::kLabelSst && labelsst::Isst::get(r) >= stringCount) {
         damaged("a cell refers to a shared string that does not exist");
       }
       RowEntry& entry = sheet.rows[row];
@@ -234,13 +232,14 @@ CellValue SheetModel::value(std::uint16_t row, std::uint16_t column,
       return in.f64();
     }
     case rid::kRk:
-      return decodeRk(getU32(d, 6));
+      return decodeRk(rk::Rk::get(r));
     case rid::kMulRk: {
-      const std::size_t first = getU16(d, 2);
+      const std::size_t first = cell::Col::get(r);
+      // MULRK: the cell head without ixfe, then (ixfe, RK) per column, then the last column.
       return decodeRk(getU32(d, 4 + 6 * (column - first) + 2));
     }
     case rid::kLabelSst:
-      return strings.at(getU32(d, 6)).text;
+      return strings.at(labelsst::Isst::get(r)).text;
     case rid::kLabel:
     case rid::kRString: {
       ByteReader in(d);
@@ -297,11 +296,11 @@ void SheetModel::explode(std::uint16_t row, std::uint16_t firstColumn) {
 
 std::uint16_t SheetModel::formatFor(std::uint16_t row, std::uint16_t column) const {
   for (const auto& info : colInfos) {
-    if (colFirst(info) <= column && column <= colLast(info)) return getU16(info.data, 6);
+    if (colFirst(info) <= column && column <= colLast(info)) return colinfo::Ixfe::get(info);
   }
   auto r = rows.find(row);
-  if (r != rows.end() && r->second.row && (getU16(r->second.row->data, 12) & kRowFormatted)) {
-    return getU16(r->second.row->data, 14) & 0x0FFF;
+  if (r != rows.end() && r->second.row && (row::Flags::get(*r->second.row) & row::kGhostDirty)) {
+    return row::Ixfe::get(*r->second.row) & 0x0FFF;
   }
   return defaultXf;
 }
@@ -309,8 +308,8 @@ std::uint16_t SheetModel::formatFor(std::uint16_t row, std::uint16_t column) con
 void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
                      const Bytes& payload) {
   CellUnit* unit = unitAt(row, column);
-  if (unit != nullptr && unit->lastColumn != getU16(unit->cell.data, 2)) {
-    explode(row, getU16(unit->cell.data, 2));
+  if (unit != nullptr && unit->lastColumn != cell::Col::get(unit->cell)) {
+    explode(row, cell::Col::get(unit->cell));
     unit = unitAt(row, column);
   }
   std::uint16_t format = formatFor(row, column);
@@ -323,7 +322,7 @@ void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
                             "cells use");
       }
     }
-    format = getU16(unit->cell.data, 4);
+    format = cell::Ixfe::get(unit->cell);
     for (auto& r : unit->companions) {
       if (!isFormulaPart(r.id)) kept.push_back(std::move(r));
     }
@@ -358,7 +357,7 @@ void SheetModel::putBoolean(std::uint16_t row, std::uint16_t column, bool value)
 void SheetModel::clear(std::uint16_t row, std::uint16_t column) {
   const CellUnit* unit = unitAt(row, column);
   if (unit == nullptr) return;
-  const std::uint16_t format = getU16(unit->cell.data, 4);
+  const std::uint16_t format = cell::Ixfe::get(unit->cell);
   if (format != formatFor(row, column) || unit->lastColumn != column ||
       unit->cell.id == rid::kMulBlank) {
     // A formatted cell keeps its format as a blank cell, as Excel does.
@@ -375,7 +374,7 @@ void SheetModel::clear(std::uint16_t row, std::uint16_t column) {
 
 std::optional<std::uint16_t> SheetModel::columnCoded(std::uint16_t column) const {
   for (const auto& info : colInfos) {
-    if (colFirst(info) <= column && column <= colLast(info)) return getU16(info.data, 4);
+    if (colFirst(info) <= column && column <= colLast(info)) return colinfo::Coldx::get(info);
   }
   return std::nullopt;
 }
@@ -394,7 +393,7 @@ void SheetModel::setColumnCoded(std::uint16_t column, std::uint16_t coldx) {
     putU16(single.data, column);
     putU16(single.data, coldx);
     putU16(single.data, defaultXf);
-    putU16(single.data, kColInfoUserSet);
+    putU16(single.data, colinfo::kUserSet);
     putU16(single.data, 0);
   } else {
     const Record original = *covering;
@@ -402,20 +401,20 @@ void SheetModel::setColumnCoded(std::uint16_t column, std::uint16_t coldx) {
     std::vector<Record> pieces;
     if (colFirst(original) < column) {
       Record before = original;
-      setU16(before.data, 2, static_cast<std::uint16_t>(column - 1));
+      colinfo::ColLast::set(before, static_cast<std::uint16_t>(column - 1));
       pieces.push_back(std::move(before));
     }
     single = original;
-    setU16(single.data, 0, column);
-    setU16(single.data, 2, column);
-    setU16(single.data, 4, coldx);
-    setU16(
-        single.data, 8,
-        static_cast<std::uint16_t>((getU16(single.data, 8) & ~kColInfoHidden) | kColInfoUserSet));
+    colinfo::ColFirst::set(single, column);
+    colinfo::ColLast::set(single, column);
+    colinfo::Coldx::set(single, coldx);
+    colinfo::Flags::set(
+        single, static_cast<std::uint16_t>((colinfo::Flags::get(single) & ~colinfo::kHidden) |
+                                           colinfo::kUserSet));
     std::optional<Record> after;
-    if (column < getU16(original.data, 2)) {
+    if (column < colinfo::ColLast::get(original)) {
       after = original;
-      setU16(after->data, 0, static_cast<std::uint16_t>(column + 1));
+      colinfo::ColFirst::set(*after, static_cast<std::uint16_t>(column + 1));
     }
     if (colInfos.size() + pieces.size() + 1 + (after ? 1 : 0) > kMaxColInfos) {
       colInfos.insert(at, original);
@@ -443,11 +442,11 @@ std::size_t SheetModel::labelCount() const {
 void SheetModel::setSelected(bool selected) {
   for (auto* part : {&head, &tail}) {
     for (auto& r : *part) {
-      if (r.depth == 1 && r.id == rid::kWindow2 && r.data.size() >= 2) {
-        const std::uint16_t flags = getU16(r.data, 0);
-        setU16(r.data, 0,
-               static_cast<std::uint16_t>(selected ? flags | kWindow2Selected
-                                                   : flags & ~kWindow2Selected));
+      if (r.depth == 1 && r.id == rid::kWindow2 && r.data.size() >= window2::kMinSize) {
+        const std::uint16_t flags = window2::Flags::get(r);
+        window2::Flags::set(
+            r, static_cast<std::uint16_t>(selected ? flags | window2::kSelectedAndPaged
+                                                   : flags & ~window2::kSelectedAndPaged));
       }
     }
   }
@@ -476,15 +475,17 @@ void SheetModel::encode(Bytes& out) const {
     }
     if (i == head.size()) break;
     const Record& r = head[i];
-    if (r.depth == 1 && r.id == rid::kDimensions && r.data.size() >= 14 && rowEnd > 0) {
+    if (r.depth == 1 && r.id == rid::kDimensions && r.data.size() >= dimensions::kMinSize &&
+        rowEnd > 0) {
       Record dims = r;
-      const std::uint32_t oldMin = getU32(r.data, 0), oldEnd = getU32(r.data, 4);
-      const std::uint16_t oldColMin = getU16(r.data, 8), oldColEnd = getU16(r.data, 10);
+      const std::uint32_t oldMin = dimensions::RwMic::get(r), oldEnd = dimensions::RwMac::get(r);
+      const std::uint16_t oldColMin = dimensions::ColMic::get(r);
+      const std::uint16_t oldColEnd = dimensions::ColMac::get(r);
       const bool hadExtent = oldEnd > oldMin && oldColEnd > oldColMin;
-      setU32(dims.data, 0, hadExtent ? std::min(oldMin, rowMin) : rowMin);
-      setU32(dims.data, 4, hadExtent ? std::max(oldEnd, rowEnd) : rowEnd);
-      setU16(dims.data, 8, hadExtent ? std::min(oldColMin, colMin) : colMin);
-      setU16(dims.data, 10, hadExtent ? std::max(oldColEnd, colEnd) : colEnd);
+      dimensions::RwMic::set(dims, hadExtent ? std::min(oldMin, rowMin) : rowMin);
+      dimensions::RwMac::set(dims, hadExtent ? std::max(oldEnd, rowEnd) : rowEnd);
+      dimensions::ColMic::set(dims, hadExtent ? std::min(oldColMin, colMin) : colMin);
+      dimensions::ColMac::set(dims, hadExtent ? std::max(oldColEnd, colEnd) : colEnd);
       appendRecord(out, dims);
       continue;
     }
@@ -500,10 +501,11 @@ void SheetModel::encode(Bytes& out) const {
         const auto end = static_cast<std::uint16_t>(entry->cells.rbegin()->second.lastColumn + 1);
         if (entry->row) {
           Record patched = *entry->row;
-          const std::uint16_t oldFirst = getU16(patched.data, 2), oldEnd = getU16(patched.data, 4);
+          const std::uint16_t oldFirst = row::ColMic::get(patched);
+          const std::uint16_t oldEnd = row::ColMac::get(patched);
           const bool hadCells = oldEnd > oldFirst;
-          setU16(patched.data, 2, hadCells ? std::min(oldFirst, first) : first);
-          setU16(patched.data, 4, hadCells ? std::max(oldEnd, end) : end);
+          row::ColMic::set(patched, hadCells ? std::min(oldFirst, first) : first);
+          row::ColMac::set(patched, hadCells ? std::max(oldEnd, end) : end);
           appendRecord(out, patched);
         } else {
           appendRecord(out, rowRecord(row, first, end));
