@@ -9,8 +9,8 @@
 #include "cli/options.h"
 #include "core/compute_curve.h"
 #include "core/utf.h"
-#include "workbook/stake_workbook.h"
-#include "workbook/workbook_export.h"
+#include "stakebook/curve_export.h"
+#include "stakebook/stake_workbook.h"
 
 namespace {
 
@@ -23,11 +23,8 @@ bool exportResult(const std::string& path, const curvestake::cli::Options& optio
   using namespace curvestake;
   const std::filesystem::path file(path);
   prepareStakeWorkbook(file);
-  ExportRequest request;
-  request.parameters = parametersWithWindowCaptions(options.fields, result);
-  request.table = result.table ? &*result.table : nullptr;
-  request.timestamp = currentExportTimestamp();
-  const ExportResult exported = exportToStakeWorkbook(file, request);
+  const ExportResult exported =
+      exportToStakeWorkbook(file, makeExportRequest(options.fields, result));
   if (exported.failure) {
     std::fprintf(stderr, "curvestake-cli: %s: %s\n", exported.failure->file.string().c_str(),
                  toUtf8(exported.failure->reason).c_str());
@@ -48,7 +45,7 @@ int main(int argc, char** argv) {
   }
   const cli::Options& options = parsed.options;
   if (options.help) {
-    writeOut(cli::kHelpText);
+    writeOut(cli::helpText());
     return 0;
   }
 

@@ -1,14 +1,52 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <string_view>
 
+#include "core/curve_fields.h"
 #include "core/utf.h"
 
 namespace curvestake::cli {
 
-const char* const kHelpText =
-    R"(Usage: curvestake-cli [OPTION VALUE]... [--json]
+namespace {
+
+// An option that sets the text of one of the window's fields.
+struct FieldOption {
+  std::string_view name;
+  std::u16string CurveFieldTexts::*text;
+  CurveField field;              // whose start text is the default
+  std::string_view description;  // for --help
+};
+
+// clang-format off
+constexpr FieldOption kFieldOptions[] = {
+    {"--start-chainage", &CurveFieldTexts::startChainage, CurveField::StartChainage, "chainage of the curve start ZY"},
+    {"--zy-x",           &CurveFieldTexts::zyX,           CurveField::ZyX,           "X (northing) of ZY"},
+    {"--zy-y",           &CurveFieldTexts::zyY,           CurveField::ZyY,           "Y (easting) of ZY"},
+    {"--jd-x",           &CurveFieldTexts::jdX,           CurveField::JdX,           "X of the tangents' intersection point JD"},
+    {"--jd-y",           &CurveFieldTexts::jdY,           CurveField::JdY,           "Y of JD"},
+    {"--radius",         &CurveFieldTexts::radius,        CurveField::Radius,        "radius R"},
+    {"--interval",       &CurveFieldTexts::stakeInterval, CurveField::StakeInterval, "stake interval"},
+    {"--left-offset",    &CurveFieldTexts::leftOffset,    CurveField::LeftOffset,    "centre line to left stake"},
+    {"--right-offset",   &CurveFieldTexts::rightOffset,   CurveField::RightOffset,   "centre line to right stake"},
+};
+// clang-format on
+
+// Columns of the option lists in --help.
+constexpr std::size_t kHelpDescriptionColumn = 23;
+constexpr std::size_t kHelpDefaultColumn = 66;
+
+void appendPadded(std::string& out, std::string_view text, std::size_t column) {
+  out += text;
+  const std::size_t lineStart = out.rfind('\n') + 1;
+  out.append(std::max<std::size_t>(out.size() - lineStart, column) - (out.size() - lineStart), ' ');
+}
+
+std::string buildHelpText() {
+  std::string help =
+      R"(Usage: curvestake-cli [OPTION VALUE]... [--json]
 
 Computes one circular curve and its stakes, as the window does, and prints the results text
 (lines end in CR LF). Every value is taken as the text of the matching field and read the way
@@ -16,16 +54,13 @@ the window reads it: blanks are ignored, reading stops at the first character th
 continue the number, and a text without a number reads as 0. A value may begin with "-".
 
 Curve (default: the window's start values)
-  --start-chainage T   chainage of the curve start ZY            (default 0)
-  --zy-x T             X (northing) of ZY                         (default 0)
-  --zy-y T             Y (easting) of ZY                          (default 0)
-  --jd-x T             X of the tangents' intersection point JD   (default 100)
-  --jd-y T             Y of JD                                    (default 0)
-  --radius T           radius R                                   (default 100)
-  --interval T         stake interval                             (default 10)
-  --left-offset T      centre line to left stake                  (default 10)
-  --right-offset T     centre line to right stake                 (default 10)
-  --left-turn          left-turning curve
+)";
+  for (const FieldOption& option : kFieldOptions) {
+    appendPadded(help, "  " + std::string(option.name) + " T", kHelpDescriptionColumn);
+    appendPadded(help, option.description, kHelpDefaultColumn);
+    help += "(default " + toUtf8(curveField(option.field).startText) + ")\n";
+  }
+  help += R"(  --left-turn          left-turning curve
   --right-turn         right-turning curve                        (default)
   --single T           compute only the stake at chainage T
 
@@ -38,32 +73,26 @@ Output
 
 Exit status: 0 on success, 1 when the export fails, 2 for a bad command line.
 )";
+  return help;
+}
 
-namespace {
 using Setter = std::function<void(Options&, const std::string&)>;
 
 const std::map<std::string, Setter, std::less<>>& valueOptions() {
-  static const std::map<std::string, Setter, std::less<>> options = {
-      {"--start-chainage",
-       [](Options& o, const std::string& v) { o.fields.startChainage = fromUtf8(v); }},
-      {"--zy-x", [](Options& o, const std::string& v) { o.fields.zyX = fromUtf8(v); }},
-      {"--zy-y", [](Options& o, const std::string& v) { o.fields.zyY = fromUtf8(v); }},
-      {"--jd-x", [](Options& o, const std::string& v) { o.fields.jdX = fromUtf8(v); }},
-      {"--jd-y", [](Options& o, const std::string& v) { o.fields.jdY = fromUtf8(v); }},
-      {"--radius", [](Options& o, const std::string& v) { o.fields.radius = fromUtf8(v); }},
-      {"--interval",
-       [](Options& o, const std::string& v) { o.fields.stakeInterval = fromUtf8(v); }},
-      {"--left-offset",
-       [](Options& o, const std::string& v) { o.fields.leftOffset = fromUtf8(v); }},
-      {"--right-offset",
-       [](Options& o, const std::string& v) { o.fields.rightOffset = fromUtf8(v); }},
-      {"--single",
-       [](Options& o, const std::string& v) {
-         o.fields.singleChainage = fromUtf8(v);
-         o.fields.singleMode = true;
-       }},
-      {"--export", [](Options& o, const std::string& v) { o.exportPath = v; }},
-  };
+  static const std::map<std::string, Setter, std::less<>> options = [] {
+    std::map<std::string, Setter, std::less<>> all;
+    for (const FieldOption& option : kFieldOptions) {
+      all.emplace(option.name, [text = option.text](Options& o, const std::string& v) {
+        o.fields.*text = fromUtf8(v);
+      });
+    }
+    all.emplace("--single", [](Options& o, const std::string& v) {
+      o.fields.singleChainage = fromUtf8(v);
+      o.fields.singleMode = true;
+    });
+    all.emplace("--export", [](Options& o, const std::string& v) { o.exportPath = v; });
+    return all;
+  }();
   return options;
 }
 
@@ -77,6 +106,11 @@ const std::map<std::string, std::function<void(Options&)>, std::less<>>& flagOpt
   return flags;
 }
 }  // namespace
+
+const std::string& helpText() {
+  static const std::string text = buildHelpText();
+  return text;
+}
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
   ParseResult result;

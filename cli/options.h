@@ -23,6 +23,7 @@ struct ParseResult {
 
 ParseResult parseOptions(const std::vector<std::string>& args);
 
-extern const char* const kHelpText;
+// The --help text; each field option's default is the window's start text.
+const std::string& helpText();
 
 }  // namespace curvestake::cli

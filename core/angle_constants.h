@@ -11,5 +11,8 @@ inline constexpr double kHalfPi = 1.570796326794895;        // exactly kPi / 2
 inline constexpr double kThreeHalvesPi = 4.71238898038469;  // the tangent azimuth due west
 inline constexpr double kDegreesPerRadian = 57.2957795130823;
 inline constexpr double kRadiansPerDegree = 0.0174532925199433;
+inline constexpr double kDegreesPerHalfTurn = 180;
+inline constexpr double kMinutesPerDegree = 60;
+inline constexpr double kSecondsPerMinute = 60;
 
 }  // namespace curvestake

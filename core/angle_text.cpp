@@ -29,9 +29,9 @@ std::u16string Radtodeg(double radian) {
   const double s = sign(radian);
   const double deg = (Checked(a) * kDegreesPerRadian).value();
   const double wholeDegrees = std::trunc(deg);
-  const double minutesAndFraction = (deg - wholeDegrees) * 60;
+  const double minutesAndFraction = (deg - wholeDegrees) * kMinutesPerDegree;
   const double wholeMinutes = std::trunc(minutesAndFraction);
-  const double seconds = (minutesAndFraction - wholeMinutes) * 60;
+  const double seconds = (minutesAndFraction - wholeMinutes) * kSecondsPerMinute;
 
   std::u16string text = signedNumberText(s * wholeDegrees);
   text += u'°';

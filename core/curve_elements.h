@@ -23,7 +23,4 @@ struct CurveElements {
   double leftRadius = 0, rightRadius = 0;
 };
 
-// The header line of the results table (82 UTF-16 code units, without CR LF).
-extern const std::u16string kStakeHeaderLine;
-
 }  // namespace curvestake

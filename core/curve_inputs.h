@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/curve_fields.h"
+
 // What one computation starts from: the window's field texts and choices, and the numbers read
 // from them.
 namespace curvestake {
@@ -9,18 +11,18 @@ namespace curvestake {
 // The texts of the window's input fields, exactly as typed, and its three choices. The start
 // values are the window's own.
 struct CurveFieldTexts {
-  std::u16string startChainage = u"0";    // Text2, chainage of ZY
-  std::u16string zyX = u"0";              // Text6
-  std::u16string zyY = u"0";              // Text7
-  std::u16string jdX = u"100";            // Text8
-  std::u16string jdY = u"0";              // Text9
-  std::u16string radius = u"100";         // Text5
-  std::u16string stakeInterval = u"10";   // Text4
-  std::u16string leftOffset = u"10";      // Text10
-  std::u16string rightOffset = u"10";     // Text12
-  std::u16string singleChainage = u"32";  // Text11
-  bool rightTurn = true;                  // Option2 selected
-  bool singleMode = false;                // Check1 ticked
+  std::u16string startChainage{curveField(CurveField::StartChainage).startText};
+  std::u16string zyX{curveField(CurveField::ZyX).startText};
+  std::u16string zyY{curveField(CurveField::ZyY).startText};
+  std::u16string jdX{curveField(CurveField::JdX).startText};
+  std::u16string jdY{curveField(CurveField::JdY).startText};
+  std::u16string radius{curveField(CurveField::Radius).startText};
+  std::u16string stakeInterval{curveField(CurveField::StakeInterval).startText};
+  std::u16string leftOffset{curveField(CurveField::LeftOffset).startText};
+  std::u16string rightOffset{curveField(CurveField::RightOffset).startText};
+  std::u16string singleChainage{curveField(CurveField::SingleChainage).startText};
+  bool rightTurn = true;    // Option2 selected
+  bool singleMode = false;  // Check1 ticked
 };
 
 // The numbers of one computation, each read from its field with readNumber. Lengths are in the

@@ -14,7 +14,8 @@
 // exponent's sign and at least two digits («1E+15», «-1.5E-05»).
 //
 // Sign of zero: zero and negative zero are written alike («0», « 0», «0.0000»); a value that
-// rounds to zero but is negative keeps its "-" only in fixed4Text («-0.0000»).
+// rounds to zero but is negative keeps its "-" in fixedText, for any number of decimals
+// («-0.0000», «-0»).
 namespace curvestake {
 
 // Lenient reading of a field: blanks, tabs and line feeds are ignored wherever they stand; an

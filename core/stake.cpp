@@ -6,16 +6,22 @@
 #include "core/angle_text.h"
 #include "core/field_fill.h"
 #include "core/number_text.h"
+#include "core/results_text.h"
 #include "core/step.h"
 
 namespace curvestake {
 namespace {
 
-constexpr const char16_t* kLineEnd = u"\r\n";
+// Room for the results text of a series: a stake line is 12 + 8 × 13 code units and CR LF.
+// Longer series than any 16-bit stake index allows, or a count that is no number, reserve
+// only a little and grow as written.
+constexpr std::size_t kStakeLineUnits = 118;
+constexpr double kMostReservedLines = 40000;
+constexpr std::size_t kFallbackReserve = 256;
 
 // The central angle for an arc length: deg10toRad(((arc × 180) ÷ π) ÷ R), in this order.
 Checked centralAngleOf(double arc, double radius) {
-  return deg10toRad((Checked(arc) * 180 / kPi / radius).value());
+  return deg10toRad((Checked(arc) * kDegreesPerHalfTurn / kPi / radius).value());
 }
 
 // Places the three stakes of `row` on the ray from the centre at φ = o ± θ, and appends the
@@ -91,9 +97,10 @@ void computeStakeSeries(const CurveInputs& in, const CurveElements& e, std::u16s
     return setOutStake(in, e, theta, row, resultsText);
   };
 
-  resultsText.reserve(resultsText.size() + (L / v >= 0 && L / v < 40000
-                                                ? static_cast<std::size_t>(L / v + 2) * 118
-                                                : 256));
+  const double lines = L / v + 2;  // about L ÷ v − 1 stakes, the curve end, and room to spare
+  resultsText.reserve(resultsText.size() + (L / v >= 0 && L / v < kMostReservedLines
+                                                ? static_cast<std::size_t>(lines) * kStakeLineUnits
+                                                : kFallbackReserve));
 
   // The stake count and index are 16-bit: the series ends after stake 32767.
   std::int16_t n = 0;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/chainage_range.h"
+#include "core/curve_fields.h"
 #include "ui/app_identity.h"
 #include "ui/chainage_key_rule.h"
 #include "ui/clock_title.h"
@@ -27,21 +28,22 @@ const QColor kClockColour(0, 0, 255);
 constexpr int kTimerIntervalMs = 400;
 constexpr int kOneLineTwips = 180;  // one 12-pixel line of the window font
 
-// One row of the control table: a control's name, place and size in twips, and its texts.
+// One row of the table of captioned fields: which field, where, and its tooltip.
 template <class Widget>
-struct ControlRow {
+struct CaptionedRow {
   Widget* Form1::*member;
-  const char* name;
+  CurveField field;
   TwipsRect box;
-  const char16_t* text;
   const char16_t* tooltip;
 };
 
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
+QString text(std::u16string_view s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 template <class Widget>
-void place(Widget* widget, const char* name, TwipsRect box, QStringView tooltip = {}) {
-  widget->setObjectName(QString::fromLatin1(name));
+void place(Widget* widget, std::string_view name, TwipsRect box, QStringView tooltip = {}) {
+  widget->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
   widget->setGeometry(toPixels(box));
   widget->setToolTip(tooltip.toString());
 }
@@ -61,9 +63,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connectRules();
 }
 
-QSize Form1::fixedClientSize() {
-  return {twipsToPixels(11175), twipsToPixels(9735)};
-}
+QSize Form1::fixedClientSize() { return {twipsToPixels(11175), twipsToPixels(9735)}; }
 
 void Form1::createWindow() {
   setObjectName(QStringLiteral("Form1"));
@@ -80,24 +80,28 @@ void Form1::createWindow() {
 }
 
 void Form1::createLabels() {
-  static const ControlRow<QLabel> rows[] = {
-      //                      left   top  width height  caption               tooltip
-      {&Form1::Label1,  "Label1",  { 120,  240, 1350, 255}, u"圆曲线起点桩号:",   u""},
-      {&Form1::Label2,  "Label2",  {3360,  240,  795, 495}, u"曲线起点X坐标:",    u"输入YZ点X坐标"},
-      {&Form1::Label3,  "Label3",  {5880,  240,  735, 495}, u"曲线起点Y坐标:",    u"输入YZ点Y坐标"},
-      {&Form1::Label4,  "Label4",  { 120,  720, 1350, 255}, u"圆曲线终点桩号:",   u""},
-      {&Form1::Label7,  "Label7",  {3360,  720,  795, 495}, u"交点X坐标:",        u"输入JD点X坐标"},
-      {&Form1::Label8,  "Label8",  {5880,  720,  735, 375}, u"交点Y坐标:",        u"输入JD点Y坐标"},
-      {&Form1::Label6,  "Label6",  { 120, 1200, 1350, 255}, u"曲线半径:",         u""},
-      {&Form1::Label13, "Label13", {3360, 1200,  795, 255}, u"切线方位",          u""},
-      {&Form1::Label5,  "Label5",  { 120, 1680, 1350, 255}, u"桩  距:",           u"計算圓曲線上的全部里程坐標"},
-      {&Form1::Label11, "Label11", {3360, 1600,  795, 375}, u"计算单个里程坐标",  u""},
-      {&Form1::Label10, "Label10", { 120, 2160, 1035, 375}, u"中至左边距:",       u""},
-      {&Form1::Label12, "Label12", {3240, 2200,  975, 255}, u"中至右边距:",       u""},
+  // Names and captions come from the table of curve fields.
+  static const CaptionedRow<QLabel> rows[] = {
+      // clang-format off
+      //                                                left   top  width height  tooltip
+      {&Form1::Label1,  CurveField::StartChainage,  { 120,  240, 1350, 255}, u""},
+      {&Form1::Label2,  CurveField::ZyX,            {3360,  240,  795, 495}, u"输入YZ点X坐标"},
+      {&Form1::Label3,  CurveField::ZyY,            {5880,  240,  735, 495}, u"输入YZ点Y坐标"},
+      {&Form1::Label4,  CurveField::EndChainage,    { 120,  720, 1350, 255}, u""},
+      {&Form1::Label7,  CurveField::JdX,            {3360,  720,  795, 495}, u"输入JD点X坐标"},
+      {&Form1::Label8,  CurveField::JdY,            {5880,  720,  735, 375}, u"输入JD点Y坐标"},
+      {&Form1::Label6,  CurveField::Radius,         { 120, 1200, 1350, 255}, u""},
+      {&Form1::Label13, CurveField::TangentAzimuth, {3360, 1200,  795, 255}, u""},
+      {&Form1::Label5,  CurveField::StakeInterval,  { 120, 1680, 1350, 255}, u"計算圓曲線上的全部里程坐標"},
+      {&Form1::Label11, CurveField::SingleChainage, {3360, 1600,  795, 375}, u""},
+      {&Form1::Label10, CurveField::LeftOffset,     { 120, 2160, 1035, 375}, u""},
+      {&Form1::Label12, CurveField::RightOffset,    {3240, 2200,  975, 255}, u""},
+      // clang-format on
   };
   for (const auto& row : rows) {
-    auto* label = new QLabel(text(row.text), this);
-    place(label, row.name, row.box, row.tooltip);
+    const CurveFieldRow& field = curveField(row.field);
+    auto* label = new QLabel(text(field.caption), this);
+    place(label, field.labelName, row.box, row.tooltip);
     // A caption wraps only where the label holds two lines; a one-line label lets a slightly
     // wide caption run to its edge rather than hide its end on an invisible second line.
     label->setWordWrap(row.box.height >= 2 * kOneLineTwips);
@@ -109,26 +113,30 @@ void Form1::createLabels() {
 }
 
 void Form1::createFields() {
-  static const ControlRow<QLineEdit> rows[] = {
-      //                    left   top  width height  start   tooltip
-      {&Form1::Text2,  "Text2",  {1560,  240, 1455, 270}, u"0",   u""},
-      {&Form1::Text6,  "Text6",  {4200,  240, 1455, 270}, u"0",   u"输入YZ点X坐标"},
-      {&Form1::Text7,  "Text7",  {6720,  240, 1335, 270}, u"0",   u"输入YZ点Y坐标"},
-      {&Form1::Text3,  "Text3",  {1560,  720, 1455, 270}, u"0",   u""},
-      {&Form1::Text8,  "Text8",  {4200,  720, 1455, 270}, u"100", u"输入JD点X坐标"},
-      {&Form1::Text9,  "Text9",  {6720,  720, 1335, 270}, u"0",   u"输入JD点Y坐标"},
-      {&Form1::Text5,  "Text5",  {1560, 1200, 1455, 270}, u"100", u""},
-      {&Form1::Text13, "Text13", {4200, 1200, 1455, 270}, u"",    u""},
-      {&Form1::Text4,  "Text4",  {1560, 1680, 1455, 270}, u"10",  u""},
-      {&Form1::Text11, "Text11", {4200, 1680, 1455, 270}, u"32",  u""},
-      {&Form1::Text10, "Text10", {1560, 2160, 1455, 270}, u"10",  u""},
-      {&Form1::Text12, "Text12", {4200, 2160, 1455, 270}, u"10",  u""},
+  // Names and start texts come from the table of curve fields.
+  static const CaptionedRow<QLineEdit> rows[] = {
+      // clang-format off
+      //                                               left   top  width height  tooltip
+      {&Form1::Text2,  CurveField::StartChainage,  {1560,  240, 1455, 270}, u""},
+      {&Form1::Text6,  CurveField::ZyX,            {4200,  240, 1455, 270}, u"输入YZ点X坐标"},
+      {&Form1::Text7,  CurveField::ZyY,            {6720,  240, 1335, 270}, u"输入YZ点Y坐标"},
+      {&Form1::Text3,  CurveField::EndChainage,    {1560,  720, 1455, 270}, u""},
+      {&Form1::Text8,  CurveField::JdX,            {4200,  720, 1455, 270}, u"输入JD点X坐标"},
+      {&Form1::Text9,  CurveField::JdY,            {6720,  720, 1335, 270}, u"输入JD点Y坐标"},
+      {&Form1::Text5,  CurveField::Radius,         {1560, 1200, 1455, 270}, u""},
+      {&Form1::Text13, CurveField::TangentAzimuth, {4200, 1200, 1455, 270}, u""},
+      {&Form1::Text4,  CurveField::StakeInterval,  {1560, 1680, 1455, 270}, u""},
+      {&Form1::Text11, CurveField::SingleChainage, {4200, 1680, 1455, 270}, u""},
+      {&Form1::Text10, CurveField::LeftOffset,     {1560, 2160, 1455, 270}, u""},
+      {&Form1::Text12, CurveField::RightOffset,    {4200, 2160, 1455, 270}, u""},
+      // clang-format on
   };
   for (const auto& row : rows) {
-    auto* field = new QLineEdit(text(row.text), this);
-    place(field, row.name, row.box, row.tooltip);
-    field->setTextMargins(0, -2, 0, -2);  // an 18-pixel field leaves little room
-    this->*row.member = field;
+    const CurveFieldRow& field = curveField(row.field);
+    auto* box = new QLineEdit(text(field.startText), this);
+    place(box, field.fieldName, row.box, row.tooltip);
+    box->setTextMargins(0, -2, 0, -2);  // an 18-pixel field leaves little room
+    this->*row.member = box;
   }
   Text13->setEnabled(false);  // readable, never editable
   Text11->setEnabled(false);
@@ -137,13 +145,14 @@ void Form1::createFields() {
   Text11->setAttribute(Qt::WA_InputMethodEnabled, false);
 
   const std::pair<QLabel*, QWidget*> captions[] = {
-      {Label1, Text2}, {Label2, Text6}, {Label3, Text7}, {Label4, Text3},   {Label7, Text8},
-      {Label8, Text9}, {Label6, Text5}, {Label13, Text13}, {Label5, Text4}, {Label11, Text11},
-      {Label10, Text10}, {Label12, Text12}};
+      {Label1, Text2}, {Label2, Text6},   {Label3, Text7},   {Label4, Text3},
+      {Label7, Text8}, {Label8, Text9},   {Label6, Text5},   {Label13, Text13},
+      {Label5, Text4}, {Label11, Text11}, {Label10, Text10}, {Label12, Text12}};
   for (auto [label, field] : captions) label->setBuddy(field);
 }
 
 void Form1::createChoices() {
+  // clang-format off
   //                                                              left   top  width height
   Check2 = new WrappingCheckBox(QStringLiteral("坐标数据写进电子表格"), this);
   place(Check2, "Check2",                                       {5760, 1320, 1215, 375});
@@ -153,6 +162,7 @@ void Form1::createChoices() {
   place(Check1, "Check1",                                       {3120, 1560,  255, 375});
   Option2 = new QRadioButton(QStringLiteral("右转圆曲线"), this);
   place(Option2, "Option2",                                     {6960, 1680, 1215, 255});
+  // clang-format on
 
   Check2->setChecked(true);
   Option2->setChecked(true);
@@ -178,7 +188,8 @@ void Form1::createButtonAndDiagrams() {
 void Form1::createResultsBoxAndClock() {
   Text1 = new QPlainTextEdit(this);
   place(Text1, "Text1", {0, 3000, 11175, 6735},
-        u"您在使用本程序计算时请认真复核各项计算结果，若因本计算程序计算错误而造成工程上的损失本人将不负任何责任");
+        u"您在使用本程序计算时请认真复核各项计算结果，若因本计算程序计算错误而造成工程上的损失本人"
+        u"将不负任何责任");
   Text1->setFont(resultsFont());
   Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -201,11 +212,9 @@ void Form1::createResultsBoxAndClock() {
 }
 
 void Form1::setFocusOrder() {
-  QWidget* const order[] = {Text6, Text7, Text8,   Text9,    Text4,  Text10,
-                            Text5, Text2, Text3,   Option1,  Option2, Command1,
-                            Text1, Text11, Check1, Text12,   Check2};
-  for (std::size_t i = 1; i < std::size(order); ++i)
-    setTabOrder(order[i - 1], order[i]);
+  QWidget* const order[] = {Text6,   Text7,   Text8,    Text9, Text4,  Text10, Text5,  Text2, Text3,
+                            Option1, Option2, Command1, Text1, Text11, Check1, Text12, Check2};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void Form1::connectRules() {
@@ -214,8 +223,8 @@ void Form1::connectRules() {
   connect(Check1, &QCheckBox::toggled, this, &Form1::onCheck1Toggled);
   connect(Check2, &QCheckBox::toggled, this, &Form1::onCheck2Toggled);
   connect(Command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
-  Text11->installEventFilter(new TypedCharacterFilter(
-      Text11, [this](char16_t code) { return onText11KeyPress(code); }));
+  Text11->installEventFilter(
+      new TypedCharacterFilter(Text11, [this](char16_t code) { return onText11KeyPress(code); }));
 }
 
 CurveFieldTexts Form1::fieldTexts() const {

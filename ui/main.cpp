@@ -6,7 +6,7 @@
 #include "ui/app_identity.h"
 #include "ui/form1.h"
 #include "ui/stake_workbook_link.h"
-#include "workbook/stake_workbook.h"
+#include "stakebook/stake_workbook.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "workbook/workbook_export.h"
+#include "stakebook/curve_export.h"
 
 class QWidget;
 
@@ -16,10 +16,6 @@ class Form1;
 
 // The folder of the running executable.
 std::filesystem::path programFolder();
-
-// The block's parameter cells: the captions of the labels and the texts of the fields beside
-// them, as the window shows them now.
-ExportParameters exportParametersOf(const Form1& form);
 
 // How a failed export is told to the user.
 using ExportWarning = std::function<void(const ExportFailure& failure)>;

@@ -1,6 +1,7 @@
 // The compute command from field texts to the finished results text and stake table.
 #include <benchmark/benchmark.h>
 
+#include "bench/largest_series.h"
 #include "core/compute_curve.h"
 
 namespace {
@@ -24,7 +25,9 @@ void computeWithInterval(benchmark::State& state, const char16_t* interval) {
 // The default curve: 15 stakes and the curve end.
 void BM_DefaultCurve(benchmark::State& state) { computeWithInterval(state, u"10"); }
 // The largest series the 16-bit stake index allows: 32767 stakes, the curve end, 32769 rows.
-void BM_LargestSeries(benchmark::State& state) { computeWithInterval(state, u"0.0047936899"); }
+void BM_LargestSeries(benchmark::State& state) {
+  computeWithInterval(state, kLargestSeriesInterval);
+}
 
 }  // namespace
 

@@ -8,13 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "bench/largest_series.h"
 #include "ui/form1.h"
 
 namespace {
-
-// The default curve (L = 157.0796…) with an interval giving L ÷ v − 1 = 32767 stakes, the most
-// a series holds; every row goes into Text1.
-constexpr auto kLongestSeriesInterval = "0.0047937";
 
 // Made on first use: the window needs an application object, and measuring needs no display
 // unless one is asked for. It is never destroyed: at static destruction Qt's own globals may be
@@ -32,7 +29,8 @@ void BM_ComputePressWithTheLongestSeries(benchmark::State& state) {
   ensureApplication();
   curvestake::ui::Form1 form;
   form.show();
-  form.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(kLongestSeriesInterval);
+  form.findChild<QLineEdit*>(QStringLiteral("Text4"))
+      ->setText(QString::fromUtf16(kLargestSeriesInterval));
   auto* compute = form.findChild<QPushButton*>(QStringLiteral("Command1"));
   const auto* results = form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
   QCoreApplication::processEvents();

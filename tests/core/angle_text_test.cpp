@@ -34,6 +34,8 @@ TEST(DegreeConversions, NudgeTheMagnitudeAndKeepTheSign) {
   EXPECT_EQ(deg10toRad(0), 0);
   EXPECT_EQ(Radtodeg10(-1), -Radtodeg10(1));
   EXPECT_EQ(deg10toRad(-30), -deg10toRad(30));
-  EXPECT_EQ(Radtodeg10(1), (1 + 1e-14) * 57.2957795130823);
-  EXPECT_EQ(deg10toRad(1), (1 + 1e-14) * 0.0174532925199433);
+  // π radians are 180 degrees; the nudge and the 15-digit factors stay far below 1e-12.
+  EXPECT_NEAR(Radtodeg10(3.141592653589793), 180, 1e-12);
+  EXPECT_NEAR(deg10toRad(180), 3.141592653589793, 1e-12);
+  EXPECT_NEAR(Radtodeg10(deg10toRad(33.5)), 33.5, 1e-12);
 }

@@ -4,8 +4,8 @@
 
 #include "tests/ui/form1_fixture.h"
 #include "ui/stake_workbook_link.h"
-#include "workbook/stake_workbook.h"
-#include "workbook/workbook.h"
+#include "stakebook/stake_workbook.h"
+#include "xls/workbook.h"
 
 using namespace curvestake;
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// A dated block appended to a named sheet of the stake workbook: title, parameter cells, a
+// heading row with column widths and rows of data, with the sheet's next-row cell moved below
+// it. Every computation that keeps a record in the workbook writes one.
+namespace curvestake {
+
+// The local date and time of a block's title, in fixed forms whatever the user's settings.
+struct ExportTimestamp {
+  std::u16string date;  // MM-dd-yyyy
+  std::u16string time;  // HH:mm:ss, hours 00 to 23
+};
+
+// Now, on the local clock; date and time come from one reading, so they always agree.
+ExportTimestamp currentExportTimestamp();
+
+struct BlockParameter {
+  int rowOffset = 0;  // the cell is at row b + rowOffset, b being the block's base row
+  int column = 1;     // 1 is column A
+  std::u16string text;
+};
+
+struct BlockHeading {
+  std::u16string_view text;
+  int width = 0;  // the column's width in characters of the standard font
+};
+
+// One data cell: a text (the empty text leaves the cell empty) or a number.
+using BlockCell = std::variant<std::u16string_view, double>;
+
+struct StakeBlock {
+  std::u16string_view sheet;        // the named sheet the block goes on
+  std::u16string_view titlePrefix;  // the title is prefix, date, three blanks, time, at (b + 1, B)
+  ExportTimestamp timestamp;
+  std::vector<BlockParameter> parameters;  // written in this order
+  int headingRowOffset = 0;                // headings at row b + headingRowOffset
+  std::span<const BlockHeading> headings;  // columns A onwards, one per data column
+  std::int32_t rowCount = 0;               // data rows, below the headings
+  // The data cell at row 1..rowCount and column 1..headings.size(), asked for once per cell in
+  // row order, so that a large table is never copied.
+  std::function<BlockCell(std::int32_t row, int column)> cell;
+};
+
+// Where a block landed.
+struct ExportPlacement {
+  std::int32_t baseRow = 0;       // b: the title is at b + 1
+  std::int32_t nextRowValue = 0;  // the next-row cell's new value
+};
+
+// Why a block could not be written; the workbook is then exactly as it was.
+struct ExportFailure {
+  std::filesystem::path file;
+  std::u16string reason;  // one sentence for the user, in Chinese
+};
+
+struct ExportResult {
+  std::optional<ExportPlacement> placement;  // set on success
+  std::optional<ExportFailure> failure;      // set on failure
+};
+
+// Appends the block to its sheet of the workbook at `path`, under a lock and with an atomic
+// save. Nothing is written unless the whole block can be. The block goes below the row the
+// sheet's next-row cell names, and the next block one untouched row below it.
+ExportResult appendStakeBlock(const std::filesystem::path& path, const StakeBlock& block);
+
+}  // namespace curvestake

@@ -1,0 +1,160 @@
+#include "xls/cfb_container.h"
+
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-utils.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace curvestake::xls::detail {
+
+namespace {
+
+// Storages nest rarely more than a level or two; a deeper tree is taken as a damaged directory.
+constexpr int kMaxStorageDepth = 32;
+
+void initLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] { gsf_init(); });
+}
+
+struct GObjectUnref {
+  void operator()(void* object) const {
+    if (object != nullptr) g_object_unref(object);
+  }
+};
+template <typename T>
+using GPtr = std::unique_ptr<T, GObjectUnref>;
+
+struct ErrorFree {
+  void operator()(GError* error) const { g_error_free(error); }
+};
+
+[[noreturn]] void damaged(const std::string& what) {
+  throw WorkbookError(ErrorKind::Damaged, "damaged compound file: " + what);
+}
+
+void refuseWrongSignature(std::span<const std::uint8_t> file) {
+  static constexpr std::uint8_t kSignature[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  if (file.size() >= 8 && std::equal(kSignature, kSignature + 8, file.begin())) return;
+  if (file.empty()) throw WorkbookError(ErrorKind::NotCompoundFile, "the file is empty");
+  if (file.size() >= 4 && file[0] == 'P' && file[1] == 'K' && file[2] == 3 && file[3] == 4) {
+    throw WorkbookError(ErrorKind::ZipPackage,
+                        "the file is a ZIP package (.xlsx, .xlsm or .ods), not an Excel 97-2003 "
+                        "workbook");
+  }
+  std::size_t start = 0;
+  if (file.size() >= 3 && file[0] == 0xEF && file[1] == 0xBB && file[2] == 0xBF) start = 3;
+  while (start < file.size() && (file[start] == ' ' || file[start] == '\n' || file[start] == '\r' ||
+                                 file[start] == '\t')) {
+    ++start;
+  }
+  if (start < file.size() && file[start] == '<') {
+    throw WorkbookError(ErrorKind::NotCompoundFile,
+                        "the file is HTML or XML named like a workbook, not a compound file");
+  }
+  throw WorkbookError(ErrorKind::NotCompoundFile,
+                      "the file is not a compound file (no OLE2 signature)");
+}
+
+void readChildren(GsfInfile* storage, CfbEntry& into, std::size_t fileSize, int depth) {
+  if (depth > kMaxStorageDepth) damaged("storages nested too deeply");
+  const int count = gsf_infile_num_children(storage);
+  for (int i = 0; i < count; ++i) {
+    const char* name = gsf_infile_name_by_index(storage, i);
+    GPtr<GsfInput> child(gsf_infile_child_by_index(storage, i));
+    if (name == nullptr || !child) damaged("an entry of the directory cannot be opened");
+    CfbEntry entry;
+    entry.name = name;
+    auto* infile = GSF_INFILE(child.get());
+    const int grandChildren = gsf_infile_num_children(infile);
+    if (grandChildren >= 0) {
+      entry.isStorage = true;
+      gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(infile), entry.classId.data());
+      readChildren(infile, entry, fileSize, depth + 1);
+    } else {
+      const gsf_off_t size = gsf_input_size(child.get());
+      if (size < 0 || static_cast<std::uint64_t>(size) > fileSize) {
+        damaged("stream \"" + entry.name + "\" claims more bytes than the file holds");
+      }
+      entry.data.resize(static_cast<std::size_t>(size));
+      if (size > 0 &&
+          gsf_input_read(child.get(), entry.data.size(), entry.data.data()) == nullptr) {
+        damaged("stream \"" + entry.name + "\" cannot be read (broken sector chain)");
+      }
+    }
+    into.children.push_back(std::move(entry));
+  }
+}
+
+void writeChecked(GsfOutput* out, std::span<const std::uint8_t> data, const std::string& name) {
+  if (!data.empty() && !gsf_output_write(out, data.size(), data.data())) {
+    throw WorkbookError(ErrorKind::Io, "cannot write stream \"" + name + "\"");
+  }
+}
+
+void writeChildren(GsfOutfile* storage, const CfbEntry& entry) {
+  for (const auto& child : entry.children) {
+    GPtr<GsfOutput> out(gsf_outfile_new_child(storage, child.name.c_str(), child.isStorage));
+    if (!out) throw WorkbookError(ErrorKind::Io, "cannot create entry \"" + child.name + "\"");
+    if (child.isStorage) {
+      gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(out.get()), child.classId.data());
+      writeChildren(GSF_OUTFILE(out.get()), child);
+    } else {
+      writeChecked(out.get(), child.data, child.name);
+    }
+    // Only one stream may grow past the mini-stream cutoff at a time: close before the next.
+    if (!gsf_output_close(out.get())) {
+      throw WorkbookError(ErrorKind::Io, "cannot close entry \"" + child.name + "\"");
+    }
+  }
+}
+
+}  // namespace
+
+CfbEntry readCompoundFile(std::span<const std::uint8_t> file) {
+  refuseWrongSignature(file);
+  initLibrary();
+  GPtr<GsfInput> input(
+      gsf_input_memory_new(file.data(), static_cast<gsf_off_t>(file.size()), FALSE));
+  GError* rawError = nullptr;
+  GPtr<GsfInfile> root(gsf_infile_msole_new(input.get(), &rawError));
+  std::unique_ptr<GError, ErrorFree> error(rawError);
+  if (!root) damaged(error ? error->message : "unreadable header");
+  CfbEntry entry;
+  entry.isStorage = true;
+  gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(root.get()), entry.classId.data());
+  readChildren(root.get(), entry, file.size(), 0);
+  return entry;
+}
+
+Bytes writeCompoundFile(const CfbEntry& root) {
+  initLibrary();
+  GPtr<GsfOutput> sink(gsf_output_memory_new());
+  GPtr<GsfOutfile> outfile(gsf_outfile_msole_new(sink.get()));
+  if (!outfile) throw WorkbookError(ErrorKind::Io, "cannot start a compound file");
+  gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(outfile.get()), root.classId.data());
+  try {
+    writeChildren(outfile.get(), root);
+  } catch (...) {
+    gsf_output_close(GSF_OUTPUT(outfile.get()));
+    throw;
+  }
+  auto* rootOutput = GSF_OUTPUT(outfile.get());
+  if (!gsf_output_close(rootOutput) || gsf_output_error(rootOutput) != nullptr) {
+    throw WorkbookError(ErrorKind::Io, "cannot finish the compound file");
+  }
+  const auto* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
+  const auto size = static_cast<std::size_t>(gsf_output_size(sink.get()));
+  if (bytes == nullptr && size > 0) throw WorkbookError(ErrorKind::Io, "compound file lost");
+  return Bytes(bytes, bytes + size);
+}
+
+}  // namespace curvestake::xls::detail

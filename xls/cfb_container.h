@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "xls/bytes.h"
+
+// The OLE2 compound file around the workbook, read and written through libgsf. It knows
+// nothing of spreadsheets: it holds named streams and storages with their class ids.
+namespace curvestake::xls::detail {
+
+struct CfbEntry {
+  std::string name;  // UTF-8, as the directory holds it (control characters kept)
+  bool isStorage = false;
+  std::array<std::uint8_t, 16> classId{};
+  Bytes data;                      // streams
+  std::vector<CfbEntry> children;  // storages
+};
+
+// Throws WorkbookError: NotCompoundFile or ZipPackage when the signature is wrong, Damaged when
+// the container cannot be read whole. What a file without the signature holds is told apart
+// only as far as containers go (empty, ZIP, HTML/XML); spreadsheet records are the workbook
+// layer's to recognise.
+CfbEntry readCompoundFile(std::span<const std::uint8_t> file);
+
+// The file bytes; each stream is written and closed before the next one starts.
+Bytes writeCompoundFile(const CfbEntry& root);
+
+}  // namespace curvestake::xls::detail

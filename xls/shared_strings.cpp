@@ -1,0 +1,143 @@
+#include "xls/shared_strings.h"
+
+#include <algorithm>
+
+#include "xls/biff_string.h"
+#include "xls/continued_reader.h"
+
+namespace curvestake::xls::detail {
+
+namespace {
+
+constexpr const char* kShortTable = "the shared string table is shorter than its count";
+
+// Lays the table out in records of at most 8224 bytes and notes where each EXTSST bucket
+// starts.
+class SstWriter {
+ public:
+  SstWriter() { parts_.emplace_back(); }
+
+  Bytes& current() { return parts_.back(); }
+  std::size_t room() const { return kMaxRecordData - parts_.back().size(); }
+  void newPart() { parts_.emplace_back(); }
+  void ensureRoom(std::size_t n) {
+    if (room() < n) newPart();
+  }
+
+  void write(const SharedString& s, bool bucketStart) {
+    const bool highByte = !fitsLatin1(s.text);
+    const std::size_t unit = highByte ? 2 : 1;
+    const std::size_t header = 3 + (s.rich ? 2 : 0) + (s.hasPhonetic ? 4 : 0);
+    // The fixed part of a string is never split, and a string starts with at least one
+    // character in the same record so that no record ends right after a header.
+    ensureRoom(header + (s.text.empty() ? 0 : unit));
+    if (bucketStart) buckets_.push_back({parts_.size() - 1, current().size()});
+    Bytes& out = current();
+    putU16(out, static_cast<std::uint16_t>(s.text.size()));
+    putU8(out, static_cast<std::uint8_t>((highByte ? 0x01 : 0) | (s.hasPhonetic ? 0x04 : 0) |
+                                         (s.rich ? 0x08 : 0)));
+    if (s.rich) putU16(out, static_cast<std::uint16_t>(s.runs.size() / 4));
+    if (s.hasPhonetic) putU32(out, static_cast<std::uint32_t>(s.phonetic.size()));
+    std::u16string_view rest = s.text;
+    while (!rest.empty()) {
+      std::size_t fit = std::min(rest.size(), room() / unit);
+      if (fit == 0) {
+        newPart();
+        putU8(current(), highByte ? 1 : 0);
+        continue;
+      }
+      writeCharacters(current(), rest.substr(0, fit), highByte);
+      rest.remove_prefix(fit);
+    }
+    for (std::size_t i = 0; i < s.runs.size(); i += 4) {
+      ensureRoom(4);
+      current().insert(current().end(), s.runs.begin() + static_cast<std::ptrdiff_t>(i),
+                       s.runs.begin() + static_cast<std::ptrdiff_t>(i + 4));
+    }
+    std::size_t done = 0;
+    while (done < s.phonetic.size()) {
+      if (room() == 0) newPart();
+      const std::size_t n = std::min(room(), s.phonetic.size() - done);
+      current().insert(current().end(), s.phonetic.begin() + static_cast<std::ptrdiff_t>(done),
+                       s.phonetic.begin() + static_cast<std::ptrdiff_t>(done + n));
+      done += n;
+    }
+  }
+
+  struct Bucket {
+    std::size_t part;
+    std::size_t offset;  // within the part's body
+  };
+  std::vector<Bytes> parts_;
+  std::vector<Bucket> buckets_;
+};
+
+}  // namespace
+
+SharedStrings SharedStrings::parse(const Record& sst) {
+  ContinuedReader in(sst, kShortTable);
+  SharedStrings table;
+  in.u32();  // cstTotal is recounted on every save
+  const std::uint32_t unique = in.u32();
+  table.plainIndex_.reserve(std::min<std::uint32_t>(unique, 1u << 20));
+  for (std::uint32_t i = 0; i < unique; ++i) {
+    SharedString s;
+    const std::size_t count = in.u16();
+    const std::uint8_t flags = in.u8();
+    s.rich = (flags & 0x08) != 0;
+    s.hasPhonetic = (flags & 0x04) != 0;
+    const std::size_t runCount = s.rich ? in.u16() : 0;
+    const std::size_t phoneticSize = s.hasPhonetic ? in.u32() : 0;
+    s.text = in.characters(count, (flags & 0x01) != 0);
+    s.runs = in.bytes(runCount * 4);
+    s.phonetic = in.bytes(phoneticSize);
+    const bool plain = !s.rich && !s.hasPhonetic;
+    table.entries_.push_back(std::move(s));
+    if (plain) {
+      // A text the table holds twice keeps its first index.
+      const std::u16string_view text = table.entries_.back().text;
+      const auto hash = TextIndex::hashOf(text);
+      const auto textAt = [&table](std::uint32_t at) { return table.textAt(at); };
+      if (!table.plainIndex_.find(text, hash, textAt)) table.plainIndex_.insert(hash, i);
+    }
+  }
+  return table;
+}
+
+std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
+  const auto hash = TextIndex::hashOf(text);
+  if (const auto found =
+          plainIndex_.find(text, hash, [this](std::uint32_t at) { return textAt(at); })) {
+    return *found;
+  }
+  const auto index = static_cast<std::uint32_t>(entries_.size());
+  entries_.push_back(SharedString{std::u16string(text), {}, {}, false, false});
+  plainIndex_.insert(hash, index);
+  return index;
+}
+
+Bytes SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition) const {
+  const std::size_t perBucket = std::max<std::size_t>(entries_.size() / 128 + 1, 8);
+  SstWriter writer;
+  putU32(writer.current(), totalReferences);
+  putU32(writer.current(), static_cast<std::uint32_t>(entries_.size()));
+  for (std::size_t i = 0; i < entries_.size(); ++i) writer.write(entries_[i], i % perBucket == 0);
+
+  Bytes out;
+  std::vector<std::size_t> partStart;
+  for (std::size_t i = 0; i < writer.parts_.size(); ++i) {
+    partStart.push_back(streamPosition + out.size());
+    appendRecord(out, i == 0 ? rid::kSst : rid::kContinue, writer.parts_[i]);
+  }
+  Bytes ext;
+  putU16(ext, static_cast<std::uint16_t>(perBucket));
+  for (const auto& bucket : writer.buckets_) {
+    putU32(ext, static_cast<std::uint32_t>(partStart[bucket.part] + 4 + bucket.offset));
+    putU16(ext, static_cast<std::uint16_t>(4 + bucket.offset));
+    putU16(ext, 0);
+  }
+  appendRecord(out, rid::kExtSst, ext);
+  return out;
+}
+
+}  // namespace curvestake::xls::detail

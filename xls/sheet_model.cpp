@@ -1,0 +1,535 @@
+#include "xls/sheet_model.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "xls/biff_string.h"
+#include "xls/continued_reader.h"
+#include "xls/record_fields.h"
+#include "xls/shared_strings.h"
+
+namespace curvestake::xls::detail {
+
+namespace {
+
+constexpr std::uint16_t kMaxColumn = 255;
+constexpr std::size_t kMaxColInfos = 255;
+constexpr std::size_t kRowsPerBlock = 32;
+
+[[noreturn]] void damaged(const std::string& what) {
+  throw WorkbookError(ErrorKind::Damaged, "damaged worksheet: " + what);
+}
+
+bool isCell(std::uint16_t id) {
+  switch (id) {
+    case rid::kFormula:
+    case rid::kMulRk:
+    case rid::kMulBlank:
+    case rid::kRString:
+    case rid::kLabelSst:
+    case rid::kBlank:
+    case rid::kNumber:
+    case rid::kLabel:
+    case rid::kBoolErr:
+    case rid::kRk:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Records that belong to the cell before them and refer to it.
+bool isFormulaPart(std::uint16_t id) {
+  return id == rid::kString || id == rid::kShrFmla || id == rid::kArray || id == rid::kTable;
+}
+
+bool inCellTable(const Record& r) {
+  return r.depth == 1 &&
+         (isCell(r.id) || isFormulaPart(r.id) || r.id == rid::kRow || r.id == rid::kDbCell);
+}
+
+std::size_t minimumSize(std::uint16_t id) {
+  switch (id) {
+    case rid::kNumber:
+      return 14;
+    case rid::kRk:
+    case rid::kLabelSst:
+      return 10;
+    case rid::kBoolErr:
+      return 8;
+    case rid::kFormula:
+      return 20;
+    case rid::kLabel:
+    case rid::kRString:
+      return 9;
+    case rid::kMulRk:
+      return 6 + 6 * 2;
+    case rid::kMulBlank:
+      return 6 + 2 * 2;
+    default:
+      return 6;
+  }
+}
+
+double decodeRk(std::uint32_t rk) {
+  double value = (rk & 0x02) != 0
+                     ? static_cast<double>(static_cast<std::int32_t>(rk) >> 2)
+                     : std::bit_cast<double>(static_cast<std::uint64_t>(rk & 0xFFFFFFFCu) << 32);
+  // Dividing, not multiplying by 0.01, gives back the very double that was stored.
+  if ((rk & 0x01) != 0) value /= 100.0;
+  return value;
+}
+
+std::uint16_t colFirst(const Record& colInfo) { return colinfo::ColFirst::get(colInfo); }
+std::uint16_t colLast(const Record& colInfo) {
+  return std::min<std::uint16_t>(colinfo::ColLast::get(colInfo), kMaxColumn);
+}
+
+std::u16string stringResult(const Record& string) {
+  return ContinuedReader(string, "a formula's text result is cut short").unicodeString();
+}
+
+Record rowRecord(std::uint16_t row, std::uint16_t firstColumn, std::uint16_t endColumn) {
+  Record r{rid::kRow, {}, {}, 1};
+  putU16(r.data, row);
+  putU16(r.data, firstColumn);
+  putU16(r.data, endColumn);
+  putU16(r.data, 0x00FF);  // default height, 12.75 pt, not set by the user
+  putU16(r.data, 0);
+  putU16(r.data, 0);
+  putU16(r.data, 0x0100);  // the always-set bit of the option flags
+  putU16(r.data, 0x000F);
+  return r;
+}
+
+}  // namespace
+
+SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCount,
+                             std::uint16_t defaultXf) {
+  SheetModel sheet;
+  sheet.defaultXf = defaultXf;
+  if (records.front().data.size() < bof::kMinSize) damaged("short BOF record");
+  sheet.isWorksheet = bof::Dt::get(records.front()) == kWorksheetSubstream;
+  if (!sheet.isWorksheet) {
+    sheet.head = std::move(records);
+    return sheet;
+  }
+
+  auto first = std::find_if(records.begin(), records.end(), inCellTable);
+  auto afterLast = first == records.end()
+                       ? records.end()
+                       : std::find_if(records.rbegin(), records.rend(), inCellTable).base();
+  if (first == records.end()) {
+    auto dims = std::find_if(records.begin(), records.end(), [](const Record& r) {
+      return r.depth == 1 && r.id == rid::kDimensions;
+    });
+    if (dims != records.end()) {
+      first = afterLast = std::next(dims);
+    } else {
+      first = afterLast = std::find_if(records.begin(), records.end(), [](const Record& r) {
+        return r.depth == 1 && (r.id == rid::kWindow2 || r.id == rid::kEof);
+      });
+    }
+  }
+
+  for (auto it = records.begin(); it != first; ++it) {
+    if (it->depth == 1 && it->id == rid::kIndex) continue;  // its offsets go stale: dropped
+    if (it->depth == 1 && it->id == rid::kColInfo) {
+      if (it->data.size() < colinfo::kMinSize ||
+          colinfo::ColFirst::get(*it) > colinfo::ColLast::get(*it)) {
+        damaged("malformed COLINFO record");
+      }
+      if (sheet.colInfos.empty()) sheet.colInfoAt = sheet.head.size();
+      sheet.colInfos.push_back(std::move(*it));
+      continue;
+    }
+    if (it->depth == 1 && it->id == rid::kDefColWidth && it->data.size() >= defcolwidth::kMinSize) {
+      sheet.defaultColumnWidth = defcolwidth::CchDefColWidth::get(*it);
+    }
+    if (it->depth == 1 && it->id == rid::kDimensions && sheet.colInfos.empty()) {
+      sheet.colInfoAt = sheet.head.size();
+    }
+    sheet.head.push_back(std::move(*it));
+  }
+  if (sheet.colInfos.empty() && sheet.colInfoAt == 0) sheet.colInfoAt = sheet.head.size();
+  std::stable_sort(sheet.colInfos.begin(), sheet.colInfos.end(),
+                   [](const Record& a, const Record& b) { return colFirst(a) < colFirst(b); });
+
+  // Where the last record found a home, so that an unknown record stays behind it.
+  std::vector<Record>* owner = &sheet.leading;
+  for (auto it = first; it != afterLast; ++it) {
+    Record& r = *it;
+    if (r.depth == 1 && r.id == rid::kDbCell) continue;  // stale offsets: none are written
+    if (r.depth == 1 && r.id == rid::kRow) {
+      if (r.data.size() < row::kMinSize) damaged("short ROW record");
+      RowEntry& entry = sheet.rows[row::Rw::get(r)];
+      if (entry.row) damaged("two ROW records for one row");
+      entry.row = std::move(r);
+      owner = &entry.afterRow;
+      continue;
+    }
+    if (r.depth == 1 && isCell(r.id)) {
+      if (r.data.size() < minimumSize(r.id)) damaged("a cell record is too short");
+      const std::uint16_t row = cell::Rw::get(r);
+      const std::uint16_t column = cell::Col::get(r);
+      std::uint16_t last = column;
+      if (r.id == rid::kMulRk || r.id == rid::kMulBlank) {
+        last = getU16(r.data, r.data.size() - 2);
+        const std::size_t each = r.id == rid::kMulRk ? 6 : 2;
+        if (last < column || r.data.size() != 6 + each * (last - column + 1u)) {
+          damaged("a run of cells disagrees with its length");
+        }
+      }
+      if (last > kMaxColumn) damaged("a cell lies beyond column IV");
+      if (r.id == rid::kLabelSst && labelsst::Isst::get(r) >= stringCount) {
+        damaged("a cell refers to a shared string that does not exist");
+      }
+      RowEntry& entry = sheet.rows[row];
+      auto next = entry.cells.lower_bound(column);
+      bool overlaps = next != entry.cells.end() && next->first <= last;
+      if (next != entry.cells.begin() && std::prev(next)->second.lastColumn >= column) {
+        overlaps = true;
+      }
+      if (overlaps) damaged("two records for one cell");
+      CellUnit& unit = entry.cells[column];
+      unit.lastColumn = last;
+      unit.cell = std::move(r);
+      owner = &unit.companions;
+      continue;
+    }
+    owner->push_back(std::move(r));
+  }
+  sheet.tail.assign(std::make_move_iterator(afterLast), std::make_move_iterator(records.end()));
+  return sheet;
+}
+
+const CellUnit* SheetModel::unitAt(std::uint16_t row, std::uint16_t column) const {
+  auto r = rows.find(row);
+  if (r == rows.end()) return nullptr;
+  auto c = r->second.cells.upper_bound(column);
+  if (c == r->second.cells.begin()) return nullptr;
+  --c;
+  return c->second.lastColumn >= column ? &c->second : nullptr;
+}
+
+CellUnit* SheetModel::unitAt(std::uint16_t row, std::uint16_t column) {
+  return const_cast<CellUnit*>(std::as_const(*this).unitAt(row, column));
+}
+
+CellValue SheetModel::value(std::uint16_t row, std::uint16_t column,
+                            const SharedStrings& strings) const {
+  const CellUnit* unit = unitAt(row, column);
+  if (unit == nullptr) return {};
+  const Record& r = unit->cell;
+  const auto& d = r.data;
+  switch (r.id) {
+    case rid::kNumber: {
+      ByteReader in(d);
+      in.skip(6);
+      return in.f64();
+    }
+    case rid::kRk:
+      return decodeRk(rk::Rk::get(r));
+    case rid::kMulRk: {
+      const std::size_t first = cell::Col::get(r);
+      // MULRK: the cell head without ixfe, then (ixfe, RK) per column, then the last column.
+      return decodeRk(getU32(d, 4 + 6 * (column - first) + 2));
+    }
+    case rid::kLabelSst:
+      return strings.at(labelsst::Isst::get(r)).text;
+    case rid::kLabel:
+    case rid::kRString: {
+      ByteReader in(d);
+      in.skip(6);
+      return readUnicodeString(in);
+    }
+    case rid::kBoolErr:
+      if (d[7] != 0) return {};
+      return d[6] != 0;
+    case rid::kFormula: {
+      if (d[12] != 0xFF || d[13] != 0xFF) {
+        ByteReader in(d);
+        in.skip(6);
+        return in.f64();
+      }
+      switch (d[6]) {
+        case 0: {
+          auto string = std::find_if(unit->companions.begin(), unit->companions.end(),
+                                     [](const Record& x) { return x.id == rid::kString; });
+          if (string == unit->companions.end()) return std::u16string();
+          return stringResult(*string);
+        }
+        case 1:
+          return d[8] != 0;
+        case 3:
+          return std::u16string();
+        default:
+          return {};
+      }
+    }
+    default:
+      return {};
+  }
+}
+
+void SheetModel::explode(std::uint16_t row, std::uint16_t firstColumn) {
+  auto& cells = rows[row].cells;
+  CellUnit run = std::move(cells[firstColumn]);
+  cells.erase(firstColumn);
+  const Record& r = run.cell;
+  const bool numbers = r.id == rid::kMulRk;
+  const std::size_t each = numbers ? 6 : 2;
+  for (std::uint16_t c = firstColumn; c <= run.lastColumn; ++c) {
+    Record single{numbers ? rid::kRk : rid::kBlank, {}, {}, 1};
+    putU16(single.data, row);
+    putU16(single.data, c);
+    const auto at = static_cast<std::ptrdiff_t>(4 + each * (c - firstColumn));
+    single.data.insert(single.data.end(), r.data.begin() + at,
+                       r.data.begin() + at + static_cast<std::ptrdiff_t>(each));
+    cells[c] = CellUnit{c, std::move(single), {}};
+  }
+  cells[run.lastColumn].companions = std::move(run.companions);
+}
+
+std::uint16_t SheetModel::formatFor(std::uint16_t row, std::uint16_t column) const {
+  for (const auto& info : colInfos) {
+    if (colFirst(info) <= column && column <= colLast(info)) return colinfo::Ixfe::get(info);
+  }
+  auto r = rows.find(row);
+  if (r != rows.end() && r->second.row && (row::Flags::get(*r->second.row) & row::kGhostDirty)) {
+    return row::Ixfe::get(*r->second.row) & 0x0FFF;
+  }
+  return defaultXf;
+}
+
+void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
+                     const Bytes& payload) {
+  CellUnit* unit = unitAt(row, column);
+  if (unit != nullptr && unit->lastColumn != cell::Col::get(unit->cell)) {
+    explode(row, cell::Col::get(unit->cell));
+    unit = unitAt(row, column);
+  }
+  std::uint16_t format = formatFor(row, column);
+  std::vector<Record> kept;
+  if (unit != nullptr) {
+    for (const auto& r : unit->companions) {
+      if (r.id == rid::kShrFmla || r.id == rid::kArray || r.id == rid::kTable) {
+        throw WorkbookError(ErrorKind::Unsupported,
+                            "the cell is the anchor of a shared or array formula that other "
+                            "cells use");
+      }
+    }
+    format = cell::Ixfe::get(unit->cell);
+    for (auto& r : unit->companions) {
+      if (!isFormulaPart(r.id)) kept.push_back(std::move(r));
+    }
+  }
+  Record cell{id, {}, {}, 1};
+  cell.data.reserve(6 + payload.size());
+  putU16(cell.data, row);
+  putU16(cell.data, column);
+  putU16(cell.data, format);
+  cell.data.insert(cell.data.end(), payload.begin(), payload.end());
+  rows[row].cells[column] = CellUnit{column, std::move(cell), std::move(kept)};
+}
+
+void SheetModel::putNumber(std::uint16_t row, std::uint16_t column, double number) {
+  Bytes payload;
+  putF64(payload, number);
+  put(row, column, rid::kNumber, payload);
+}
+
+void SheetModel::putSharedString(std::uint16_t row, std::uint16_t column,
+                                 std::uint32_t stringIndex) {
+  Bytes payload;
+  putU32(payload, stringIndex);
+  put(row, column, rid::kLabelSst, payload);
+}
+
+void SheetModel::putBoolean(std::uint16_t row, std::uint16_t column, bool value) {
+  // BOOLERR: the value, then fError 0 (a boolean, not an error code).
+  put(row, column, rid::kBoolErr, {static_cast<std::uint8_t>(value ? 1 : 0), 0});
+}
+
+void SheetModel::clear(std::uint16_t row, std::uint16_t column) {
+  const CellUnit* unit = unitAt(row, column);
+  if (unit == nullptr) return;
+  const std::uint16_t format = cell::Ixfe::get(unit->cell);
+  if (format != formatFor(row, column) || unit->lastColumn != column ||
+      unit->cell.id == rid::kMulBlank) {
+    // A formatted cell keeps its format as a blank cell, as Excel does.
+    put(row, column, rid::kBlank, {});
+    return;
+  }
+  put(row, column, rid::kBlank, {});
+  auto& entry = rows[row];
+  auto& companions = entry.cells[column].companions;
+  entry.afterRow.insert(entry.afterRow.end(), std::make_move_iterator(companions.begin()),
+                        std::make_move_iterator(companions.end()));
+  entry.cells.erase(column);
+}
+
+std::optional<std::uint16_t> SheetModel::columnCoded(std::uint16_t column) const {
+  for (const auto& info : colInfos) {
+    if (colFirst(info) <= column && column <= colLast(info)) return colinfo::Coldx::get(info);
+  }
+  return std::nullopt;
+}
+
+void SheetModel::setColumnCoded(std::uint16_t column, std::uint16_t coldx) {
+  auto covering = std::find_if(colInfos.begin(), colInfos.end(), [&](const Record& info) {
+    return colFirst(info) <= column && column <= colLast(info);
+  });
+  Record single;
+  if (covering == colInfos.end()) {
+    if (colInfos.size() >= kMaxColInfos) {
+      throw WorkbookError(ErrorKind::Unsupported, "a sheet holds at most 255 column formats");
+    }
+    single = Record{rid::kColInfo, {}, {}, 1};
+    putU16(single.data, column);
+    putU16(single.data, column);
+    putU16(single.data, coldx);
+    putU16(single.data, defaultXf);
+    putU16(single.data, colinfo::kUserSet);
+    putU16(single.data, 0);
+  } else {
+    const Record original = *covering;
+    auto at = colInfos.erase(covering);
+    std::vector<Record> pieces;
+    if (colFirst(original) < column) {
+      Record before = original;
+      colinfo::ColLast::set(before, static_cast<std::uint16_t>(column - 1));
+      pieces.push_back(std::move(before));
+    }
+    single = original;
+    colinfo::ColFirst::set(single, column);
+    colinfo::ColLast::set(single, column);
+    colinfo::Coldx::set(single, coldx);
+    colinfo::Flags::set(
+        single, static_cast<std::uint16_t>((colinfo::Flags::get(single) & ~colinfo::kHidden) |
+                                           colinfo::kUserSet));
+    std::optional<Record> after;
+    if (column < colinfo::ColLast::get(original)) {
+      after = original;
+      colinfo::ColFirst::set(*after, static_cast<std::uint16_t>(column + 1));
+    }
+    if (colInfos.size() + pieces.size() + 1 + (after ? 1 : 0) > kMaxColInfos) {
+      colInfos.insert(at, original);
+      throw WorkbookError(ErrorKind::Unsupported, "a sheet holds at most 255 column formats");
+    }
+    if (after) pieces.insert(pieces.begin(), std::move(*after));
+    colInfos.insert(at, std::make_move_iterator(pieces.begin()),
+                    std::make_move_iterator(pieces.end()));
+  }
+  colInfos.push_back(std::move(single));
+  std::stable_sort(colInfos.begin(), colInfos.end(),
+                   [](const Record& a, const Record& b) { return colFirst(a) < colFirst(b); });
+}
+
+std::size_t SheetModel::labelCount() const {
+  std::size_t count = 0;
+  for (const auto& [row, entry] : rows) {
+    for (const auto& [column, unit] : entry.cells) {
+      if (unit.cell.id == rid::kLabelSst) ++count;
+    }
+  }
+  return count;
+}
+
+void SheetModel::setSelected(bool selected) {
+  for (auto* part : {&head, &tail}) {
+    for (auto& r : *part) {
+      if (r.depth == 1 && r.id == rid::kWindow2 && r.data.size() >= window2::kMinSize) {
+        const std::uint16_t flags = window2::Flags::get(r);
+        window2::Flags::set(
+            r, static_cast<std::uint16_t>(selected ? flags | window2::kSelectedAndPaged
+                                                   : flags & ~window2::kSelectedAndPaged));
+      }
+    }
+  }
+}
+
+void SheetModel::encode(Bytes& out) const {
+  if (!isWorksheet) {
+    for (const auto& r : head) appendRecord(out, r);
+    return;
+  }
+  // Extent of the cells, zero-based, end exclusive.
+  std::uint32_t rowMin = UINT32_MAX, rowEnd = 0;
+  std::uint16_t colMin = UINT16_MAX, colEnd = 0;
+  for (const auto& [row, entry] : rows) {
+    if (entry.cells.empty()) continue;
+    rowMin = std::min<std::uint32_t>(rowMin, row);
+    rowEnd = std::max<std::uint32_t>(rowEnd, row + 1u);
+    colMin = std::min(colMin, entry.cells.begin()->first);
+    colEnd =
+        std::max(colEnd, static_cast<std::uint16_t>(entry.cells.rbegin()->second.lastColumn + 1));
+  }
+
+  for (std::size_t i = 0; i <= head.size(); ++i) {
+    if (i == colInfoAt) {
+      for (const auto& info : colInfos) appendRecord(out, info);
+    }
+    if (i == head.size()) break;
+    const Record& r = head[i];
+    if (r.depth == 1 && r.id == rid::kDimensions && r.data.size() >= dimensions::kMinSize &&
+        rowEnd > 0) {
+      Record dims = r;
+      const std::uint32_t oldMin = dimensions::RwMic::get(r), oldEnd = dimensions::RwMac::get(r);
+      const std::uint16_t oldColMin = dimensions::ColMic::get(r);
+      const std::uint16_t oldColEnd = dimensions::ColMac::get(r);
+      const bool hadExtent = oldEnd > oldMin && oldColEnd > oldColMin;
+      dimensions::RwMic::set(dims, hadExtent ? std::min(oldMin, rowMin) : rowMin);
+      dimensions::RwMac::set(dims, hadExtent ? std::max(oldEnd, rowEnd) : rowEnd);
+      dimensions::ColMic::set(dims, hadExtent ? std::min(oldColMin, colMin) : colMin);
+      dimensions::ColMac::set(dims, hadExtent ? std::max(oldColEnd, colEnd) : colEnd);
+      appendRecord(out, dims);
+      continue;
+    }
+    appendRecord(out, r);
+  }
+
+  for (const auto& r : leading) appendRecord(out, r);
+  std::vector<std::pair<std::uint16_t, const RowEntry*>> block;
+  auto flush = [&] {
+    for (const auto& [row, entry] : block) {
+      if (!entry->cells.empty()) {
+        const std::uint16_t first = entry->cells.begin()->first;
+        const auto end = static_cast<std::uint16_t>(entry->cells.rbegin()->second.lastColumn + 1);
+        if (entry->row) {
+          Record patched = *entry->row;
+          const std::uint16_t oldFirst = row::ColMic::get(patched);
+          const std::uint16_t oldEnd = row::ColMac::get(patched);
+          const bool hadCells = oldEnd > oldFirst;
+          row::ColMic::set(patched, hadCells ? std::min(oldFirst, first) : first);
+          row::ColMac::set(patched, hadCells ? std::max(oldEnd, end) : end);
+          appendRecord(out, patched);
+        } else {
+          appendRecord(out, rowRecord(row, first, end));
+        }
+      } else if (entry->row) {
+        appendRecord(out, *entry->row);
+      }
+      for (const auto& r : entry->afterRow) appendRecord(out, r);
+    }
+    for (const auto& [row, entry] : block) {
+      for (const auto& [column, unit] : entry->cells) {
+        appendRecord(out, unit.cell);
+        for (const auto& r : unit.companions) appendRecord(out, r);
+      }
+    }
+    block.clear();
+  };
+  for (const auto& [row, entry] : rows) {
+    if (!entry.row && entry.cells.empty() && entry.afterRow.empty()) continue;
+    block.emplace_back(row, &entry);
+    if (block.size() == kRowsPerBlock) flush();
+  }
+  flush();
+  for (const auto& r : tail) appendRecord(out, r);
+}
+
+}  // namespace curvestake::xls::detail

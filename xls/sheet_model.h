@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "xls/cell_value.h"
+#include "xls/record.h"
+
+// One sheet's substream, split where cells and widths change: the records before the cell
+// table, the COLINFO records, the cells by row and column, and the records after the table.
+// Everything else is kept as read.
+namespace curvestake::xls::detail {
+
+class SharedStrings;
+
+// One cell record (or a MULRK/MULBLANK run of cells) with the records that belong to it and
+// travel with it: a formula's SHRFMLA, ARRAY, TABLE and STRING, and anything unknown that
+// followed it in the file. The cell record is held in place, since most cells have no
+// companions: one allocation fewer for each of the hundreds of thousands of cells of a
+// large stake table.
+struct CellUnit {
+  std::uint16_t lastColumn = 0;  // zero-based; the first column is the key in RowEntry::cells
+  Record cell;
+  std::vector<Record> companions;
+};
+
+struct RowEntry {
+  std::optional<Record> row;     // the ROW record (height, format), when the file had one
+  std::vector<Record> afterRow;  // unknown records met among the ROW records
+  std::map<std::uint16_t, CellUnit> cells;
+};
+
+struct SheetModel {
+  std::u16string name;
+  std::uint8_t visibility = 0;  // BOUNDSHEET hsState
+  std::uint8_t sheetType = 0;   // BOUNDSHEET dt
+  bool isWorksheet = false;     // other substreams (charts, macro sheets) are kept whole
+
+  std::vector<Record> head;  // BOF up to the cell table, without INDEX and COLINFO
+  std::size_t colInfoAt = 0;
+  std::vector<Record> colInfos;
+  std::vector<Record> leading;
+  std::map<std::uint16_t, RowEntry> rows;  // zero-based row numbers
+  std::vector<Record> tail;
+  std::uint16_t defaultColumnWidth = 8;
+  std::uint16_t defaultXf = kFirstCellXf;
+
+  // `records` is one substream; `stringCount` bounds the LABELSST indices.
+  static SheetModel parse(std::vector<Record> records, std::size_t stringCount,
+                          std::uint16_t defaultXf);
+
+  // Zero-based row and column.
+  CellValue value(std::uint16_t row, std::uint16_t column, const SharedStrings& strings) const;
+  // Each replaces the cell, keeping its format. The number is finite.
+  void putNumber(std::uint16_t row, std::uint16_t column, double number);
+  void putSharedString(std::uint16_t row, std::uint16_t column, std::uint32_t stringIndex);
+  void putBoolean(std::uint16_t row, std::uint16_t column, bool value);
+  // Replaces the cell by one record of `id` holding row, column, format and `payload`.
+  void put(std::uint16_t row, std::uint16_t column, std::uint16_t id, const Bytes& payload);
+  void clear(std::uint16_t row, std::uint16_t column);
+  void setColumnCoded(std::uint16_t column, std::uint16_t coldx);
+  std::optional<std::uint16_t> columnCoded(std::uint16_t column) const;
+  std::size_t labelCount() const;
+  void setSelected(bool selected);
+
+  void encode(Bytes& out) const;
+
+ private:
+  CellUnit* unitAt(std::uint16_t row, std::uint16_t column);
+  const CellUnit* unitAt(std::uint16_t row, std::uint16_t column) const;
+  void explode(std::uint16_t row, std::uint16_t firstColumn);
+  std::uint16_t formatFor(std::uint16_t row, std::uint16_t column) const;
+};
+
+}  // namespace curvestake::xls::detail

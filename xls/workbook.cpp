@@ -1,0 +1,265 @@
+#include "xls/workbook.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "xls/atomic_file.h"
+#include "xls/biff_string.h"
+#include "xls/column_width.h"
+#include "xls/new_workbook.h"
+#include "xls/sheet_limits.h"
+#include "xls/utf8_text.h"
+#include "xls/workbook_model.h"
+
+namespace curvestake::xls {
+
+namespace {
+
+constexpr std::size_t kMaxSheetName = 31;
+constexpr double kMaxColumnWidth = 255.0;
+
+[[noreturn]] void invalid(const std::string& what) {
+  throw WorkbookError(ErrorKind::InvalidArgument, what);
+}
+
+std::string number(int value) {
+  char buffer[16];
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+std::uint16_t rowIndex(int row) {
+  if (row < 1 || row > kLastRow) invalid("row " + number(row) + " is outside 1 to 65536");
+  return static_cast<std::uint16_t>(row - 1);
+}
+
+std::uint16_t columnIndex(int column) {
+  if (column < 1 || column > kLastColumn)
+    invalid("column " + number(column) + " is outside 1 to 256");
+  return static_cast<std::uint16_t>(column - 1);
+}
+
+char16_t foldCase(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
+
+bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (foldCase(a[i]) != foldCase(b[i])) return false;
+  }
+  return true;
+}
+
+std::vector<std::u16string> defaultNames() { return {u"Sheet1", u"Sheet2", u"Sheet3"}; }
+
+detail::Bytes readWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw WorkbookError(ErrorKind::Io, "cannot open " + path.string());
+  detail::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw WorkbookError(ErrorKind::Io, "cannot read " + path.string());
+  return bytes;
+}
+
+}  // namespace
+
+// ---- Sheet ----
+
+std::shared_ptr<detail::WorkbookModel> Sheet::lockBook() const {
+  auto book = book_.lock();
+  if (!book) {
+    throw WorkbookError(ErrorKind::Closed, "the sheet's workbook has been closed or is gone");
+  }
+  return book;
+}
+
+std::u16string Sheet::name() const {
+  const auto book = lockBook();
+  return sheet_->name;
+}
+
+void Sheet::setName(std::u16string_view name) {
+  const auto book = lockBook();
+  if (name.empty() || name.size() > kMaxSheetName) {
+    invalid("a sheet name holds 1 to 31 characters");
+  }
+  if (name.find_first_of(u":\\/?*[]") != std::u16string_view::npos) {
+    invalid("a sheet name may not contain : \\ / ? * [ or ]");
+  }
+  for (const auto& other : book->sheets) {
+    if (other.get() != sheet_ && sameIgnoringCase(other->name, name)) {
+      invalid("another sheet is already named \"" + detail::utf8Of(name) + "\"");
+    }
+  }
+  sheet_->name = std::u16string(name);
+}
+
+CellValue Sheet::value(int row, int column) const {
+  const auto book = lockBook();
+  return sheet_->value(rowIndex(row), columnIndex(column), book->strings);
+}
+
+void Sheet::setNumber(int row, int column, double value) {
+  const auto book = lockBook();
+  const auto r = rowIndex(row);
+  const auto c = columnIndex(column);
+  if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
+  if (!std::isfinite(value)) invalid("a cell cannot hold an infinite or NaN number");
+  sheet_->putNumber(r, c, value);
+}
+
+void Sheet::setText(int row, int column, std::u16string_view text) {
+  const auto book = lockBook();
+  const auto r = rowIndex(row);
+  const auto c = columnIndex(column);
+  if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
+  if (text.size() > kMaxTextLength) invalid("a cell holds at most 32767 characters");
+  if (text.empty()) {
+    sheet_->clear(r, c);
+    return;
+  }
+  sheet_->putSharedString(r, c, book->strings.indexOf(text));
+}
+
+void Sheet::setValue(int row, int column, const CellValue& value) {
+  if (const auto* n = std::get_if<double>(&value)) {
+    setNumber(row, column, *n);
+  } else if (const auto* t = std::get_if<std::u16string>(&value)) {
+    setText(row, column, *t);
+  } else if (const auto* b = std::get_if<bool>(&value)) {
+    const auto book = lockBook();
+    const auto r = rowIndex(row);
+    const auto c = columnIndex(column);
+    if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
+    sheet_->putBoolean(r, c, *b);
+  } else {
+    setText(row, column, u"");
+  }
+}
+
+void Sheet::setColumnWidth(int column, double characters) {
+  const auto book = lockBook();
+  const auto c = columnIndex(column);
+  if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
+  if (!(characters >= 0.0 && characters <= kMaxColumnWidth)) {
+    invalid("a column width lies between 0 and 255 characters");
+  }
+  sheet_->setColumnCoded(c, detail::coldxFromCharacters(characters));
+}
+
+double Sheet::columnWidth(int column) const {
+  const auto book = lockBook();
+  const auto coded = sheet_->columnCoded(columnIndex(column));
+  return coded ? detail::charactersFromColdx(*coded)
+               : detail::charactersFromDefaultWidth(sheet_->defaultColumnWidth);
+}
+
+int Sheet::lastUsedRow(int firstColumn, int lastColumn) const {
+  const auto book = lockBook();
+  const auto first = columnIndex(firstColumn);
+  const auto last = columnIndex(lastColumn);
+  for (auto it = sheet_->rows.rbegin(); it != sheet_->rows.rend(); ++it) {
+    for (const auto& [start, unit] : it->second.cells) {
+      if (start > last || unit.lastColumn < first) continue;
+      for (int c = std::max<int>(start, first); c <= std::min<int>(unit.lastColumn, last); ++c) {
+        if (!std::holds_alternative<std::monostate>(
+                sheet_->value(it->first, static_cast<std::uint16_t>(c), book->strings))) {
+          return it->first + 1;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+// ---- Workbook ----
+
+Workbook::Workbook(std::unique_ptr<detail::WorkbookModel> model) : model_(std::move(model)) {}
+Workbook::Workbook(Workbook&&) noexcept = default;
+Workbook& Workbook::operator=(Workbook&&) noexcept = default;
+Workbook::~Workbook() = default;
+
+detail::WorkbookModel& Workbook::model() const {
+  if (!model_) throw WorkbookError(ErrorKind::Closed, "the workbook has been closed");
+  return *model_;
+}
+
+Sheet Workbook::handleOf(detail::SheetModel* sheet) const { return Sheet(model_, sheet); }
+
+Workbook Workbook::create() { return Workbook(detail::newWorkbook(defaultNames())); }
+
+Workbook Workbook::open(const std::filesystem::path& path) {
+  const auto bytes = readWholeFile(path);
+  Workbook book = fromBytes(bytes);
+  book.path_ = path;
+  return book;
+}
+
+Workbook Workbook::fromBytes(std::span<const std::uint8_t> bytes) {
+  return Workbook(detail::readWorkbookFile(bytes));
+}
+
+int Workbook::sheetCount() const { return static_cast<int>(model().sheets.size()); }
+
+Sheet Workbook::sheetAt(int index) {
+  auto& m = model();
+  if (index < 0 || index >= static_cast<int>(m.sheets.size())) {
+    invalid("there is no sheet number " + number(index));
+  }
+  return handleOf(m.sheets[static_cast<std::size_t>(index)].get());
+}
+
+bool Workbook::hasSheet(std::u16string_view name) const {
+  for (const auto& sheet : model().sheets) {
+    if (sheet->name == name) return true;
+  }
+  return false;
+}
+
+Sheet Workbook::sheet(std::u16string_view name) {
+  auto& m = model();
+  for (const auto& sheet : m.sheets) {
+    if (sheet->name == name) return handleOf(sheet.get());
+  }
+  throw WorkbookError(ErrorKind::NoSuchSheet, "no sheet is named \"" + detail::utf8Of(name) + "\"");
+}
+
+Sheet Workbook::activeSheet() { return sheetAt(model().active); }
+
+Sheet Workbook::addWorksheet() {
+  auto& m = model();
+  std::u16string name;
+  for (int n = 1;; ++n) {
+    std::string digits = number(n);
+    name = u"Sheet" + std::u16string(digits.begin(), digits.end());
+    bool taken = false;
+    for (const auto& s : m.sheets) taken = taken || sameIgnoringCase(s->name, name);
+    if (!taken) break;
+  }
+  return handleOf(&detail::insertWorksheet(m, static_cast<std::size_t>(m.active), name));
+}
+
+std::vector<std::uint8_t> Workbook::toBytes() const { return detail::encodeWorkbookFile(model()); }
+
+void Workbook::saveAs(const std::filesystem::path& path) {
+  const auto bytes = toBytes();
+  detail::replaceFileAtomically(path, bytes);
+  path_ = path;
+}
+
+void Workbook::save() {
+  if (path_.empty()) {
+    throw WorkbookError(ErrorKind::NotBound, "the workbook has no file yet: use saveAs");
+  }
+  saveAs(path_);
+}
+
+const std::filesystem::path& Workbook::path() const { return path_; }
+
+void Workbook::close() {
+  model_.reset();
+  path_.clear();
+}
+
+}  // namespace curvestake::xls

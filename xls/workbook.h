@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "xls/cell_value.h"
+#include "xls/sheet_limits.h"
+#include "xls/workbook_error.h"
+
+// An Excel 97-2003 workbook (.xls) held in memory: created new, or opened from a file written
+// by any program, changed cell by cell and saved back with everything it did not touch intact.
+namespace curvestake::xls {
+
+namespace detail {
+struct WorkbookModel;
+struct SheetModel;
+}  // namespace detail
+
+// A handle to one sheet of a workbook. Rows count from 1 to 65536 and columns from 1 to 256,
+// row first, as in Excel's object model. Once its workbook is closed or gone (destroyed, or
+// replaced by assignment) every call throws WorkbookError(Closed); moving the Workbook keeps
+// its handles valid.
+class Sheet {
+ public:
+  std::u16string name() const;
+  // 1 to 31 UTF-16 units, none of : \ / ? * [ ], unique among the sheets ignoring case.
+  void setName(std::u16string_view name);
+
+  CellValue value(int row, int column) const;
+  void setNumber(int row, int column, double number);
+  // Stored as a text even when it reads as a number, trailing blanks kept; at most 32767 UTF-16
+  // units. The empty text leaves the cell empty.
+  void setText(int row, int column, std::u16string_view text);
+  void setValue(int row, int column, const CellValue& value);
+
+  // Width in characters of the standard font, padding excluded (Excel's ColumnWidth), 0 to 255.
+  void setColumnWidth(int column, double characters);
+  // The width a column shows; the sheet's default width when none was set.
+  double columnWidth(int column) const;
+
+  // The last row holding a value in any of the columns first..last; 0 when there is none.
+  int lastUsedRow(int firstColumn, int lastColumn) const;
+
+ private:
+  friend class Workbook;
+  Sheet(std::weak_ptr<detail::WorkbookModel> book, detail::SheetModel* sheet)
+      : book_(std::move(book)), sheet_(sheet) {}
+  // The workbook, kept alive for the call; throws WorkbookError(Closed) when it has gone.
+  std::shared_ptr<detail::WorkbookModel> lockBook() const;
+  // A sheet lives exactly as long as its workbook: sheets are never removed.
+  std::weak_ptr<detail::WorkbookModel> book_;
+  detail::SheetModel* sheet_;
+};
+
+class Workbook {
+ public:
+  // A new, unsaved workbook holding three empty sheets "Sheet1".."Sheet3"; the first is active.
+  static Workbook create();
+  // Reads a whole file; throws WorkbookError naming what the file is when it cannot be kept
+  // whole. The workbook is bound to the path.
+  static Workbook open(const std::filesystem::path& path);
+  // As open, from the bytes of a file; not bound to any path.
+  static Workbook fromBytes(std::span<const std::uint8_t> bytes);
+
+  Workbook(Workbook&&) noexcept;
+  Workbook& operator=(Workbook&&) noexcept;
+  ~Workbook();
+
+  int sheetCount() const;
+  // Zero-based, in tab order.
+  Sheet sheetAt(int index);
+  // Exact name; throws WorkbookError(NoSuchSheet) when absent.
+  Sheet sheet(std::u16string_view name);
+  bool hasSheet(std::u16string_view name) const;
+  Sheet activeSheet();
+  // A new empty worksheet in front of the active sheet, named "SheetN" with the next free N;
+  // it becomes the active sheet.
+  Sheet addWorksheet();
+
+  // The whole file as it would be saved.
+  std::vector<std::uint8_t> toBytes() const;
+  // Writes atomically (temporary file beside the target, flushed, renamed over it, permissions
+  // kept) and binds the workbook to the path.
+  void saveAs(const std::filesystem::path& path);
+  // Saves to the bound path; throws WorkbookError(NotBound) when there is none.
+  void save();
+  const std::filesystem::path& path() const;
+  // Releases the workbook's contents; any later use throws.
+  void close();
+
+ private:
+  explicit Workbook(std::unique_ptr<detail::WorkbookModel> model);
+  detail::WorkbookModel& model() const;
+  Sheet handleOf(detail::SheetModel* sheet) const;
+  // Shared only with the handles' weak references, which expire with it.
+  std::shared_ptr<detail::WorkbookModel> model_;
+  std::filesystem::path path_;
+};
+
+}  // namespace curvestake::xls

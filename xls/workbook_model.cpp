@@ -1,0 +1,279 @@
+#include "xls/workbook_model.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "xls/biff_string.h"
+#include "xls/new_workbook.h"
+
+namespace curvestake::xls::detail {
+
+namespace {
+
+constexpr std::uint16_t kXfIsStyle = 0x0004;
+// The workbook stream is padded to the mini-stream cutoff: some readers mishandle a workbook
+// kept in the mini stream.
+constexpr std::size_t kMinimumStreamSize = 4096;
+
+[[noreturn]] void damaged(const std::string& what) {
+  throw WorkbookError(ErrorKind::Damaged, "damaged workbook: " + what);
+}
+
+std::string lower(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Entry names compare ignoring case in compound files, but libgsf's lookup does not.
+std::size_t findEntry(const CfbEntry& root, std::string_view lowerName) {
+  for (std::size_t i = 0; i < root.children.size(); ++i) {
+    if (lower(root.children[i].name) == lowerName) return i;
+  }
+  return root.children.size();
+}
+
+void checkFirstBof(std::span<const std::uint8_t> stream) {
+  if (stream.size() < 8) damaged("the workbook stream is too short");
+  const std::uint16_t id = getU16(stream, 0);
+  const std::uint16_t size = getU16(stream, 2);
+  if (id == rid::kBof2 || id == rid::kBof3 || id == rid::kBof4) {
+    throw WorkbookError(ErrorKind::OldBiffVersion, "the workbook is from Excel 4.0 or older");
+  }
+  if (id != rid::kBof || size < 4) damaged("the workbook stream does not start with a BOF record");
+  const std::uint16_t version = getU16(stream, 4);
+  if (version == kBiff5Version) {
+    throw WorkbookError(ErrorKind::OldBiffVersion, "the workbook is from Excel 5.0/95 (BIFF5)");
+  }
+  if (version != kBiff8Version || size < 16 || getU16(stream, 6) != kGlobalsSubstream) {
+    damaged("the first BOF record is not that of an Excel 97-2003 workbook");
+  }
+}
+
+std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
+                                           std::unique_ptr<WorkbookModel> model) {
+  checkFirstBof(stream);
+  std::vector<Record> globals = readSubstream(stream, 0);
+  for (const auto& r : globals) {
+    if (r.id == rid::kFilePass) {
+      throw WorkbookError(ErrorKind::Encrypted, "the workbook is encrypted (password-protected)");
+    }
+  }
+  std::size_t globalsEnd = 0;
+  for (const auto& r : globals) globalsEnd += encodedSize(r);
+
+  struct Placement {
+    std::uint32_t start;
+    std::size_t size;
+  };
+  std::vector<Placement> placements;
+  int xfIndex = 0;
+  bool defaultXfFound = false, sstFound = false;
+  for (auto& r : globals) {
+    if (r.id == rid::kXf && !defaultXfFound && r.data.size() >= 6) {
+      if ((getU16(r.data, 4) & kXfIsStyle) == 0) {
+        model->defaultXf = static_cast<std::uint16_t>(xfIndex);
+        defaultXfFound = true;
+      }
+      ++xfIndex;
+    } else if (r.id == rid::kXf) {
+      ++xfIndex;
+    }
+    if (r.id == rid::kSst && !sstFound) {
+      model->strings = SharedStrings::parse(r);
+      r = Record{rid::kSst, {}, {}, 1};
+      sstFound = true;
+    }
+  }
+  if (!sstFound) {
+    globals.insert(globals.end() - 1, Record{rid::kSst, {}, {}, 1});
+  }
+  std::erase_if(globals, [](const Record& r) { return r.id == rid::kExtSst; });
+  // A second SST would be written twice.
+  bool firstSst = true;
+  std::erase_if(globals, [&](const Record& r) {
+    if (r.id != rid::kSst) return false;
+    if (firstSst) return firstSst = false;
+    return true;
+  });
+
+  for (auto& r : globals) {
+    if (r.id != rid::kBoundSheet) continue;
+    ByteReader in(r.data);
+    const std::uint32_t start = in.u32();
+    auto sheet = std::make_unique<SheetModel>();
+    const std::uint8_t visibility = in.u8();
+    const std::uint8_t type = in.u8();
+    std::u16string name = readShortUnicodeString(in);
+    if (start < globalsEnd || start >= stream.size())
+      damaged("a sheet's position is outside the stream");
+    std::vector<Record> records = readSubstream(stream, start);
+    std::size_t size = 0;
+    for (const auto& x : records) size += encodedSize(x);
+    placements.push_back({start, size});
+    *sheet = SheetModel::parse(std::move(records), model->strings.size(), model->defaultXf);
+    sheet->name = std::move(name);
+    sheet->visibility = visibility;
+    sheet->sheetType = type;
+    model->sheets.push_back(std::move(sheet));
+    r.data.clear();
+    r.continues.clear();
+  }
+  if (model->sheets.empty()) damaged("the workbook has no sheets");
+
+  // Overlapping sheets would let a small file claim many copies of the same records.
+  std::sort(placements.begin(), placements.end(),
+            [](const Placement& a, const Placement& b) { return a.start < b.start; });
+  for (std::size_t i = 0; i + 1 < placements.size(); ++i) {
+    if (placements[i].start + placements[i].size > placements[i + 1].start) {
+      damaged("two sheets overlap in the workbook stream");
+    }
+  }
+
+  for (const auto& r : globals) {
+    if (r.id == rid::kWindow1 && r.data.size() >= 12) {
+      model->active = std::min<int>(getU16(r.data, 10), static_cast<int>(model->sheets.size()) - 1);
+    }
+  }
+  model->globals = std::move(globals);
+  return model;
+}
+
+// Excel 2.x to 5.0 could write a workbook as a bare record stream: its first record is a BOF
+// (low byte 09), whose high byte gives the version.
+void refuseBareRecordStream(std::span<const std::uint8_t> file) {
+  if (file.size() >= 2 && file[0] == 0x09 &&
+      (file[1] == 0x00 || file[1] == 0x02 || file[1] == 0x04 || file[1] == 0x08)) {
+    throw WorkbookError(ErrorKind::NotCompoundFile,
+                        "the file holds bare Excel 2.x-5.0 records without a compound file");
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<WorkbookModel> readWorkbookFile(std::span<const std::uint8_t> file) {
+  refuseBareRecordStream(file);
+  auto model = std::make_unique<WorkbookModel>();
+  model->container = readCompoundFile(file);
+  const CfbEntry& root = model->container;
+  const std::size_t workbook = findEntry(root, "workbook");
+  const std::size_t book = findEntry(root, "book");
+  if (workbook == root.children.size()) {
+    if (book != root.children.size()) {
+      throw WorkbookError(ErrorKind::OldBiffVersion,
+                          "the workbook is from Excel 5.0/95 (Book stream, no Workbook stream)");
+    }
+    if (findEntry(root, "encryptedpackage") != root.children.size()) {
+      throw WorkbookError(ErrorKind::Encrypted, "the file is a password-protected .xlsx workbook");
+    }
+    throw WorkbookError(ErrorKind::NoWorkbookStream,
+                        "the compound file holds no workbook (another Office document?)");
+  }
+  if (book != root.children.size()) {
+    throw WorkbookError(ErrorKind::OldBiffVersion,
+                        "the file holds both an Excel 97 and an Excel 5.0/95 workbook; saving "
+                        "would leave the older copy stale");
+  }
+  if (root.children[workbook].isStorage) damaged("\"Workbook\" is a storage, not a stream");
+  model->workbookEntry = workbook;
+  Bytes stream = std::move(model->container.children[workbook].data);
+  model->container.children[workbook].data.clear();
+  return parseStream(stream, std::move(model));
+}
+
+SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string name) {
+  for (const auto& r : model.globals) {
+    // Defined names and external references count sheets by position; a sheet put in front
+    // would shift what they point at.
+    if (r.id == rid::kExternSheet || r.id == rid::kName) {
+      throw WorkbookError(ErrorKind::Unsupported,
+                          "cannot add a sheet to a workbook whose names or formulas refer to "
+                          "sheets by position");
+    }
+  }
+  auto sheet = std::make_unique<SheetModel>(
+      SheetModel::parse(newWorksheetRecords(true), 0, model.defaultXf));
+  sheet->name = std::move(name);
+
+  std::size_t seen = 0;
+  for (auto it = model.globals.begin(); it != model.globals.end(); ++it) {
+    if (it->id == rid::kBoundSheet && seen++ == at) {
+      model.globals.insert(it, Record{rid::kBoundSheet, {}, {}, 1});
+      break;
+    }
+  }
+  for (auto& r : model.globals) {
+    if (r.id == rid::kTabId && r.continues.empty() && r.data.size() % 2 == 0 &&
+        r.data.size() / 2 == model.sheets.size()) {
+      std::uint16_t next = 0;
+      for (std::size_t i = 0; i < r.data.size(); i += 2) next = std::max(next, getU16(r.data, i));
+      ++next;
+      r.data.insert(r.data.begin() + static_cast<std::ptrdiff_t>(2 * at),
+                    {static_cast<std::uint8_t>(next & 0xFF), static_cast<std::uint8_t>(next >> 8)});
+    }
+    if (r.id == rid::kWindow1 && r.data.size() >= 16) {
+      setU16(r.data, 10, static_cast<std::uint16_t>(at));  // itabCur
+      setU16(r.data, 12, 0);                               // itabFirst
+      setU16(r.data, 14, 1);                               // ctabSel
+    }
+  }
+  for (auto& s : model.sheets) s->setSelected(false);
+  model.sheets.insert(model.sheets.begin() + static_cast<std::ptrdiff_t>(at), std::move(sheet));
+  return *model.sheets[at];
+}
+
+Bytes encodeWorkbookStream(const WorkbookModel& model) {
+  std::uint32_t labels = 0;
+  for (const auto& sheet : model.sheets) labels += static_cast<std::uint32_t>(sheet->labelCount());
+
+  Bytes out;
+  // Room for the stream as read and as much again for new cells: growing a stream of many
+  // megabytes step by step would copy it over and over. Untouched capacity costs nothing.
+  const std::size_t readSize = model.container.children[model.workbookEntry].data.size();
+  out.reserve(2 * readSize + 32 * std::size_t{labels} + 65536);
+  std::vector<std::size_t> positionFields;
+  std::size_t sheetIndex = 0;
+  for (const auto& r : model.globals) {
+    if (r.id == rid::kBoundSheet) {
+      const SheetModel& sheet = *model.sheets.at(sheetIndex++);
+      Bytes data;
+      putU32(data, 0);  // the sheet's position, patched below
+      putU8(data, sheet.visibility);
+      putU8(data, sheet.sheetType);
+      writeShortUnicodeString(data, sheet.name);
+      positionFields.push_back(out.size() + 4);
+      appendRecord(out, rid::kBoundSheet, data);
+    } else if (r.id == rid::kSst) {
+      const Bytes table = model.strings.encode(labels, out.size());
+      out.insert(out.end(), table.begin(), table.end());
+    } else {
+      appendRecord(out, r);
+    }
+  }
+  for (std::size_t i = 0; i < model.sheets.size(); ++i) {
+    setU32(out, positionFields.at(i), static_cast<std::uint32_t>(out.size()));
+    model.sheets[i]->encode(out);
+  }
+  if (out.size() < kMinimumStreamSize) out.resize(kMinimumStreamSize, 0);
+  return out;
+}
+
+Bytes encodeWorkbookFile(const WorkbookModel& model) {
+  // The container as read, but for the workbook stream, which is not copied only to be replaced.
+  const CfbEntry& read = model.container;
+  CfbEntry root{read.name, read.isStorage, read.classId, read.data, {}};
+  root.children.reserve(read.children.size());
+  for (std::size_t i = 0; i < read.children.size(); ++i) {
+    const CfbEntry& child = read.children[i];
+    if (i == model.workbookEntry) {
+      root.children.push_back(
+          {child.name, child.isStorage, child.classId, encodeWorkbookStream(model), {}});
+    } else {
+      root.children.push_back(child);
+    }
+  }
+  return writeCompoundFile(root);
+}
+
+}  // namespace curvestake::xls::detail

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "xls/cfb_container.h"
+#include "xls/record.h"
+#include "xls/shared_strings.h"
+#include "xls/sheet_model.h"
+
+// The workbook stream: the globals substream and one substream per sheet, with the container
+// entries that travel with it.
+namespace curvestake::xls::detail {
+
+struct WorkbookModel {
+  CfbEntry container;  // the workbook stream's own entry is rewritten on every save
+  std::size_t workbookEntry = 0;
+  // The globals substream. BOUNDSHEET records stand for the sheets in order and SST for the
+  // shared string table: both are written afresh from `sheets` and `strings`.
+  std::vector<Record> globals;
+  SharedStrings strings;
+  std::vector<std::unique_ptr<SheetModel>> sheets;
+  int active = 0;
+  std::uint16_t defaultXf = kFirstCellXf;
+};
+
+// Throws WorkbookError naming what the file is when it cannot be kept whole.
+std::unique_ptr<WorkbookModel> readWorkbookFile(std::span<const std::uint8_t> file);
+Bytes encodeWorkbookStream(const WorkbookModel& model);
+
+// A new empty worksheet named `name` at tab position `at`, made the only selected and the
+// active sheet: its BOUNDSHEET, TABID entry and WINDOW1 tab fields follow. Throws
+// WorkbookError(Unsupported) when names or external references count sheets by position.
+SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string name);
+Bytes encodeWorkbookFile(const WorkbookModel& model);
+
+}  // namespace curvestake::xls::detail
