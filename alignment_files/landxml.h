@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "alignment/design_table.h"
+#include "alignment_files/read_result.h"
+
+// LandXML 1.2 (http://www.landxml.org/schema/LandXML-1.2): the horizontal geometry of an
+// <Alignment> as <CoordGeom> of <Line>, <Spiral spiType="clothoid"> and <Curve>. Points are
+// written "northing easting", which is this program's "x y".
+namespace curvestake::road {
+
+struct LandXmlAlignment {
+  std::string name;          // the Alignment's name attribute; may be empty
+  DesignTable table;         // start point "QD", JD1..JDn, end point "ZD"
+  double startChainage = 0;  // metres: the Alignment's staStart
+};
+
+// Reads the first <Alignment> of the file. Each run of entry spiral, arc and exit spiral (any
+// of the three may be missing, but not both the arc and the spirals' radius) becomes one JD: the
+// intersection of the tangents at the run's two ends, R from the arc (or the spirals), Ls1 and
+// Ls2 the spirals' lengths. The start point is the start of the first element, the end point
+// the end of the last. Refused, with a message naming the element (1-based, in file order):
+// spirals other than clothoids or between two finite radii, arcs that run straight into an arc
+// of another radius, gaps or kinks between elements, points that do not fit the element's own
+// length and radius, station equations, unknown elements in CoordGeom, and files that are not
+// LandXML. Linear units are taken as the file's (metres or feet are not converted).
+ReadResult<LandXmlAlignment> readLandXml(std::string_view fileBytes);
+
+}  // namespace curvestake::road
