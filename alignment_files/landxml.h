@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "alignment/alignment.h"
 #include "alignment/design_table.h"
 #include "alignment_files/read_result.h"
 
@@ -27,5 +29,23 @@ struct LandXmlAlignment {
 // length and radius, station equations, unknown elements in CoordGeom, and files that are not
 // LandXML. Linear units are taken as the file's (metres or feet are not converted).
 ReadResult<LandXmlAlignment> readLandXml(std::string_view fileBytes);
+
+struct LandXmlWriteOptions {
+  std::string alignmentName = "Road";
+  // The file's date ("2026-12-13") and time ("08:30:00") as the root element requires them;
+  // empty for the present moment in UTC.
+  std::string date;
+  std::string time;
+};
+
+// A LandXML 1.2 document (UTF-8) of the alignment: one <Alignment> (staStart, length) whose
+// <CoordGeom> holds a <Line>, <Spiral spiType="clothoid"> or <Curve> per element with its
+// Start, End, Center (arcs) and PI, length, radius (radiusStart/radiusEnd with "INF" on the
+// straight's side) and rot ("cw" turning right, "ccw" left); the elements of a JD carry its name.
+// Then the stake points (stake_points.h) as <CgPoints>: <CgPoint name="K0+020C" code="…">
+// northing easting</CgPoint>. Metric units; every number the shortest text that reads back to
+// the same double, so readLandXml gives the same alignment back.
+std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
+                         const StakeOptions& stakeOptions, const LandXmlWriteOptions& options = {});
 
 }  // namespace curvestake::road
