@@ -1,23 +1,228 @@
 #include "alignment/element.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "alignment/azimuth.h"
+
 namespace curvestake::road {
 
-Pose LineElement::poseAt(double) const { return {start.x, start.y, azimuth}; }
-std::optional<double> LineElement::footOf(PlanePoint) const { return std::nullopt; }
-Pose ArcElement::poseAt(double) const { return {centre.x, centre.y, 0}; }
-std::optional<double> ArcElement::footOf(PlanePoint) const { return std::nullopt; }
-Pose SpiralElement::poseAt(double) const { return {origin.x, origin.y, originAzimuth}; }
-std::optional<double> SpiralElement::footOf(PlanePoint) const { return std::nullopt; }
-ElementKind Element::kind() const { return static_cast<ElementKind>(shape.index()); }
+namespace {
+
+constexpr double kQuarterTurn = std::numbers::pi / 2;
+
+// Newton on a foot stops when its step is below this share of the element's length (at least a
+// metre's worth): far below the micrometre a round trip must hold, still above the rounding of
+// coordinates in the millions.
+constexpr double kFootStepTolerance = 1e-13;
+constexpr int kMaxFootIterations = 100;
+
+// When a point may see several feet on one transition it is searched in this many pieces, each
+// of which holds at most one foot for any point not beyond the centres of curvature.
+constexpr int kSpiralPieces = 32;
+
+double squared(double v) { return v * v; }
+
+double distanceSquared(PlanePoint a, PlanePoint b) {
+  return squared(a.x - b.x) + squared(a.y - b.y);
+}
+
+}  // namespace
+
+Pose LineElement::poseAt(double s) const {
+  return {start.x + s * std::cos(azimuth), start.y + s * std::sin(azimuth), azimuth};
+}
+
+std::optional<double> LineElement::footOf(PlanePoint point) const {
+  const double s =
+      (point.x - start.x) * std::cos(azimuth) + (point.y - start.y) * std::sin(azimuth);
+  if (s < 0 || s > length) return std::nullopt;
+  return s;
+}
+
+Pose ArcElement::poseAt(double s) const {
+  const double side = turnsRight ? 1 : -1;
+  const double angle = startAngle + side * s / radius;
+  return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle),
+          normalizedAzimuth(angle + side * kQuarterTurn)};
+}
+
+// Of the two feet on the full circle the one on the point's side of the centre is the nearer;
+// the centre itself sees every point of the arc and takes the start.
+std::optional<double> ArcElement::footOf(PlanePoint point) const {
+  const double dx = point.x - centre.x;
+  const double dy = point.y - centre.y;
+  if (dx == 0 && dy == 0) return 0.0;
+  const double side = turnsRight ? 1 : -1;
+  const double swept = normalizedAzimuth(side * (std::atan2(dy, dx) - startAngle));
+  const double s = swept * radius;
+  if (s > length) return std::nullopt;
+  return s;
+}
+
+namespace {
+
+// A transition in its own frame: the origin at zero curvature, +x along the tangent there into
+// the transition, +y to the side it turns to. `l` runs from the origin.
+struct SpiralFrame {
+  PlanePoint origin;
+  double cosAzimuth, sinAzimuth;  // of +x
+  double side;                    // +1 when +y points to the right of +x
+
+  PlanePoint toPlane(PlanePoint local) const {
+    const double yRight = side * local.y;
+    return {origin.x + local.x * cosAzimuth - yRight * sinAzimuth,
+            origin.y + local.x * sinAzimuth + yRight * cosAzimuth};
+  }
+  PlanePoint toLocal(PlanePoint plane) const {
+    const double dx = plane.x - origin.x;
+    const double dy = plane.y - origin.y;
+    return {dx * cosAzimuth + dy * sinAzimuth, side * (-dx * sinAzimuth + dy * cosAzimuth)};
+  }
+};
+
+SpiralFrame frameOf(const SpiralElement& spiral) {
+  // Walked from its origin, an exit transition turns to the other side.
+  const bool frameTurnsRight = spiral.turnsRight != spiral.isExit;
+  return {spiral.origin, std::cos(spiral.originAzimuth), std::sin(spiral.originAzimuth),
+          frameTurnsRight ? 1.0 : -1.0};
+}
+
+// g(l) = (C(l) − q)·t(l): negative before the foot, zero at it; and its derivative
+// g'(l) = 1 + (C(l) − q)·n(l)·κ(l) with κ = l/A².
+struct FootFunction {
+  PlanePoint target;  // q in the frame
+  double a2;
+
+  struct Value {
+    double g, slope;
+  };
+  Value operator()(double l) const {
+    const PlanePoint c = clothoidPoint(l, a2);
+    const double tau = clothoidTangentAngle(l, a2);
+    const double dx = c.x - target.x;
+    const double dy = c.y - target.y;
+    const double ct = std::cos(tau);
+    const double st = std::sin(tau);
+    return {dx * ct + dy * st, 1 + (-dx * st + dy * ct) * (l / a2)};
+  }
+};
+
+// The root of g in [lo, hi] where g(lo) ≤ 0 ≤ g(hi): Newton, falling back to bisection whenever
+// a step would leave the bracket, so that it converges from any start.
+double footInBracket(const FootFunction& g, double lo, double glo, double hi, double ghi) {
+  if (glo == 0) return lo;
+  if (ghi == 0) return hi;
+  const double tolerance = kFootStepTolerance * std::fmax(1.0, hi);
+  double l = lo + (hi - lo) * (-glo / (ghi - glo));
+  for (int i = 0; i < kMaxFootIterations; ++i) {
+    const auto [value, slope] = g(l);
+    if (value == 0) return l;
+    if (value < 0) {
+      lo = l;
+    } else {
+      hi = l;
+    }
+    if (slope > 0) {
+      const double step = value / slope;
+      // A step this small is the answer: the next one would only chase rounding noise, and a
+      // bisection taken for a step that rounds onto the bracket's end would undo it.
+      if (std::fabs(step) <= tolerance) return std::clamp(l - step, lo, hi);
+    }
+    double next = slope > 0 ? l - value / slope : lo - 1;
+    if (!(next > lo && next < hi)) next = lo + (hi - lo) / 2;
+    l = next;
+    if (hi - lo <= tolerance) break;
+  }
+  return l;
+}
+
+}  // namespace
+
+Pose SpiralElement::poseAt(double s) const {
+  const SpiralFrame frame = frameOf(*this);
+  const double l = isExit ? length - s : s;
+  const PlanePoint p = frame.toPlane(clothoidPoint(l, a2));
+  const double tangent = originAzimuth + frame.side * clothoidTangentAngle(l, a2);
+  return {p.x, p.y, normalizedAzimuth(isExit ? tangent + std::numbers::pi : tangent)};
+}
+
+// Along the transition g' = 1 − h·κ with h the distance of the point on the concave side. When
+// the point is nearer than the smallest radius of curvature to every point of the transition
+// (|q − mid| + Ls/2 < R), g rises throughout and there is at most one foot; otherwise the
+// transition is searched piece by piece and the nearest of the feet found wins.
+std::optional<double> SpiralElement::footOf(PlanePoint point) const {
+  if (!(length > 0)) return std::nullopt;
+  const SpiralFrame frame = frameOf(*this);
+  const FootFunction g{frame.toLocal(point), a2};
+  const double smallestRadius = a2 / length;
+  const PlanePoint mid = clothoidPoint(length / 2, a2);
+  const bool single = std::sqrt(distanceSquared(mid, g.target)) + length / 2 < smallestRadius;
+  const int pieces = single ? 1 : kSpiralPieces;
+
+  std::optional<double> best;
+  double bestDistance = 0;
+  double lo = 0;
+  double glo = g(0).g;
+  for (int i = 1; i <= pieces; ++i) {
+    const double hi = i == pieces ? length : length * i / pieces;
+    const double ghi = g(hi).g;
+    if (glo <= 0 && ghi >= 0) {
+      const double l = footInBracket(g, lo, glo, hi, ghi);
+      const double d = distanceSquared(clothoidPoint(l, a2), g.target);
+      if (!best || d < bestDistance) {
+        best = l;
+        bestDistance = d;
+      }
+    }
+    lo = hi;
+    glo = ghi;
+  }
+  if (!best) return std::nullopt;
+  return isExit ? length - *best : *best;
+}
+
+ElementKind Element::kind() const {
+  switch (shape.index()) {
+    case 0:
+      return ElementKind::Line;
+    case 1:
+      return ElementKind::Spiral;
+    default:
+      return ElementKind::Arc;
+  }
+}
+
 double Element::length() const {
   return std::visit([](const auto& e) { return e.length; }, shape);
 }
+
 Pose Element::poseAt(double s) const {
   return std::visit([s](const auto& e) { return e.poseAt(s); }, shape);
 }
+
 std::optional<double> Element::footOf(PlanePoint point) const {
   return std::visit([point](const auto& e) { return e.footOf(point); }, shape);
 }
-double Element::nearestLocal(PlanePoint) const { return 0; }
+
+double Element::nearestLocal(PlanePoint point) const {
+  const double len = length();
+  std::array<double, 3> candidates{0, len, 0};
+  std::size_t count = 2;
+  if (const auto foot = footOf(point)) candidates[count++] = *foot;
+  double best = 0;
+  double bestDistance = INFINITY;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Pose p = poseAt(candidates[i]);
+    const double d = distanceSquared({p.x, p.y}, point);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = candidates[i];
+    }
+  }
+  return best;
+}
 
 }  // namespace curvestake::road
