@@ -14,9 +14,11 @@ struct DesignInput {
   std::optional<double> startChainage;  // metres; only a LandXML file carries one (staStart)
 };
 
-// Reads a design table from a file, choosing the reader by the file's extension (any case):
-// .xls -> readDesignTableXls, .xml/.landxml -> readLandXml, anything else -> readDesignTableCsv.
-// The error message does not name the file: the caller puts its name in front.
+// Reads a design table from a file, choosing the reader by what the file holds, whatever its
+// name: an Excel container (or a zip package, refused by it with a message saying so) ->
+// readDesignTableXls, text starting with '<' -> readLandXml, anything else ->
+// readDesignTableCsv. The error message does not name the file: the caller puts its name in
+// front.
 ReadResult<DesignInput> readDesignFile(const std::filesystem::path& path);
 
 // The whole file as bytes; an error (unreadable, missing, a folder) names the system's reason.

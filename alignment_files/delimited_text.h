@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Delimited text as spreadsheet programs write it ("CSV"): rows of fields.
+namespace curvestake::road {
+
+// rows[i] is the row a spreadsheet shows as row i + 1; empty rows stay as empty vectors so that
+// the numbering holds.
+using CellRows = std::vector<std::vector<std::string>>;
+
+// The separator of the first row that is not empty: whichever of comma, tab and semicolon it
+// holds most of outside quotes; a comma when it holds none.
+char detectSeparator(std::string_view text);
+
+// Splits UTF-8 text into rows and fields. Rows end in LF, CRLF or a lone CR. A field that
+// starts with a double quote runs to the matching quote, "" standing for one quote, and may
+// hold separators and line breaks; text after its closing quote is kept. Every field is
+// trimmed of spaces and tabs (unless tab is the separator) at both ends; a row of only empty
+// fields becomes an empty row.
+CellRows splitDelimited(std::string_view text, char separator);
+
+// The spreadsheet name of a 1-based column: 1 → "A", 27 → "AA".
+std::string columnLetters(int column);
+
+}  // namespace curvestake::road
