@@ -12,6 +12,10 @@ namespace curvestake::road {
 
 namespace {
 
+// A foot this little (m) beyond an end is that end: the rounding of coordinates in the
+// millions, not a position before the start or past the end.
+constexpr double kEndTolerance = 1e-9;
+
 // A leaf holds this many elements: testing a few boxes costs less than another tree level.
 constexpr std::size_t kElementsPerLeaf = 4;
 
@@ -113,10 +117,10 @@ void tryExtension(const Pose& end, double endChainage, double direction, PlanePo
   const double dx = point.x - end.x;
   const double dy = point.y - end.y;
   const double along = dx * std::cos(end.azimuth) + dy * std::sin(end.azimuth);
-  if (!(along * direction > 0)) return;
+  if (!(along * direction > kEndTolerance)) return;
   const double across = -dx * std::sin(end.azimuth) + dy * std::cos(end.azimuth);
   const double d = across * across;
-  if (d < best.squaredDistance) best = {d, endChainage + along, status};
+  if (d <= best.squaredDistance) best = {d, endChainage + along, status};
 }
 
 }  // namespace
@@ -124,8 +128,6 @@ void tryExtension(const Pose& end, double endChainage, double direction, PlanePo
 Location Alignment::locate(double x, double y) const {
   const PlanePoint point{x, y};
   Candidate best;
-  tryExtension(startPose_, startChainage_, -1, point, LocateStatus::Before, best);
-  tryExtension(endPose_, endChainage_, 1, point, LocateStatus::After, best);
 
   std::size_t stack[64];
   std::size_t depth = 0;
@@ -160,6 +162,10 @@ Location Alignment::locate(double x, double y) const {
       stack[depth++] = node.right;
     }
   }
+
+  // The extended tangents come last, so that a tie keeps the foot on the road.
+  tryExtension(startPose_, startChainage_, -1, point, LocateStatus::Before, best);
+  tryExtension(endPose_, endChainage_, 1, point, LocateStatus::After, best);
 
   const Pose foot = poseAt(best.chainage);
   const double dx = x - foot.x;
