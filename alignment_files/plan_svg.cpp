@@ -162,8 +162,9 @@ double segmentDistance(ScreenPoint a, ScreenPoint b, ScreenPoint c, ScreenPoint 
 }
 
 // A label that runs away from `anchor` in the screen direction `angle` (degrees), starting
-// `gap` px out; turned so that it never reads upside down. Empty when it would overlap.
-void appendRadialLabel(std::string& out, LabelSpace& space, ScreenPoint anchor, double angle,
+// `gap` px out; turned so that it never reads upside down. Left out, returning false, when it
+// would overlap a label already placed.
+bool appendRadialLabel(std::string& out, LabelSpace& space, ScreenPoint anchor, double angle,
                        double gap, std::string_view text, std::string_view attributes) {
   const double radians = angle * std::numbers::pi / 180;
   const double ux = std::cos(radians);
@@ -171,7 +172,7 @@ void appendRadialLabel(std::string& out, LabelSpace& space, ScreenPoint anchor, 
   const double width = textWidthPx(text);
   const ScreenPoint from{anchor.x + ux * gap, anchor.y + uy * gap};
   const ScreenPoint to{from.x + ux * width, from.y + uy * width};
-  if (!space.take(from, to)) return;
+  if (!space.take(from, to)) return false;
   const bool upright = ux >= -1e-9;
   // The baseline runs through the middle of the letters: move it down by a third of the size.
   const double shift = kFontPx * 0.35;
@@ -191,6 +192,7 @@ void appendRadialLabel(std::string& out, LabelSpace& space, ScreenPoint anchor, 
   out += '>';
   appendEscaped(out, text);
   out += "</text>\n";
+  return true;
 }
 
 struct Box {
@@ -334,8 +336,8 @@ void appendMainPoints(std::string& out, LabelSpace& labels, const Alignment& ali
   std::string markers;
   std::string texts;
   for (const CurveElements& curve : alignment.curves()) {
-    // Main point labels stand on the inside of the curve, away from the JD's label.
-    const double side = curve.turn == Turn::Left ? -90 : 90;
+    // Main point labels stand to the right of the road, whole-station labels to its left;
+    // a main point whose label finds no room on the right takes the left.
     for (const MainPoint& point : curve.mainPoints) {
       const ScreenPoint at = plan.toScreen(point.x, point.y);
       markers += "<circle cx=\"";
@@ -344,8 +346,11 @@ void appendMainPoints(std::string& out, LabelSpace& labels, const Alignment& ali
       appendNumber(markers, at.y);
       markers += "\" r=\"3\"/>\n";
       const double azimuth = alignment.poseAt(point.chainage).azimuth;
-      appendRadialLabel(texts, labels, at, PlanTransform::screenAngle(azimuth) + side, 7,
-                        point.code + " " + chainageText(point.chainage), "");
+      const std::string text = point.code + " " + chainageText(point.chainage);
+      const double right = PlanTransform::screenAngle(azimuth) + 90;
+      if (!appendRadialLabel(texts, labels, at, right, 7, text, "")) {
+        appendRadialLabel(texts, labels, at, right + 180, 7, text, "");
+      }
     }
   }
   out += "<g fill=\"#ffffff\" stroke=\"#202020\" stroke-width=\"1.2\">\n";
