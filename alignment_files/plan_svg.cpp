@@ -16,13 +16,14 @@ namespace curvestake::road {
 
 namespace {
 
-constexpr double kMarginPx = 110;     // room for the labels that stand out beside the road
-constexpr double kHeaderPx = 40;      // the title line above the plan
-constexpr double kFooterPx = 60;      // the scale bar and the legend below it
-constexpr double kMinWidthPx = 640;   // wide enough for the scale bar and the legend
-constexpr double kCurveStepPx = 1.5;  // curves drawn as chords no longer than this
-constexpr double kTickGapPx = 4;      // stake ticks closer than this merge into a smear
-constexpr double kLabelGapPx = 24;    // whole-station labels at least this far apart
+constexpr double kMarginPx = 110;      // room for the labels that stand out beside the road
+constexpr double kHeaderPx = 40;       // the title line above the plan
+constexpr double kFooterPx = 60;       // the scale bar and the legend below it
+constexpr double kMinWidthPx = 640;    // wide enough for the scale bar and the legend
+constexpr double kCurveStepPx = 1.5;   // curves drawn as chords no longer than this
+constexpr double kTickGapPx = 4;       // stake ticks closer than this merge into a smear
+constexpr double kLabelGapPx = 24;     // whole-station labels at least this far apart
+constexpr double kCurveDetailPx = 60;  // curves shorter than this on the plan show no main points
 constexpr double kFontPx = 11;
 constexpr double kLabelClearancePx = kFontPx + 1;  // two labels closer than this overlap
 
@@ -336,6 +337,9 @@ void appendMainPoints(std::string& out, LabelSpace& labels, const Alignment& ali
   std::string markers;
   std::string texts;
   for (const CurveElements& curve : alignment.curves()) {
+    // On an overview the main points of a curve fall onto one another: the JD's name stands
+    // for them, and the room goes to the whole stations.
+    if (curve.curveLength * plan.pxPerMetre < kCurveDetailPx) continue;
     // Main point labels stand to the right of the road, whole-station labels to its left;
     // a main point whose label finds no room on the right takes the left.
     for (const MainPoint& point : curve.mainPoints) {
@@ -375,10 +379,8 @@ void appendJds(std::string& out, LabelSpace& labels, const Alignment& alignment,
                                      [](const MainPoint& p) { return p.code == "QZ"; });
     double angle = -90;
     if (middle != curve.mainPoints.end()) {
-      const ScreenPoint qz = plan.toScreen(middle->x, middle->y);
-      if (std::hypot(at.x - qz.x, at.y - qz.y) > 0.5) {
-        angle = std::atan2(at.y - qz.y, at.x - qz.x) * 180 / std::numbers::pi;
-      }
+      // In world terms: on an overview the JD and the curve's middle are the same pixel.
+      angle = std::atan2(middle->x - jd->x, jd->y - middle->y) * 180 / std::numbers::pi;
     }
     appendRadialLabel(out, labels, at, angle, 9, curve.name, "");
   }

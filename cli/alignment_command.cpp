@@ -66,6 +66,7 @@ std::optional<std::vector<road::MeasuredPoint>> loadInversePoints(const Alignmen
     complain(file, read.error().message);
     return std::nullopt;
   }
+  if (points.empty()) return std::move(read.value());
   points.reserve(points.size() + read.value().size());
   for (road::MeasuredPoint& point : read.value()) points.push_back(std::move(point));
   return points;

@@ -1,5 +1,6 @@
 #include "cli/alignment_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -98,6 +99,10 @@ bool isWide(char32_t c) {
 }  // namespace
 
 std::size_t displayWidth(std::string_view text) {
+  // Numbers and K-chainages, nearly every cell of a long table, are ASCII.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+    return text.size();
+  }
   std::size_t width = 0;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
