@@ -37,11 +37,11 @@ void writeSummary(std::string_view designFile, const road::Alignment& alignment,
   appendFixed(out, alignment.endChainage() - alignment.startChainage(), kLengthDecimals);
   out += "\nStakes every ";
   appendShortest(out, stakeOptions.interval);
-  out += ", left stake ";
+  out += "; side stakes ";
   appendShortest(out, stakeOptions.leftOffset);
-  out += " left, right stake ";
+  out += " to the left, ";
   appendShortest(out, stakeOptions.rightOffset);
-  out += " right of the centre line\n";
+  out += " to the right of the centre line\n";
   write(out);
 }
 
