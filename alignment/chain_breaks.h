@@ -35,7 +35,7 @@ struct PlacedBreak {
 // [min(back, ahead), max(back, ahead)] lies wholly above the previous break's range, so that a
 // chainage names at most two points, and those on either side of one long chain.
 struct Stationing {
-  double startChainage = 0;          // m: continuous and broken chainage agree before break 1
+  double startChainage = 0;         // m: continuous and broken chainage agree before break 1
   std::vector<PlacedBreak> breaks;  // in road order
 };
 
@@ -69,8 +69,8 @@ enum class ChainSide { Back, Ahead };
 
 struct StationLookup {
   StationMatch match;
-  double back;              // m, continuous chainage of the point before the break
-  double ahead;             // m, the one after it; both are NaN when InGap
+  double back;             // m, continuous chainage of the point before the break
+  double ahead;            // m, the one after it; both are NaN when InGap
   std::size_t breakIndex;  // the break concerned (Ambiguous, InGap); 0 when Unique
 
   // The point on the named side; the only one when Unique, NaN when InGap.
