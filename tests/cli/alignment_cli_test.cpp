@@ -334,3 +334,22 @@ TEST(AlignmentFiles, AFailedWriteLeavesNoFileAndNothingOnStandardOutput) {
     EXPECT_TRUE(fs::is_directory(scratch / "folder"));
   }
 }
+
+TEST(AlignmentFiles, LandXmlGivesTheStartChainageUnlessTheCommandLineDoes) {
+  Scratch scratch;
+  const std::string xml = scratch / "road.xml";
+  ASSERT_EQ(runAlignment(kRoad + " --start-chainage 1000 --landxml " + xml).status, 0);
+  const double length = engineAlignment().endChainage();
+  struct Case {
+    std::string option;
+    double start;
+  };
+  for (const Case& c :
+       {Case{"", 1000}, Case{"--start-chainage 250.5", 250.5}, Case{"--start-chainage 0", 0}}) {
+    const CliRun run = runAlignment(xml + " --json " + c.option);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = readJson(run.out);
+    EXPECT_EQ(json["start_chainage"].number(), c.start) << c.option;
+    EXPECT_NEAR(json["end_chainage"].number(), c.start + length, 1e-6) << c.option;
+  }
+}
