@@ -85,6 +85,9 @@ class Alignment {
   Location locate(double x, double y) const;
 
  private:
+  struct Box {
+    double minX, minY, maxX, maxY;
+  };
   struct BoxNode {
     double minX, minY, maxX, maxY;
     std::size_t first, last;  // the elements [first, last) below this node
@@ -99,6 +102,7 @@ class Alignment {
   double endChainage_ = 0;
   std::vector<CurveElements> curves_;
   std::vector<Element> elements_;
+  std::vector<Box> elementBoxes_;  // one per element
   std::vector<BoxNode> index_;
   Pose startPose_{0, 0, 0};
   Pose endPose_{0, 0, 0};
@@ -124,6 +128,10 @@ struct Stake {
 // point and the end point, in chainage order; stakes within kStakeCoincidence of each other once
 // (the start and end before main points, main points before whole stations).
 std::vector<Stake> stakeOut(const Alignment& alignment, const StakeOptions& options);
+
+// How many whole stations stakeOut would set out at `interval` (m): a caller that lets users choose
+// the interval checks this first, as stakeOut makes every one of them.
+double wholeStationCount(const Alignment& alignment, double interval);
 
 // Stakes closer than this (m) are one stake: half the millimetre that stake lists print.
 inline constexpr double kStakeCoincidence = 0.5e-3;

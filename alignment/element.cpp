@@ -1,7 +1,6 @@
 #include "alignment/element.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -149,39 +148,93 @@ Pose SpiralElement::poseAt(double s) const {
   return {p.x, p.y, normalizedAzimuth(isExit ? tangent + std::numbers::pi : tangent)};
 }
 
+namespace {
+
+// Of a transition in its own frame: the l (m) of the nearest point including both ends, and the
+// l of the nearest foot when there is one.
+struct SpiralNearest {
+  double nearest;
+  std::optional<double> foot;
+};
+
 // Along the transition g' = 1 − h·κ with h the distance of the point on the concave side. When
 // the point is nearer than the smallest radius of curvature to every point of the transition
-// (|q − mid| + Ls/2 < R), g rises throughout and there is at most one foot; otherwise the
-// transition is searched piece by piece and the nearest of the feet found wins.
-std::optional<double> SpiralElement::footOf(PlanePoint point) const {
-  if (!(length > 0)) return std::nullopt;
-  const SpiralFrame frame = frameOf(*this);
-  const FootFunction g{frame.toLocal(point), a2};
+// (|q − mid| + Ls/2 < R), g rises throughout: at most one foot, and it is the nearest point, or
+// else the nearer end is. Otherwise the transition is searched piece by piece, and the nearest
+// of the feet found and the two ends wins.
+SpiralNearest searchSpiral(const SpiralElement& spiral, PlanePoint point) {
+  const double length = spiral.length;
+  const double a2 = spiral.a2;
+  const FootFunction g{frameOf(spiral).toLocal(point), a2};
   const double smallestRadius = a2 / length;
   const PlanePoint mid = clothoidPoint(length / 2, a2);
   const bool single = std::sqrt(distanceSquared(mid, g.target)) + length / 2 < smallestRadius;
   const int pieces = single ? 1 : kSpiralPieces;
 
-  std::optional<double> best;
-  double bestDistance = 0;
+  std::optional<double> foot;
+  double footDistance = 0;
+  const double g0 = g(0).g;
   double lo = 0;
-  double glo = g(0).g;
+  double glo = g0;
   for (int i = 1; i <= pieces; ++i) {
     const double hi = i == pieces ? length : length * i / pieces;
     const double ghi = g(hi).g;
     if (glo <= 0 && ghi >= 0) {
       const double l = footInBracket(g, lo, glo, hi, ghi);
       const double d = distanceSquared(clothoidPoint(l, a2), g.target);
-      if (!best || d < bestDistance) {
-        best = l;
-        bestDistance = d;
+      if (!foot || d < footDistance) {
+        foot = l;
+        footDistance = d;
       }
     }
     lo = hi;
     glo = ghi;
   }
-  if (!best) return std::nullopt;
-  return isExit ? length - *best : *best;
+  if (single) return {foot ? *foot : (g0 >= 0 ? 0.0 : length), foot};
+  double nearest = 0;
+  double nearestDistance = distanceSquared({0, 0}, g.target);
+  const double endDistance = distanceSquared(clothoidPoint(length, a2), g.target);
+  if (endDistance < nearestDistance) {
+    nearest = length;
+    nearestDistance = endDistance;
+  }
+  if (foot && footDistance <= nearestDistance) nearest = *foot;
+  return {nearest, foot};
+}
+
+}  // namespace
+
+std::optional<double> SpiralElement::footOf(PlanePoint point) const {
+  if (!(length > 0)) return std::nullopt;
+  const std::optional<double> l = searchSpiral(*this, point).foot;
+  if (!l) return std::nullopt;
+  return isExit ? length - *l : *l;
+}
+
+double SpiralElement::nearestLocal(PlanePoint point) const {
+  if (!(length > 0)) return 0;
+  const double l = searchSpiral(*this, point).nearest;
+  return isExit ? length - l : l;
+}
+
+double LineElement::nearestLocal(PlanePoint point) const {
+  const double s =
+      (point.x - start.x) * std::cos(azimuth) + (point.y - start.y) * std::sin(azimuth);
+  return std::clamp(s, 0.0, length);
+}
+
+// Distance to a point of the circle grows with its angle from the point's own direction, so
+// outside the arc the end nearer in angle is the nearer end.
+double ArcElement::nearestLocal(PlanePoint point) const {
+  const double dx = point.x - centre.x;
+  const double dy = point.y - centre.y;
+  if (dx == 0 && dy == 0) return 0;
+  const double side = turnsRight ? 1 : -1;
+  const double swept = normalizedAzimuth(side * (std::atan2(dy, dx) - startAngle)) * radius;
+  if (swept <= length) return swept;
+  const double beyondEnd = swept - length;
+  const double beforeStart = kFullTurn * radius - swept;
+  return beyondEnd <= beforeStart ? length : 0;
 }
 
 ElementKind Element::kind() const {
@@ -208,21 +261,7 @@ std::optional<double> Element::footOf(PlanePoint point) const {
 }
 
 double Element::nearestLocal(PlanePoint point) const {
-  const double len = length();
-  std::array<double, 3> candidates{0, len, 0};
-  std::size_t count = 2;
-  if (const auto foot = footOf(point)) candidates[count++] = *foot;
-  double best = 0;
-  double bestDistance = INFINITY;
-  for (std::size_t i = 0; i < count; ++i) {
-    const Pose p = poseAt(candidates[i]);
-    const double d = distanceSquared({p.x, p.y}, point);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = candidates[i];
-    }
-  }
-  return best;
+  return std::visit([point](const auto& e) { return e.nearestLocal(point); }, shape);
 }
 
 }  // namespace curvestake::road

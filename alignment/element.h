@@ -26,6 +26,7 @@ struct LineElement {
 
   Pose poseAt(double s /*m*/) const;
   std::optional<double> footOf(PlanePoint point) const;  // s of the foot, none outside
+  double nearestLocal(PlanePoint point) const;           // s of the nearest point, ends included
 };
 
 // A circular arc; `turnsRight` when the centre lies to the right of the direction of travel.
@@ -38,6 +39,7 @@ struct ArcElement {
 
   Pose poseAt(double s /*m*/) const;
   std::optional<double> footOf(PlanePoint point) const;  // nearest foot on the arc, none outside
+  double nearestLocal(PlanePoint point) const;           // s of the nearest point, ends included
 };
 
 // A clothoid transition. An entry transition (curvature 0 → 1/R) starts at its origin; an exit
@@ -52,6 +54,7 @@ struct SpiralElement {
 
   Pose poseAt(double s /*m*/) const;
   std::optional<double> footOf(PlanePoint point) const;  // nearest foot, none outside
+  double nearestLocal(PlanePoint point) const;           // s of the nearest point, ends included
 };
 
 // One element of an alignment with the chainage (m) at its start.

@@ -16,8 +16,8 @@ namespace {
 // millions, not a position before the start or past the end.
 constexpr double kEndTolerance = 1e-9;
 
-// A leaf holds this many elements: testing a few boxes costs less than another tree level.
-constexpr std::size_t kElementsPerLeaf = 4;
+// A leaf holds this many elements, each tested against its own box before its foot is sought.
+constexpr std::size_t kElementsPerLeaf = 2;
 
 // Curved elements are boxed by this many chords, each widened by the sagitta bound κh²/8.
 constexpr int kBoxChords = 16;
@@ -25,7 +25,7 @@ constexpr int kBoxChords = 16;
 // Widening of every box (m) for the rounding of the coordinates it was computed from.
 constexpr double kBoxSlack = 1e-6;
 
-struct Box {
+struct GrowingBox {
   double minX = std::numeric_limits<double>::infinity();
   double minY = std::numeric_limits<double>::infinity();
   double maxX = -std::numeric_limits<double>::infinity();
@@ -53,8 +53,8 @@ double largestCurvature(const Element& element) {
   return 0;
 }
 
-Box boxOf(const Element& element) {
-  Box box;
+GrowingBox boxOf(const Element& element) {
+  GrowingBox box;
   const double length = element.length();
   const int chords = element.kind() == ElementKind::Line ? 1 : kBoxChords;
   for (int i = 0; i <= chords; ++i) {
@@ -76,15 +76,20 @@ double squaredDistanceToBox(double x, double y, double minX, double minY, double
 }  // namespace
 
 void Alignment::buildIndex() {
-  std::vector<Box> boxes;
+  std::vector<GrowingBox> boxes;
   boxes.reserve(elements_.size());
-  for (const Element& element : elements_) boxes.push_back(boxOf(element));
+  elementBoxes_.clear();
+  for (const Element& element : elements_) {
+    boxes.push_back(boxOf(element));
+    const GrowingBox& b = boxes.back();
+    elementBoxes_.push_back({b.minX, b.minY, b.maxX, b.maxY});
+  }
   index_.clear();
   index_.reserve(2 * elements_.size() / kElementsPerLeaf + 2);
   // Depth first, the root at 0; a node's children are added after it.
   auto addNode = [&](auto& self, std::size_t first, std::size_t last) -> std::size_t {
     const std::size_t node = index_.size();
-    Box box;
+    GrowingBox box;
     for (std::size_t i = first; i < last; ++i) {
       box.add(boxes[i].minX, boxes[i].minY);
       box.add(boxes[i].maxX, boxes[i].maxY);
@@ -140,6 +145,11 @@ Location Alignment::locate(double x, double y) const {
     }
     if (node.left == 0) {
       for (std::size_t i = node.first; i < node.last; ++i) {
+        const Box& box = elementBoxes_[i];
+        if (squaredDistanceToBox(x, y, box.minX, box.minY, box.maxX, box.maxY) >=
+            best.squaredDistance) {
+          continue;
+        }
         const Element& element = elements_[i];
         const double s = element.nearestLocal(point);
         const Pose p = element.poseAt(s);

@@ -25,9 +25,11 @@ std::string mainPointName(const MainPoint& point, const CurveElements& curve,
 
 void addWholeStations(const Alignment& alignment, double interval,
                       std::vector<StakeCandidate>& out) {
-  if (!(interval > 0) || !std::isfinite(interval)) return;
+  const double count = wholeStationCount(alignment, interval);
+  if (!(count > 0)) return;
   const double start = alignment.startChainage();
   const double end = alignment.endChainage();
+  out.reserve(out.size() + static_cast<std::size_t>(count) + 1);
   // Each station is k·interval, never a running sum, so that no rounding piles up along a road.
   for (double k = std::ceil(start / interval); k * interval <= end; ++k) {
     const double chainage = k * interval;
@@ -55,6 +57,13 @@ std::vector<StakeCandidate> withoutCoinciding(std::vector<StakeCandidate> candid
 
 }  // namespace
 
+double wholeStationCount(const Alignment& alignment, double interval) {
+  if (!(interval > 0) || !std::isfinite(interval)) return 0;
+  const double count = std::floor(alignment.endChainage() / interval) -
+                       std::ceil(alignment.startChainage() / interval) + 1;
+  return std::fmax(count, 0.0);
+}
+
 std::vector<Stake> stakeOut(const Alignment& alignment, const StakeOptions& options) {
   std::vector<StakeCandidate> candidates;
   candidates.push_back({alignment.startChainage(), "QD", StakeRank::EndPoint});
@@ -68,8 +77,10 @@ std::vector<Stake> stakeOut(const Alignment& alignment, const StakeOptions& opti
   addWholeStations(alignment, options.interval, candidates);
   candidates.push_back({alignment.endChainage(), "ZD", StakeRank::EndPoint});
 
+  std::vector<StakeCandidate> kept = withoutCoinciding(std::move(candidates));
   std::vector<Stake> stakes;
-  for (StakeCandidate& candidate : withoutCoinciding(std::move(candidates))) {
+  stakes.reserve(kept.size());
+  for (StakeCandidate& candidate : kept) {
     const Pose pose = alignment.poseAt(candidate.chainage);
     const PlanePoint left = alignment.pointAt(candidate.chainage, -options.leftOffset);
     const PlanePoint right = alignment.pointAt(candidate.chainage, options.rightOffset);
