@@ -38,11 +38,18 @@ CellRows splitDelimited(std::string_view text, char separator) {
   CellRows rows;
   std::vector<std::string> row;
   std::string field;
-  bool fieldQuoted = false;  // the field began with a quote: keep its blanks
+  bool fieldQuoted = false;   // the field began with a quote: keep the blanks inside the quotes
+  std::size_t quotedEnd = 0;  // the field's length at its closing quote
   bool inQuotes = false;
   bool rowOpen = false;  // some character of the current row has been seen
 
   auto endField = [&] {
+    if (fieldQuoted) {
+      // Blanks between the closing quote and the separator are layout, as around any field.
+      const std::string after(trimmed(std::string_view(field).substr(quotedEnd), separator));
+      field.resize(quotedEnd);
+      field += after;
+    }
     row.push_back(fieldQuoted ? field : std::string(trimmed(field, separator)));
     field.clear();
     fieldQuoted = false;
@@ -66,6 +73,7 @@ CellRows splitDelimited(std::string_view text, char separator) {
         ++i;
       } else {
         inQuotes = false;
+        quotedEnd = field.size();
       }
       continue;
     }
@@ -83,6 +91,7 @@ CellRows splitDelimited(std::string_view text, char separator) {
       field += c;
     }
   }
+  if (inQuotes) quotedEnd = field.size();  // a quote left open runs to the end of the file
   if (rowOpen || inQuotes) endRow();
   return rows;
 }

@@ -280,10 +280,10 @@ class Reader {
       const std::string between =
           "between element " + std::to_string(a.index) + " and element " + std::to_string(b.index);
       if (gap > kJoinTolerance)
-        fail(nodes_[i], "a gap of " + shortestNumberText(gap) + " m " + between);
+        fail(nodes_[i], "a gap of " + fixedNumberText(gap, 3) + " m " + between);
       const double kink = std::abs(plane::angleBetween(b.startAzimuth, a.endAzimuth));
       if (kink > kKinkTolerance + kJoinTolerance / std::min(a.length, b.length))
-        fail(nodes_[i], "a kink of " + shortestNumberText(kink * 180 / kPi) + "° " + between +
+        fail(nodes_[i], "a kink of " + fixedNumberText(kink * 180 / kPi, 4) + "° " + between +
                             "; the elements must meet on one tangent");
     }
   }
@@ -357,7 +357,8 @@ LandXmlAlignment Reader::toTable(const std::vector<Piece>& pieces) const {
     for (std::size_t i : run.pieces) {
       const Piece& p = pieces[i];
       turning += p.turning;
-      jd.radius = p.radius;
+      // The arc's radius as written; a spiral's comes from its A² and may differ in the last bit.
+      if (p.kind == Kind::Curve || jd.radius == 0) jd.radius = p.radius;
       if (p.kind == Kind::Spiral) (p.entry ? jd.lsIn : jd.lsOut) = p.length;
       if (jd.name.empty()) jd.name = p.name;
     }
