@@ -81,7 +81,8 @@ class Alignment {
   // The element at `chainage`: at a boundary the one that starts there, at the end the last one;
   // Line outside the alignment.
   ElementKind kindAt(double chainage) const;
-  // The chainage and offset of the nearest foot of the perpendicular from (x, y).
+  // The chainage and offset of the nearest foot of the perpendicular from (x, y); NaN for both
+  // when x or y is not finite.
   Location locate(double x, double y) const;
 
  private:

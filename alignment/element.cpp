@@ -18,8 +18,9 @@ constexpr double kQuarterTurn = std::numbers::pi / 2;
 constexpr double kFootStepTolerance = 1e-13;
 constexpr int kMaxFootIterations = 100;
 
-// When a point may see several feet on one transition it is searched in this many pieces, each
-// of which holds at most one foot for any point not beyond the centres of curvature.
+// When a point may see several feet on one transition it is searched in this many pieces: the
+// tangent turns less than π/32 along each (τ < π), so that a piece holds one foot at most for any
+// point but one almost at a centre of curvature, where every foot is as near as the others.
 constexpr int kSpiralPieces = 32;
 
 double squared(double v) { return v * v; }

@@ -131,6 +131,10 @@ void tryExtension(const Pose& end, double endChainage, double direction, PlanePo
 }  // namespace
 
 Location Alignment::locate(double x, double y) const {
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan, LocateStatus::On};
+  }
   const PlanePoint point{x, y};
   Candidate best;
 

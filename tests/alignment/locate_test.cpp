@@ -130,3 +130,11 @@ TEST(Locate, FarPointsFindTheSameFootAsAFullScan) {
     }
   }
 }
+
+TEST(Locate, PointThatIsNoNumberHasNoChainage) {
+  const Alignment a = buildOrFail(roadFixture());
+  const Location nan = a.locate(std::nan(""), 500000);
+  EXPECT_TRUE(std::isnan(nan.chainage));
+  EXPECT_TRUE(std::isnan(nan.offset));
+  EXPECT_TRUE(std::isnan(a.locate(3000000, INFINITY).chainage));
+}
