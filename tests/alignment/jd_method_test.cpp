@@ -94,6 +94,41 @@ TEST(JdMethod, PublishedLineElementTable) {
   EXPECT_NEAR(a.poseAt(9900.413).azimuth, 297.6112367 * kDegree, 1e-9);
 }
 
+// Sample spiral curve data of a state highway plan (nh.gov/dot/cadd/microstation/
+// spiral-curve-data.htm, feet): Δ = 77°47′44.8″ RT, Rc = 300.00, Ls = 200.00 (θs = 19°05′54.9″):
+// Ts = 346.15, Es = 92.58, Lc = 207.34, P = 5.53, K = 99.63, Xc = 197.79, Yc = 22.05,
+// long tangent LT = 134.12, short tangent ST = 67.38, long chord LC = 199.01. A sharp transition:
+// the two-term formulas would put Xc 0.011 ft short, past the printed rounding.
+TEST(JdMethod, PublishedSpiralCurveData) {
+  const double delta = (77 + 47.0 / 60 + 44.8 / 3600) * kDegree;
+  const double azimuthIn = 0.25;
+  const DesignTable table = oneJd(azimuthIn, delta, 800, 800, 300, 200, 200);
+  const Alignment a = buildOrFail(table);
+  const CurveElements& c = a.curves().at(0);
+  constexpr double kPrinted = 0.005;
+  EXPECT_NEAR(c.betaIn, (19 + 5.0 / 60 + 54.9 / 3600) * kDegree, 1e-6);
+  EXPECT_NEAR(c.tIn, 346.15, kPrinted);
+  EXPECT_NEAR(c.tOut, 346.15, kPrinted);
+  EXPECT_NEAR(c.external, 92.58, kPrinted);
+  EXPECT_NEAR(mainPoint(c, "YH").chainage - mainPoint(c, "HY").chainage, 207.34, kPrinted);
+  EXPECT_NEAR(c.pIn, 5.53, kPrinted);
+  EXPECT_NEAR(c.qIn, 99.63, kPrinted);
+
+  // Xc, Yc: SC in the frame of TS and the incoming tangent.
+  const MainPoint& ts = mainPoint(c, "ZH");
+  const MainPoint& sc = mainPoint(c, "HY");
+  const double ux = std::cos(azimuthIn), uy = std::sin(azimuthIn);
+  const double xc = (sc.x - ts.x) * ux + (sc.y - ts.y) * uy;
+  const double yc = -(sc.x - ts.x) * uy + (sc.y - ts.y) * ux;  // to the right
+  EXPECT_NEAR(xc, 197.79, kPrinted);
+  EXPECT_NEAR(yc, 22.05, kPrinted);
+  EXPECT_NEAR(distance(ts.x, ts.y, sc.x, sc.y), 199.01, kPrinted);
+  // LT and ST: where the tangent at SC meets the incoming tangent.
+  const double turned = a.poseAt(sc.chainage).azimuth - azimuthIn;
+  EXPECT_NEAR(xc - yc / std::tan(turned), 134.12, kPrinted);
+  EXPECT_NEAR(yc / std::sin(turned), 67.38, kPrinted);
+}
+
 // Symmetric transitions: p = Ls²/24R − Ls⁴/2688R³, q = Ls/2 − Ls³/240R², T = q + (R+p)tan(α/2),
 // E = (R+p)sec(α/2) − R, L = R(α − 2β) + 2Ls, within the first term the series leave out.
 TEST(JdMethod, SymmetricTransitionsEqualTheTextbookClosedForms) {
