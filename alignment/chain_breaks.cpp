@@ -83,6 +83,8 @@ Station stationAt(const Stationing& stationing, double continuous) {
 }
 
 StationLookup lookupStation(const Stationing& stationing, double brokenChainage) {
+  // Not a chainage at all: it stays what it is, for the caller's own check of numbers.
+  if (std::isnan(brokenChainage)) return {StationMatch::Unique, kNaN, kNaN, 0};
   const std::size_t zoneCount = stationing.breaks.size() + 1;
   // The rule of buildStationing leaves at most two zones, and neighbours, to hold a chainage.
   std::size_t found[2] = {0, 0};

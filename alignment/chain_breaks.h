@@ -77,7 +77,7 @@ struct StationLookup {
   double on(ChainSide side) const { return side == ChainSide::Back ? back : ahead; }
 };
 
-// The continuous chainage(s) of a broken chainage (m).
+// The continuous chainage(s) of a broken chainage (m). NaN answers Unique with NaN.
 StationLookup lookupStation(const Stationing& stationing, double brokenChainage);
 
 // Difference of continuous and broken chainage over the whole road: Σ long chains − Σ short

@@ -55,6 +55,7 @@ TEST(ChainBreaks, ShortChainSkipsTheStationsOfItsLength) {
     EXPECT_TRUE(std::isnan(found.on(ChainSide::Ahead)));
   }
   EXPECT_EQ(lookupStation(s, 450.725).match, StationMatch::Unique);
+  EXPECT_EQ(lookupStation(Stationing{}, std::nan("")).match, StationMatch::Unique);
   EXPECT_EQ(lookupStation(s, 550.725).match, StationMatch::Unique);
   EXPECT_NEAR(lookupStation(s, 550.725).back, 450.725, 1e-9);
   EXPECT_NEAR(lookupStation(s, 560).back, 460, 1e-9);

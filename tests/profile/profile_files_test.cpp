@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "alignment_files/chain_breaks_csv.h"
+#include "alignment_files/chain_breaks_xls.h"
 #include "alignment_files/chainage_cell.h"
+#include "alignment_files/cross_slopes_csv.h"
 #include "alignment_files/profile_csv.h"
 #include "alignment_files/profile_landxml.h"
 #include "alignment_files/profile_xls.h"
@@ -284,6 +286,41 @@ TEST(ChainBreaksCsv, RefusalsNameTheRow) {
     ASSERT_FALSE(read.ok()) << c.csv;
     EXPECT_EQ(read.error().message, c.message);
   }
+}
+
+TEST(ChainBreaksXls, FirstSheet) {
+  xls::Workbook book = xls::Workbook::create();
+  xls::Sheet sheet = book.sheetAt(0);
+  sheet.setText(1, 1, fromUtf8("断链前桩号"));
+  sheet.setText(1, 2, fromUtf8("断链后桩号"));
+  sheet.setText(2, 1, u"K50+622.760");
+  sheet.setNumber(2, 2, 50621.166);
+  const auto read = readChainBreaksXls(book.toBytes());
+  ASSERT_TRUE(read.ok()) << read.error().message;
+  ASSERT_EQ(read.value().size(), 1u);
+  EXPECT_NEAR(read.value()[0].back, 50622.760, 1e-9);
+  EXPECT_EQ(read.value()[0].ahead, 50621.166);
+}
+
+// A superelevation run as a table: the crown, full banking, the crown again.
+TEST(CrossSlopesCsv, TableWithChineseHeadersAndPerCentSigns) {
+  const auto read = readCrossSlopesCsv(
+      "桩号,左侧横坡(%),右侧横坡(%),备注\n"
+      "K1+000,-2,-2,\n"
+      "K1+060,4%,-4%,全超高\n"
+      "1200,-2,-2,\n");
+  ASSERT_TRUE(read.ok()) << read.error().message;
+  const auto& rows = read.value();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].chainage, 1060);
+  EXPECT_EQ(rows[1].slopes.leftPercent, 4);
+  EXPECT_EQ(rows[1].slopes.rightPercent, -4);
+  EXPECT_EQ(rows[2].chainage, 1200);
+
+  const auto bad = readCrossSlopesCsv("chainage,left,right\n1000,-2,two\n");
+  ASSERT_FALSE(bad.ok());
+  EXPECT_EQ(bad.error().message, "row 2, column C: \"two\" is not a slope in per cent (-2 or -2%)");
+  EXPECT_FALSE(readCrossSlopesCsv("chainage,left\n1000,-2\n").ok());
 }
 
 }  // namespace
