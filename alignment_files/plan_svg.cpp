@@ -19,13 +19,14 @@ namespace {
 constexpr double kMarginPx = 110;      // room for the labels that stand out beside the road
 constexpr double kHeaderPx = 40;       // the title line above the plan
 constexpr double kFooterPx = 60;       // the scale bar and the legend below it
-constexpr double kMinWidthPx = 640;    // wide enough for the scale bar and the legend
+constexpr double kMinWidthPx = 720;    // wide enough for the scale bar and the legend
 constexpr double kCurveStepPx = 1.5;   // curves drawn as chords no longer than this
 constexpr double kTickGapPx = 4;       // stake ticks closer than this merge into a smear
 constexpr double kLabelGapPx = 24;     // whole-station labels at least this far apart
 constexpr double kCurveDetailPx = 60;  // curves shorter than this on the plan show no main points
 constexpr double kFontPx = 11;
-constexpr double kLabelClearancePx = kFontPx + 1;  // two labels closer than this overlap
+// Labels are kept apart as capsules round their baselines: half a line each way, and a pixel.
+constexpr double kLabelClearancePx = kFontPx + 3;
 
 constexpr std::string_view kLineColour = "#1f5fbf";
 constexpr std::string_view kSpiralColour = "#2a9d3a";
@@ -133,6 +134,8 @@ class LabelSpace {
     taken_.push_back({from, to});
     return true;
   }
+  // A marker that labels must keep clear of.
+  void reserve(ScreenPoint at) { taken_.push_back({at, at}); }
 
  private:
   std::vector<std::pair<ScreenPoint, ScreenPoint>> taken_;
@@ -194,6 +197,25 @@ bool appendRadialLabel(std::string& out, LabelSpace& space, ScreenPoint anchor, 
   appendEscaped(out, text);
   out += "</text>\n";
   return true;
+}
+
+// A short label written level beside `anchor`, on the side that the screen direction `angle`
+// (degrees) points to, `gap` px out. Left out when it would overlap a label already placed.
+void appendLevelLabel(std::string& out, LabelSpace& space, ScreenPoint anchor, double angle,
+                      double gap, std::string_view text) {
+  const double radians = angle * std::numbers::pi / 180;
+  const ScreenPoint from{anchor.x + std::cos(radians) * gap, anchor.y + std::sin(radians) * gap};
+  const bool toTheRight = std::cos(radians) >= 0;
+  const double width = textWidthPx(text);
+  const ScreenPoint to{from.x + (toTheRight ? width : -width), from.y};
+  if (!space.take(from, to)) return;
+  out += "<text x=\"";
+  appendNumber(out, from.x);
+  out += "\" y=\"";
+  appendNumber(out, from.y + kFontPx * 0.35);
+  out += toTheRight ? "\">" : "\" text-anchor=\"end\">";
+  appendEscaped(out, text);
+  out += "</text>\n";
 }
 
 struct Box {
@@ -366,7 +388,7 @@ void appendMainPoints(std::string& out, LabelSpace& labels, const Alignment& ali
 
 void appendJds(std::string& out, LabelSpace& labels, const Alignment& alignment,
                const PlanTransform& plan) {
-  out += "<g font-size=\"12\" font-weight=\"bold\" fill=\"#202020\">\n";
+  out += "<g font-size=\"11\" font-weight=\"bold\" fill=\"#202020\">\n";
   for (const CurveElements& curve : alignment.curves()) {
     const std::optional<PlanePoint> jd = jdPoint(alignment, curve);
     if (!jd) continue;
@@ -382,7 +404,8 @@ void appendJds(std::string& out, LabelSpace& labels, const Alignment& alignment,
       // In world terms: on an overview the JD and the curve's middle are the same pixel.
       angle = std::atan2(middle->x - jd->x, jd->y - middle->y) * 180 / std::numbers::pi;
     }
-    appendRadialLabel(out, labels, at, angle, 9, curve.name, "");
+    appendLevelLabel(out, labels, at, angle, 9, curve.name);
+    labels.reserve(at);  // after its own label, which stands closer to it than others may
   }
   out += "</g>\n";
 }
@@ -502,19 +525,6 @@ std::string planSvg(const Alignment& alignment, std::span<const Stake> stakes,
   plan.left = (width - easting * plan.pxPerMetre) / 2;
   plan.top = kHeaderPx + kMarginPx;
 
-  const double interval = [&] {
-    // The whole stations' interval is not kept with the stakes: the smallest gap between two
-    // of them that are not main points is it.
-    double smallest = std::numeric_limits<double>::infinity();
-    const Stake* previous = nullptr;
-    for (const Stake& stake : stakes) {
-      if (stake.isMainPoint) continue;
-      if (previous) smallest = std::min(smallest, stake.chainage - previous->chainage);
-      previous = &stake;
-    }
-    return std::isfinite(smallest) && smallest > 0 ? smallest : 20.0;
-  }();
-
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
@@ -543,7 +553,7 @@ std::string planSvg(const Alignment& alignment, std::span<const Stake> stakes,
   appendCentreLine(out, alignment, plan);
   appendJds(out, labels, alignment, plan);
   appendMainPoints(out, labels, alignment, plan);
-  appendStakes(out, labels, stakes, plan, interval);
+  appendStakes(out, labels, stakes, plan, options.stakeInterval);
   appendNorthArrow(out, width);
   appendScaleBar(out, plan, height);
   appendLegend(out, width, height);

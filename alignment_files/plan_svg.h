@@ -11,9 +11,10 @@
 namespace curvestake::road {
 
 struct PlanSvgOptions {
-  std::string title;        // shown at the top left with the chainage range; may be empty
-  double maxWidth = 1400;   // px: the drawing's size, the longer side of the road's box fills it
-  double maxHeight = 1000;  // px
+  std::string title;          // shown at the top left with the chainage range; may be empty
+  double stakeInterval = 20;  // m between the whole stations the stakes were set out at, > 0
+  double maxWidth = 1400;     // px: the drawing's size, the longer side of the road's box fills it
+  double maxHeight = 1000;    // px
 };
 
 std::string planSvg(const Alignment& alignment, std::span<const Stake> stakes,

@@ -129,6 +129,7 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   if (options.svgPath) {
     road::PlanSvgOptions planOptions;
     planOptions.title = roadName;
+    planOptions.stakeInterval = options.interval;
     if (!writeOutputFile(*options.svgPath, road::planSvg(*alignment, stakes, planOptions))) {
       return 1;
     }
