@@ -59,6 +59,25 @@ TEST(Locate, RoundTripAcrossTheInflectionOfReverseCurves) {
   expectRoundTrips(a, 0.377);
 }
 
+// Transitions far sharper than roads use: β1 = 1.5 rad (near a quarter turn), β2 = 0.3 rad on
+// R = 30 m, turning 2.5 rad in all; side points stay within the smallest radius of curvature.
+TEST(Locate, RoundTripOnSharpUnequalTransitions) {
+  const double alpha = 2.5;
+  const DesignTable table{{{"QD", 0, 0, 0, 0, 0},
+                           {"JD1", 400, 0, 30, 90, 18},
+                           {"ZD", 400 + 400 * std::cos(-alpha), 400 * std::sin(-alpha), 0, 0, 0}}};
+  const Alignment a = buildOrFail(table);
+  EXPECT_NEAR(a.curves().at(0).betaIn, 1.5, 1e-15);
+  for (double c = 0; c <= a.endChainage(); c += 0.193) {
+    for (const double offset : {-12.0, -0.4, 0.0, 3.1, 12.0}) {
+      const PlanePoint p = a.pointAt(c, offset);
+      const Location found = a.locate(p.x, p.y);
+      ASSERT_NEAR(found.chainage, c, kRoundTrip) << "offset " << offset;
+      ASSERT_NEAR(found.offset, offset, kRoundTrip) << "chainage " << c;
+    }
+  }
+}
+
 TEST(Locate, BeforeTheStartAndPastTheEndAlongTheTangents) {
   const DesignTable table = roadFixture();
   const Alignment a = buildOrFail(table, 1000);
