@@ -18,7 +18,7 @@ constexpr double kQuarterTurn = std::numbers::pi / 2;
 constexpr double kFootStepTolerance = 1e-13;
 constexpr int kMaxFootIterations = 100;
 
-// When a point may see several feet on one transition it is searched in this many pieces: the
+// When a point may see several feet on one transition it is examined in this many pieces: the
 // tangent turns less than π/32 along each (τ < π), so that a piece holds one foot at most for any
 // point but one almost at a centre of curvature, where every foot is as near as the others.
 constexpr int kSpiralPieces = 32;
@@ -161,9 +161,9 @@ struct SpiralNearest {
 // Along the transition g' = 1 − h·κ with h the distance of the point on the concave side. When
 // the point is nearer than the smallest radius of curvature to every point of the transition
 // (|q − mid| + Ls/2 < R), g rises throughout: at most one foot, and it is the nearest point, or
-// else the nearer end is. Otherwise the transition is searched piece by piece, and the nearest
+// else the nearer end is. Otherwise the transition is examined piece by piece, and the nearest
 // of the feet found and the two ends wins.
-SpiralNearest searchSpiral(const SpiralElement& spiral, PlanePoint point) {
+SpiralNearest nearestOnSpiral(const SpiralElement& spiral, PlanePoint point) {
   const double length = spiral.length;
   const double a2 = spiral.a2;
   const FootFunction g{frameOf(spiral).toLocal(point), a2};
@@ -207,14 +207,14 @@ SpiralNearest searchSpiral(const SpiralElement& spiral, PlanePoint point) {
 
 std::optional<double> SpiralElement::footOf(PlanePoint point) const {
   if (!(length > 0)) return std::nullopt;
-  const std::optional<double> l = searchSpiral(*this, point).foot;
+  const std::optional<double> l = nearestOnSpiral(*this, point).foot;
   if (!l) return std::nullopt;
   return isExit ? length - *l : *l;
 }
 
 double SpiralElement::nearestLocal(PlanePoint point) const {
   if (!(length > 0)) return 0;
-  const double l = searchSpiral(*this, point).nearest;
+  const double l = nearestOnSpiral(*this, point).nearest;
   return isExit ? length - l : l;
 }
 
