@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
 #include <cstdio>
 
@@ -30,6 +31,10 @@ int main(int argc, char* argv[]) {
   curvestake::roadui::RoadWindow window;
   const QStringList arguments = QApplication::arguments();
   window.show();
-  if (arguments.size() > 1) window.openDesignFile(arguments.at(1));
+  if (arguments.size() > 1) {
+    if (const auto failure = window.openDesignFile(arguments.at(1))) {
+      QMessageBox::warning(&window, QStringLiteral("无法打开"), *failure);
+    }
+  }
   return QApplication::exec();
 }

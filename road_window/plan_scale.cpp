@@ -17,13 +17,22 @@ double roundLengthAtMost(double metres) {
 double stationLabelSpacing(double interval, double pixelsPerMetre, double leastPixels) {
   if (!(interval > 0) || !(pixelsPerMetre > 0)) return 0;
   const double leastMetres = leastPixels / pixelsPerMetre;
-  for (double decade = 1; decade < 1e12; decade *= 10) {
+  // Round lengths that are whole multiples of the interval read best (every 500 m, every
+  // kilometre); multiples of the interval itself keep the choice close where there are none.
+  const auto isMultiple = [interval](double length) {
+    const double ratio = length / interval;
+    return std::abs(ratio - std::round(ratio)) < 1e-9 * ratio;
+  };
+  double best = 0;
+  for (double decade = 1e-3; decade < 1e12; decade *= 10) {
     for (const double step : {1.0, 2.0, 5.0}) {
-      const double spacing = interval * step * decade;
-      if (spacing >= leastMetres) return spacing;
+      for (const double spacing : {interval * step * decade, step * decade}) {
+        if (spacing < leastMetres || spacing < interval || !isMultiple(spacing)) continue;
+        if (best == 0 || spacing < best) best = spacing;
+      }
     }
   }
-  return 0;
+  return best;
 }
 
 }  // namespace curvestake::roadui

@@ -31,8 +31,9 @@ class RoadWindow : public QMainWindow {
   explicit RoadWindow(QWidget* parent = nullptr);
   ~RoadWindow() override;
 
-  // Replaces the table with a file's; a failure leaves everything as it was and says why.
-  bool openDesignFile(const QString& path);
+  // Replaces the table with a file's; a failure leaves everything as it was, and the answer
+  // says which file and why.
+  std::optional<QString> openDesignFile(const QString& path);
 
   JdTableModel& jdModel() { return *jdModel_; }
   QUndoStack& undoStack() { return *undoStack_; }

@@ -29,12 +29,9 @@ constexpr QSize kPlanPictureSize(2400, 1600);
 
 }  // namespace
 
-bool RoadWindow::openDesignFile(const QString& path) {
+std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
   auto loaded = loadDesignFile(path);
-  if (const auto* failure = std::get_if<QString>(&loaded)) {
-    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
-    return false;
-  }
+  if (const auto* failure = std::get_if<QString>(&loaded)) return *failure;
   LoadedDesign& design = std::get<LoadedDesign>(loaded);
   // A new file is a new document: its table cannot be undone into the old one.
   undoStack_->clear();
@@ -49,7 +46,7 @@ bool RoadWindow::openDesignFile(const QString& path) {
   } else {
     recompute();
   }
-  return true;
+  return std::nullopt;
 }
 
 void RoadWindow::onOpen() {
@@ -57,7 +54,9 @@ void RoadWindow::onOpen() {
                                                     lastFolder(), kDesignFilter);
   if (path.isEmpty()) return;
   rememberFolderOf(path);
-  openDesignFile(path);
+  if (const auto failure = openDesignFile(path)) {
+    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
+  }
 }
 
 void RoadWindow::onSaveTable() {
