@@ -34,65 +34,70 @@ char detectSeparator(std::string_view text) {
   return *most == 0 ? ',' : kCandidates[static_cast<std::size_t>(most - counts.begin())];
 }
 
-CellRows splitDelimited(std::string_view text, char separator) {
-  CellRows rows;
-  std::vector<std::string> row;
-  std::string field;
-  bool fieldQuoted = false;   // the field began with a quote: keep the blanks inside the quotes
-  std::size_t quotedEnd = 0;  // the field's length at its closing quote
-  bool inQuotes = false;
-  bool rowOpen = false;  // some character of the current row has been seen
+DelimitedRows::DelimitedRows(std::string_view text, char separator)
+    : text_(text), separator_(separator) {
+  fieldEnds_[0] = separator;
+}
 
-  auto endField = [&] {
-    if (fieldQuoted) {
-      // Blanks between the closing quote and the separator are layout, as around any field.
-      const std::string after(trimmed(std::string_view(field).substr(quotedEnd), separator));
-      field.resize(quotedEnd);
-      field += after;
-    }
-    row.push_back(fieldQuoted ? field : std::string(trimmed(field, separator)));
+bool DelimitedRows::next(std::vector<std::string>& row) {
+  if (position_ >= text_.size()) return false;
+  const std::string_view fieldEnds(fieldEnds_, 3);
+  auto endOfField = [&](std::size_t from) {
+    return std::min(text_.find_first_of(fieldEnds, from), text_.size());
+  };
+  std::size_t count = 0;
+  for (;;) {
+    if (count == row.size()) row.emplace_back();
+    std::string& field = row[count++];
     field.clear();
-    fieldQuoted = false;
-  };
-  auto endRow = [&] {
-    endField();
-    if (std::all_of(row.begin(), row.end(), [](const std::string& f) { return f.empty(); }))
-      row.clear();
-    rows.push_back(std::move(row));
-    row.clear();
-    rowOpen = false;
-  };
-
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inQuotes) {
-      if (c != '"') {
-        field += c;
-      } else if (i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
+    std::size_t i = position_;
+    while (i < text_.size() && (text_[i] == ' ' || (text_[i] == '\t' && separator_ != '\t'))) ++i;
+    if (i < text_.size() && text_[i] == '"') {
+      // Quoted: separators and line breaks are text, "" is one quote; a quote left open runs to
+      // the end of the file.
+      for (++i; i < text_.size();) {
+        const std::size_t quote = std::min(text_.find('"', i), text_.size());
+        field.append(text_.substr(i, quote - i));
+        i = quote;
+        if (i == text_.size()) break;
+        if (i + 1 < text_.size() && text_[i + 1] == '"') {
+          field += '"';
+          i += 2;
+          continue;
+        }
         ++i;
-      } else {
-        inQuotes = false;
-        quotedEnd = field.size();
+        break;
       }
+      // Blanks between the closing quote and the separator are layout, as around any field.
+      const std::size_t end = endOfField(i);
+      field.append(trimmed(text_.substr(i, end - i), separator_));
+      i = end;
+    } else {
+      const std::size_t end = endOfField(i);
+      field.assign(trimmed(text_.substr(i, end - i), separator_));
+      i = end;
+    }
+    if (i < text_.size() && text_[i] == separator_) {
+      position_ = i + 1;
       continue;
     }
-    rowOpen = true;
-    if (c == '"' && trimmed(field, separator).empty() && !fieldQuoted) {
-      field.clear();
-      fieldQuoted = true;
-      inQuotes = true;
-    } else if (c == separator) {
-      endField();
-    } else if (c == '\n' || c == '\r') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      endRow();
-    } else {
-      field += c;
-    }
+    if (i < text_.size() && text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
+    position_ = i + 1;
+    break;
   }
-  if (inQuotes) quotedEnd = field.size();  // a quote left open runs to the end of the file
-  if (rowOpen || inQuotes) endRow();
+  row.resize(count);
+  if (std::all_of(row.begin(), row.end(), [](const std::string& f) { return f.empty(); }))
+    row.clear();
+  ++rowNumber_;
+  return true;
+}
+
+CellRows splitDelimited(std::string_view text, char separator) {
+  CellRows rows;
+  rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  DelimitedRows reader(text, separator);
+  std::vector<std::string> row;
+  while (reader.next(row)) rows.push_back(row);
   return rows;
 }
 

@@ -15,6 +15,24 @@ using CellRows = std::vector<std::vector<std::string>>;
 // holds most of outside quotes; a comma when it holds none.
 char detectSeparator(std::string_view text);
 
+// Reads UTF-8 text row by row without holding more than one row, for files of hundreds of
+// thousands of rows. Rows and fields as splitDelimited describes them.
+class DelimitedRows {
+ public:
+  DelimitedRows(std::string_view text, char separator);
+  // The next row into `row`, reusing its strings; false when no row is left.
+  bool next(std::vector<std::string>& row);
+  // The spreadsheet number of the row `next` gave last (1-based).
+  int rowNumber() const { return rowNumber_; }
+
+ private:
+  std::string_view text_;
+  char separator_;
+  char fieldEnds_[3] = {',', '\r', '\n'};
+  std::size_t position_ = 0;
+  int rowNumber_ = 0;
+};
+
 // Splits UTF-8 text into rows and fields. Rows end in LF, CRLF or a lone CR. A field that
 // starts with a double quote runs to the matching quote, "" standing for one quote, and may
 // hold separators and line breaks; text after its closing quote is kept. Every field is

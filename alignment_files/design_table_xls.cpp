@@ -1,59 +1,22 @@
-// The one file that knows the workbook component: the sheet becomes a grid of cell texts and the
-// design table is read from that grid as from a CSV file.
 #include "alignment_files/design_table_xls.h"
 
 #include <exception>
 #include <string>
-#include <vector>
 
-#include "alignment_files/cell_text.h"
-#include "alignment_files/delimited_text.h"
 #include "alignment_files/design_table_cells.h"
-#include "core/utf.h"
-#include "workbook/workbook.h"
+#include "alignment_files/first_sheet_cells.h"
 
 namespace curvestake::road {
-namespace {
 
-constexpr int kSheetColumns = 256;  // Excel 97-2003: columns A to IV
-
-std::string cellText(const xls::CellValue& value) {
-  if (const auto* number = std::get_if<double>(&value)) return shortestNumberText(*number);
-  if (const auto* text = std::get_if<std::u16string>(&value)) {
-    std::string utf8 = toUtf8(*text);
-    const auto first = utf8.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return utf8.substr(first, utf8.find_last_not_of(" \t") - first + 1);
-  }
-  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "TRUE" : "FALSE";
-  return {};
-}
-
-CellRows sheetCells(xls::Workbook& book) {
-  xls::Sheet sheet = book.sheetAt(0);
-  const int lastRow = sheet.lastUsedRow(1, kSheetColumns);
-  CellRows rows(static_cast<std::size_t>(lastRow));
-  for (int r = 1; r <= lastRow; ++r) {
-    std::vector<std::string>& row = rows[static_cast<std::size_t>(r - 1)];
-    for (int c = 1; c <= kSheetColumns; ++c) {
-      std::string text = cellText(sheet.value(r, c));
-      if (text.empty()) continue;
-      row.resize(static_cast<std::size_t>(c));
-      row.back() = std::move(text);
-    }
-  }
-  return rows;
-}
-
-}  // namespace
-
+// The sheet is read as a grid of cell texts, and the table from that grid as from a CSV file;
+// first_sheet_cells.cpp stays the one file that knows the workbook component.
 ReadResult<DesignTable> readDesignTableXls(std::span<const std::uint8_t> fileBytes) {
   try {
-    xls::Workbook book = xls::Workbook::fromBytes(fileBytes);
-    if (book.sheetCount() == 0) return ReadError{"the workbook has no sheet", 0, 0};
-    return designTableFromCells(sheetCells(book));
-  } catch (const std::exception& e) {
-    return ReadError{std::string("the workbook could not be read: ") + e.what(), 0, 0};
+    auto cells = firstSheetCells(fileBytes);
+    if (!cells.ok()) return cells.error();
+    return designTableFromCells(cells.value());
+  } catch (const std::exception& e) {  // memory running out
+    return ReadError{std::string("the table could not be read: ") + e.what(), 0, 0};
   }
 }
 

@@ -57,25 +57,20 @@ std::optional<Columns> columnsByHeader(const std::vector<std::string>& row) {
   return columns;
 }
 
-// Columns by position, for a file without header names: see points_csv.h.
-Columns columnsByPosition(const CellRows& rows, std::size_t firstData) {
+// Columns by position, for a file without header names: see points_csv.h. Reads the rows
+// from `rows` on to see how wide they are and what their first cells hold.
+Columns columnsByPosition(DelimitedRows rows, std::vector<std::string>& row) {
   std::size_t width = 0;
-  for (std::size_t r = firstData; r < rows.size(); ++r)
-    width = std::max(width, filledWidth(rows[r]));
+  bool firstHasDecimals = false;
+  while (rows.next(row)) {
+    if (row.empty()) continue;
+    width = std::max(width, filledWidth(row));
+    firstHasDecimals = firstHasDecimals || (isNumber(row[0]) && !isWholeNumberText(row[0]));
+  }
   Columns columns;
   if (width <= 2) {
     at(columns, Field::X) = 0, at(columns, Field::Y) = 1;
-    return columns;
-  }
-  bool firstIsCoordinate = false;
-  if (width == 3) {
-    for (std::size_t r = firstData; r < rows.size() && !firstIsCoordinate; ++r) {
-      if (rows[r].empty()) continue;
-      const std::string_view first = rows[r][0];
-      firstIsCoordinate = isNumber(first) && !isWholeNumberText(first);
-    }
-  }
-  if (firstIsCoordinate) {
+  } else if (width == 3 && firstHasDecimals) {
     at(columns, Field::X) = 0, at(columns, Field::Y) = 1, at(columns, Field::Z) = 2;
   } else {
     at(columns, Field::Name) = 0, at(columns, Field::X) = 1, at(columns, Field::Y) = 2;
@@ -92,32 +87,33 @@ ReadResult<std::vector<MeasuredPoint>> readPointsCsv(std::string_view fileBytes)
   try {
     auto text = decodeText(fileBytes);
     if (!text.ok()) return text.error();
-    const CellRows rows = splitDelimited(text.value(), detectSeparator(text.value()));
+    const char separator = detectSeparator(text.value());
+    DelimitedRows rows(text.value(), separator);
+    std::vector<std::string> row;
+    while (rows.next(row) && row.empty()) {
+    }
+    if (row.empty()) return std::vector<MeasuredPoint>{};
 
-    std::size_t first = 0;
-    while (first < rows.size() && rows[first].empty()) ++first;
-    if (first == rows.size()) return std::vector<MeasuredPoint>{};
-
+    // `rows` now stands after the first row; `data` is where the points begin.
+    DelimitedRows data = rows;
     Columns columns;
-    std::size_t firstData = first;
-    if (auto named = columnsByHeader(rows[first])) {
+    if (auto named = columnsByHeader(row)) {
       columns = *named;
-      firstData = first + 1;
     } else {
-      // A header in words this reader does not know: its coordinate cells are no numbers.
-      const auto& row = rows[first];
-      const std::size_t width = filledWidth(row);
-      const bool anyNumber = std::any_of(row.begin(), row.begin() + static_cast<long>(width),
-                                         [](const std::string& c) { return isNumber(c); });
-      if (!anyNumber) firstData = first + 1;
-      columns = columnsByPosition(rows, firstData);
+      // A header in words this reader does not know: none of its cells is a number.
+      const bool isHeader =
+          std::none_of(row.begin(), row.begin() + static_cast<long>(filledWidth(row)),
+                       [](const std::string& c) { return isNumber(c); });
+      if (!isHeader) data = DelimitedRows(text.value(), separator);
+      columns = columnsByPosition(data, row);
     }
 
     std::vector<MeasuredPoint> points;
-    for (std::size_t r = firstData; r < rows.size(); ++r) {
-      const auto& row = rows[r];
+    points.reserve(
+        static_cast<std::size_t>(std::count(text.value().begin(), text.value().end(), '\n') + 1));
+    while (data.next(row)) {
       if (row.empty()) continue;
-      const int rowNumber = static_cast<int>(r) + 1;
+      const int rowNumber = data.rowNumber();
       MeasuredPoint point;
       auto cell = [&](Field f) -> std::string_view {
         const auto c = at(columns, f);

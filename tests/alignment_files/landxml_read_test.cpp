@@ -12,7 +12,7 @@ namespace {
 
 // A LandXML file with one element per line: element k of `elements` is on line 5 + k.
 std::string landXml(const std::vector<std::string>& elements,
-                    const std::string& beforeGeometry = "") {
+                    const std::string& beforeGeometry = "", const std::string& points = "") {
   std::string text =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\" "
@@ -26,7 +26,8 @@ std::string landXml(const std::vector<std::string>& elements,
   for (const std::string& element : elements) text += element + "\n";
   text +=
       "</CoordGeom><Profile name=\"ignored\"><ProfAlign/></Profile>\n"
-      "</Alignment></Alignments></LandXML>\n";
+      "</Alignment></Alignments>" +
+      points + "</LandXML>\n";
   return text;
 }
 
@@ -56,6 +57,22 @@ TEST(LandXmlRead, AnArcBetweenTwoStraightsIsOneJdWhereTheStraightsCross) {
     EXPECT_NEAR(read.table.points[i].y, expected.points[i].y, 1e-9);
     EXPECT_EQ(read.table.points[i].radius, expected.points[i].radius);
   }
+}
+
+// Civil 3D and others may name a point once among the CgPoints and refer to it.
+TEST(LandXmlRead, PointsMayReferToCgPoints) {
+  std::vector<std::string> elements = kQuarterTurn;
+  elements[0] = "<Line><Start pntRef=\"BP 1\"/><End>1100 2000</End></Line>";
+  const auto read = test::valueOrFail(readLandXml(landXml(
+      elements, "", "<CgPoints><CgPoint name=\"BP 1\">1000 2000 12.5</CgPoint></CgPoints>")));
+  EXPECT_EQ(read.table.points[0].x, 1000);
+  EXPECT_EQ(read.table.points[0].y, 2000);
+  EXPECT_NEAR(read.table.points[1].x, 1200, 1e-9);
+
+  elements[0] = "<Line><Start pntRef=\"nowhere\"/><End>1100 2000</End></Line>";
+  const auto missing = readLandXml(landXml(elements));
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().message.find("missing CgPoint \"nowhere\""), std::string::npos);
 }
 
 // Two arcs of R 100 turning 45° right then 45° left with no straight between them, written to
