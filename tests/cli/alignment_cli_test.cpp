@@ -311,6 +311,19 @@ TEST(AlignmentFiles, WritesTheStakeListTheLandXmlAndThePlan) {
   ASSERT_TRUE(plan.load_string(svgText.c_str())) << "the plan is not well-formed XML";
   EXPECT_STREQ(plan.document_element().name(), "svg");
   EXPECT_NE(svgText.find(">JD2<"), std::string::npos);
+  // North up, east to the right: the end point (4900 N, 5600 E) lies up and to the right of
+  // the start point (3000 N, 5000 E) on the tangent polygon, the one dashed line.
+  const pugi::xml_node tangents = plan.select_node("//polyline[@stroke-dasharray]").node();
+  std::istringstream points(tangents.attribute("points").value());
+  std::vector<std::pair<double, double>> corners;
+  for (std::string pair; points >> pair;) {
+    const std::size_t comma = pair.find(',');
+    corners.emplace_back(std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1)));
+  }
+  ASSERT_EQ(corners.size(), 5u);  // start, three JDs, end
+  EXPECT_GT(corners.back().first, corners.front().first);
+  EXPECT_LT(corners.back().second, corners.front().second);
+  EXPECT_GT(corners[1].first, corners[2].first);  // JD1 (5310 E) is east of JD2 (5080 E)
 }
 
 TEST(AlignmentFiles, AFailedWriteLeavesNoFileAndNothingOnStandardOutput) {
