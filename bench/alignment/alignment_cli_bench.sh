@@ -52,17 +52,22 @@ END {
 
 stakes=(--interval 5 --left-offset 10 --right-offset 10 --json)
 
-# Median wall time in milliseconds of `runs` runs of the command, output thrown away.
+# "wall cpu": the medians in milliseconds of `runs` runs of the command, output thrown away;
+# cpu is user + system time, which other work on a shared machine disturbs less than wall time.
 median_ms() {
-  local times=() start end
+  local walls=() cpus=() start end cpu
   "$@" > /dev/null  # warm the page cache
   for ((r = 0; r < runs; r++)); do
     start=$(date +%s%N)
-    "$@" > /dev/null
+    cpu=$( { TIMEFORMAT='%3U %3S'; time "$@" > /dev/null; } 2>&1 | awk '{ print int(($1 + $2) * 1000) }')
     end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
+    walls+=($(((end - start) / 1000000)))
+    cpus+=("$cpu")
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'
+  local wall_median cpu_median
+  wall_median=$(printf '%s\n' "${walls[@]}" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+  cpu_median=$(printf '%s\n' "${cpus[@]}" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+  echo "$wall_median $cpu_median"
 }
 
 end_chainage=$("$cli" alignment "$work/road_60jd.csv" --json --interval 1000 |
@@ -74,15 +79,20 @@ road=$(median_ms "$cli" alignment "$work/road_60jd.csv" "${stakes[@]}")
 inverse=$(median_ms "$cli" alignment "$work/road_60jd.csv" "${stakes[@]}" --inverse-file "$work/points.csv")
 inverse_text=$(median_ms "$cli" alignment "$work/road_60jd.csv" --interval 5 --left-offset 10 --right-offset 10 --inverse-file "$work/points.csv")
 
-# Differences through awk, which every machine has.
-minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a - b }'; }
+# One line: what, wall and cpu medians, and the difference of each to a baseline line.
+report() {
+  local what=$1 line=$2 base=$3 goal=${4:-}
+  awk -v what="$what" -v goal="$goal" -v line="$line" -v base="$base" 'BEGIN {
+    split(line, m, " "); split(base, b, " ")
+    printf "%-52s %6d %6d", what, m[1], m[2]
+    if (base != "") printf "   %+6d %+6d%s", m[1] - b[1], m[2] - b[2], goal
+    printf "\n"
+  }'
+}
 km=$(awk -v m="$end_chainage" 'BEGIN { printf "%.1f", m / 1000 }')
 
-echo "medians of $runs runs, milliseconds"
-printf '%-56s %8s\n' "one JD, stakes every 5 m, side stakes, JSON" "$one"
-printf '%-56s %8s  (+%s, goal < 50)\n' "60 JDs, $km km, $stake_count stakes, JSON" "$road" \
-  "$(minus "$road" "$one")"
-printf '%-56s %8s  (+%s over the road alone, goal < 500)\n' \
-  "the same road and 200 000 points from a file, JSON" "$inverse" "$(minus "$inverse" "$road")"
-printf '%-56s %8s  (+%s)\n' "the same as the text report" "$inverse_text" \
-  "$(minus "$inverse_text" "$road")"
+printf "%-52s %6s %6s   %6s %6s\n" "medians of $runs runs, milliseconds" wall cpu "+wall" "+cpu"
+report "one JD, stakes every 5 m, side stakes, JSON" "$one" ""
+report "60 JDs, $km km, $stake_count stakes, JSON" "$road" "$one" "  (goal < 50)"
+report "the same and 200 000 points from a file, JSON" "$inverse" "$road" "  (goal < 500)"
+report "the same as the text report" "$inverse_text" "$road"
