@@ -136,6 +136,28 @@ class LabelPlacer {
   std::vector<QRectF> placed_;
 };
 
+struct Label {
+  QString text;
+  QPointF anchor, direction;
+  bool kilometre;
+};
+
+// Kilometre stations (bold) or the other whole stations, `distance` pixels off the centre line.
+void placeStationLabels(QPainter& painter, LabelPlacer& labels, const std::vector<Label>& stations,
+                        const Palette& palette, double distance, bool kilometres) {
+  const QFont font = painter.font();
+  QFont face = font;
+  face.setBold(kilometres);
+  painter.setFont(face);
+  painter.setPen(palette.label);
+  for (const Label& label : stations) {
+    if (label.kilometre == kilometres) {
+      labels.place(label.text, label.anchor, label.direction, distance);
+    }
+  }
+  painter.setFont(font);
+}
+
 std::string_view codeOf(const std::string& stakeName) {
   const auto blank = stakeName.find(' ');
   return std::string_view(stakeName).substr(0, blank);
@@ -144,6 +166,18 @@ std::string_view codeOf(const std::string& stakeName) {
 bool isMultipleOf(double chainage, double spacing) {
   const double rest = std::fmod(std::abs(chainage), spacing);
   return rest < 1e-6 || spacing - rest < 1e-6;
+}
+
+// The screen direction from a curve's middle (QZ) to its JD: a JD's name written that way stays
+// off the curve, on its outer side.
+QPointF outwardOf(const road::CurveElements& curve, QPointF jd, const PlanTransform& transform) {
+  for (const road::MainPoint& point : curve.mainPoints) {
+    if (point.code != "QZ") continue;
+    const QPointF away = jd - transform.toScreen({point.x, point.y});
+    const double length = std::hypot(away.x(), away.y());
+    if (length > 1) return away / length;
+  }
+  return {0, -1};
 }
 
 void drawNorthArrow(QPainter& painter, const QRectF& view, LabelPlacer& labels) {
@@ -256,12 +290,15 @@ void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transfo
   const bool sideStakes = stakeSpacingPixels >= 8 &&
                           (result->parameters.leftOffset > 0 || result->parameters.rightOffset > 0);
   const double labelSpacing = stationLabelSpacing(interval, transform.pixelsPerMetre(), 70);
-  struct Label {
-    QString text;
-    QPointF anchor, direction;
-    bool bold;
-  };
+  // Labels stand beyond the side stakes, so that no stake line runs through them.
+  const double leftClear =
+      sideStakes ? result->parameters.leftOffset * transform.pixelsPerMetre() : 0;
+  const double rightClear =
+      sideStakes ? result->parameters.rightOffset * transform.pixelsPerMetre() : 0;
   std::vector<Label> mainPointLabels, stationLabels;
+  std::optional<QPointF> lastMainPoint;
+  constexpr double kMainPointMarkerGap = 8;  // px
+  constexpr double kMainPointLabelGap = 28;  // px
   for (const road::Stake& stake : stakes) {
     const QPointF centre = transform.toScreen({stake.x, stake.y});
     if (!clip.contains(centre)) continue;
@@ -280,14 +317,23 @@ void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transfo
       painter.setBrush(Qt::NoBrush);
     }
     if (stake.isMainPoint) {
+      // Zoomed out, a curve's five main points fall on a few pixels: one marker stands for
+      // them, and a code is written only where it can be told from its neighbours'.
+      const double gap = lastMainPoint ? std::hypot(centre.x() - lastMainPoint->x(),
+                                                    centre.y() - lastMainPoint->y())
+                                       : kMainPointLabelGap;
+      if (gap < kMainPointMarkerGap) continue;
+      lastMainPoint = centre;
       painter.setPen(QPen(palette.mainPoint, 1.2));
       painter.setBrush(Qt::white);
       painter.drawEllipse(centre, 3.5, 3.5);
       painter.setBrush(Qt::NoBrush);
-      mainPointLabels.push_back(
-          {QString::fromUtf8(codeOf(stake.name).data(),
-                             static_cast<qsizetype>(codeOf(stake.name).size())),
-           centre, right, false});
+      if (gap >= kMainPointLabelGap) {
+        const std::string_view code = codeOf(stake.name);
+        mainPointLabels.push_back(
+            {QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())), centre, right,
+             false});
+      }
       continue;
     }
     if (!everyTick && !labelled) continue;
@@ -300,7 +346,8 @@ void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transfo
     }
   }
 
-  // Labels, the most useful first: the selected stake, JDs, main points, whole stations.
+  // Labels, the most useful first: the selected stake, kilometre stations, JDs, main points,
+  // measured points, the other whole stations.
   QFont font = painter.font();
   if (marks.selectedStake >= 0 && static_cast<std::size_t>(marks.selectedStake) < stakes.size()) {
     const road::Stake& stake = stakes[static_cast<std::size_t>(marks.selectedStake)];
@@ -312,30 +359,26 @@ void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transfo
     painter.setFont(bold);
     painter.setPen(palette.selected);
     const QPointF along = screenDirection(stake.azimuth);
-    labels.place(QString::fromStdString(stake.name), centre, QPointF(along.y(), -along.x()), 12,
-                 true);
+    labels.place(QString::fromStdString(stake.name), centre, QPointF(along.y(), -along.x()),
+                 12 + leftClear, true);
     painter.setFont(font);
   }
+  placeStationLabels(painter, labels, stationLabels, palette, 9 + leftClear, true);
   painter.setPen(palette.jd);
+  const auto& curves = result->alignment.curves();
   for (std::size_t i = 1; i + 1 < points.size(); ++i) {
     const QPointF at = transform.toScreen({points[i].x, points[i].y});
     if (!clip.contains(at)) continue;
     painter.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
     painter.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
-    labels.place(QString::fromStdString(points[i].name), at, QPointF(0, -1), 6);
+    labels.place(QString::fromStdString(points[i].name), at,
+                 i - 1 < curves.size() ? outwardOf(curves[i - 1], at, transform) : QPointF(0, -1),
+                 6);
   }
   painter.setPen(palette.mainPoint);
-  for (const Label& label : mainPointLabels)
-    labels.place(label.text, label.anchor, label.direction, 7);
-  painter.setPen(palette.label);
-  for (const Label& label : stationLabels) {
-    QFont face = font;
-    face.setBold(label.bold);
-    painter.setFont(face);
-    labels.place(label.text, label.anchor, label.direction, 9);
+  for (const Label& label : mainPointLabels) {
+    labels.place(label.text, label.anchor, label.direction, 7 + rightClear);
   }
-  painter.setFont(font);
-
   // Measured points: a cross and their name.
   if (marks.measuredPoints) {
     painter.setPen(QPen(palette.measured, 1.6));
@@ -347,6 +390,8 @@ void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transfo
       if (!point.name.isEmpty()) labels.place(point.name, at, QPointF(1, 0), 6);
     }
   }
+  placeStationLabels(painter, labels, stationLabels, palette, 9 + leftClear, false);
+  painter.setFont(font);
 }
 
 }  // namespace curvestake::roadui

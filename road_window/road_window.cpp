@@ -369,6 +369,7 @@ void RoadWindow::recompute() {
   stale_ = false;
   jdModel_->markProblem(-1, -1);
   elementModel_->showResult(result_);
+  elementView_->resizeColumnsToContents();  // a row per JD: cheap to measure
   const int selected = plan_->selectedStake();
   stakeModel_->showResult(result_);
   pointModel_->locateOn(result_);
