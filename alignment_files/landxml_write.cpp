@@ -122,8 +122,9 @@ std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stak
   pugi::xml_node geometry = road.append_child("CoordGeom");
   for (const Element& element : alignment.elements()) addElement(geometry, alignment, element);
 
-  pugi::xml_node points = root.append_child("CgPoints");
-  for (const StakePoint& point : stakePoints(stakes, stakeOptions)) {
+  const std::vector<StakePoint> stakeList = stakePoints(stakes, stakeOptions);
+  pugi::xml_node points = stakeList.empty() ? pugi::xml_node() : root.append_child("CgPoints");
+  for (const StakePoint& point : stakeList) {
     pugi::xml_node node = points.append_child("CgPoint");
     node.append_attribute("name").set_value(point.name.c_str());
     if (!point.code.empty()) node.append_attribute("code").set_value(point.code.c_str());

@@ -10,7 +10,8 @@ namespace curvestake::road {
 
 struct ReadError {
   std::string message;  // English, at most a few lines; names the row, point and column it saw
-  int row = 0;          // 1-based as a spreadsheet shows it (the header is row 1); 0 for none
+  int row = 0;          // 1-based as a spreadsheet shows it (the header is row 1), in an XML
+                        // file its line; 0 for none
   int column = 0;       // 1-based (column A is 1); 0 for none
 };
 
