@@ -96,6 +96,46 @@ TEST(LandXmlRead, TouchingReverseCurvesRoundedTo4DecimalsAreTwoJds) {
   EXPECT_EQ(read.table.points[3].name, "ZD");
 }
 
+// A metro tunnel's alignment as a commercial design program exported it (its own figures, with
+// dirStart/dirEnd that this reader ignores): a left-hand curve with clothoids of R 399.924 m.
+// The JD must be where its two straights cross, computed here from the lines alone; the
+// spirals' own points must fit clothoids of their length and radius.
+TEST(LandXmlRead, AnExportedSpiralCurveSpiralMeetsTheStraightsIntersection) {
+  const std::string text = landXml({
+      "<Line length=\"802.056000000\" dir=\"3.388637062\"><Start>2785391.237538632 "
+      "507777.352116356 0.0</Start><End>2784613.532428970 507581.218005246 0.0</End></Line>",
+      "<Spiral length=\"63.977592461\" radiusEnd=\"399.924000000\" radiusStart=\"INF\" "
+      "rot=\"ccw\" spiType=\"clothoid\" dirStart=\"3.388637062\" dirEnd=\"3.308649874\">"
+      "<Start>2784613.532428970 507581.218005246 0.0</Start><End>2784551.119968936 "
+      "507567.236233594 0.0</End></Spiral>",
+      "<Curve rot=\"ccw\" crvType=\"arc\" length=\"288.892048276\" radius=\"399.924000000\">"
+      "<Start>2784551.119968936 507567.236233594 0.0</Start><Center>2784484.620101668 "
+      "507961.592637662 0.0</Center><End>2784273.777420651 507621.762430591 0.0</End></Curve>",
+      "<Spiral length=\"63.977592510\" radiusEnd=\"INF\" radiusStart=\"399.924000000\" "
+      "rot=\"ccw\" spiType=\"clothoid\"><Start>2784273.777420651 507621.762430591 0.0</Start>"
+      "<End>2784221.303310298 507658.331172090 0.0</End></Spiral>",
+      "<Line length=\"207.544912009\"><Start>2784221.303310298 507658.331172090 0.0</Start>"
+      "<End>2784054.251388929 507781.491823548 0.0</End></Line>",
+  });
+  const auto read = test::valueOrFail(readLandXml(text));
+  ASSERT_EQ(read.table.points.size(), 3u);
+  const DesignPoint& jd = read.table.points[1];
+  EXPECT_EQ(jd.radius, 399.924);
+  EXPECT_EQ(jd.lsIn, 63.977592461);
+  EXPECT_EQ(jd.lsOut, 63.977592510);
+
+  // The straights a→b and c→d crossing: a + t(b − a) = c + u(d − c).
+  const double ax = 2785391.237538632, ay = 507777.352116356;
+  const double bx = 2784613.532428970, by = 507581.218005246;
+  const double cx = 2784221.303310298, cy = 507658.331172090;
+  const double dx = 2784054.251388929, dy = 507781.491823548;
+  const double t = ((cx - ax) * (dy - cy) - (cy - ay) * (dx - cx)) /
+                   ((bx - ax) * (dy - cy) - (by - ay) * (dx - cx));
+  // (2784399.211, 507527.167): the designer's round JD, met to 0.01 mm from the spirals.
+  EXPECT_NEAR(jd.x, ax + t * (bx - ax), 2e-5);
+  EXPECT_NEAR(jd.y, ay + t * (by - ay), 2e-5);
+}
+
 TEST(LandXmlRead, RefusalsNameTheElementAndItsLine) {
   const std::string line1 = kQuarterTurn[0];
   const std::string curve = kQuarterTurn[1];
