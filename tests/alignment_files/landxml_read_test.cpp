@@ -59,7 +59,7 @@ TEST(LandXmlRead, AnArcBetweenTwoStraightsIsOneJdWhereTheStraightsCross) {
   }
 }
 
-// Civil 3D and others may name a point once among the CgPoints and refer to it.
+// Design programs may name a point once among the CgPoints and refer to it by pntRef.
 TEST(LandXmlRead, PointsMayReferToCgPoints) {
   std::vector<std::string> elements = kQuarterTurn;
   elements[0] = "<Line><Start pntRef=\"BP 1\"/><End>1100 2000</End></Line>";
