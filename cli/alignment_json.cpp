@@ -1,5 +1,6 @@
 #include "cli/alignment_json.h"
 
+#include <cmath>
 #include <string>
 
 #include "cli/alignment_names.h"
@@ -26,7 +27,16 @@ class JsonObject {
     out_ += ':';
     return out_;
   }
-  void number(std::string_view name, double value) { appendShortest(key(name), value); }
+  // JSON has no NaN or infinity; the engine gives neither for the finite inputs it accepts,
+  // and a null is better than a file no reader takes should one ever slip through.
+  void number(std::string_view name, double value) {
+    std::string& out = key(name);
+    if (std::isfinite(value)) {
+      appendShortest(out, value);
+    } else {
+      out += "null";
+    }
+  }
   void text(std::string_view name, std::string_view value) { appendJsonString(key(name), value); }
 
  private:
