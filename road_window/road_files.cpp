@@ -69,15 +69,22 @@ std::optional<QString> saveFile(const QString& path, const std::string& bytes) {
   return std::nullopt;
 }
 
-std::string exportBytes(ExportKind kind, const RoadResult& result) {
+std::string exportBytes(ExportKind kind, const RoadResult& result, const QString& title) {
   const road::StakeOptions options = stakeOptionsOf(result.parameters);
   switch (kind) {
     case ExportKind::ControllerCsv:
       return road::writeControllerCsv(result.stakes, options);
-    case ExportKind::LandXml:
-      return road::writeLandXml(result.alignment, result.stakes, options);
-    case ExportKind::PlanSvg:
-      return road::planSvg(result.alignment, result.stakes);
+    case ExportKind::LandXml: {
+      road::LandXmlWriteOptions file;
+      if (!title.isEmpty()) file.alignmentName = title.toStdString();
+      return road::writeLandXml(result.alignment, result.stakes, options, file);
+    }
+    case ExportKind::PlanSvg: {
+      road::PlanSvgOptions plan;
+      plan.title = title.toStdString();
+      plan.stakeInterval = result.parameters.interval;
+      return road::planSvg(result.alignment, result.stakes, plan);
+    }
   }
   return {};
 }

@@ -27,8 +27,9 @@ std::variant<std::vector<MeasuredPointRow>, QString> loadMeasuredPoints(const QS
 // the answer says which file and why.
 std::optional<QString> saveFile(const QString& path, const std::string& bytes);
 
-// The files the window exports, each made whole in memory first.
+// The files the window exports, each made whole in memory first. `title` names the road in the
+// files that show a name (the plan's heading, the LandXML alignment).
 enum class ExportKind { ControllerCsv, LandXml, PlanSvg };
-std::string exportBytes(ExportKind kind, const RoadResult& result);
+std::string exportBytes(ExportKind kind, const RoadResult& result, const QString& title);
 
 }  // namespace curvestake::roadui

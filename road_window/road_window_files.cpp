@@ -108,7 +108,8 @@ void RoadWindow::onExport(int kind) {
       askSavePath(QString::fromUtf16(target.caption), QString::fromUtf16(target.suffix),
                   QString::fromUtf16(target.filter));
   if (path.isEmpty()) return;
-  reportFileResult(saveFile(path, exportBytes(static_cast<ExportKind>(kind), *result_)), path);
+  reportFileResult(
+      saveFile(path, exportBytes(static_cast<ExportKind>(kind), *result_, designName_)), path);
 }
 
 void RoadWindow::onExportPng() {

@@ -1,9 +1,14 @@
 #include "road_window/road_files.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
+#include "alignment_files/landxml.h"
 #include "road_window_fixture.h"
 
 using curvestake::roadui::loadDesignFile;
@@ -50,4 +55,46 @@ TEST_F(RoadWindowTest, AFileThatCannotBeReadLeavesTheTableAsItWas) {
   EXPECT_TRUE(failure->contains(QStringLiteral("JD1"))) << failure->toStdString();
   EXPECT_EQ(window.result(), before);
   EXPECT_EQ(window.jdModel().rowCount(), 7);
+}
+
+TEST_F(RoadWindowTest, EachExportCarriesTheRoadOnShow) {
+  namespace road = curvestake::road;
+  using curvestake::roadui::exportBytes;
+  using curvestake::roadui::ExportKind;
+  window.setParameters({500, 20, 6, 0});
+  const auto& result = *window.result();
+
+  const std::string csv = exportBytes(ExportKind::ControllerCsv, result, QStringLiteral("G1"));
+  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "a BOM, so that spreadsheets read UTF-8";
+  EXPECT_NE(csv.find("K0+520C,"), std::string::npos);
+  EXPECT_NE(csv.find("K0+520L,"), std::string::npos);
+  EXPECT_EQ(csv.find("K0+520R,"), std::string::npos) << "no right stakes at a zero offset";
+
+  const std::string xml = exportBytes(ExportKind::LandXml, result, QStringLiteral("G1"));
+  const auto back = road::readLandXml(xml);
+  ASSERT_TRUE(back.ok()) << back.error().message;
+  EXPECT_EQ(back.value().name, "G1");
+  EXPECT_EQ(back.value().startChainage, 500);
+  EXPECT_EQ(back.value().table.points.size(), 7u);
+
+  const std::string svg = exportBytes(ExportKind::PlanSvg, result, QStringLiteral("G1"));
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("K1+000"), std::string::npos);
+}
+
+TEST_F(RoadWindowTest, CopiedStakeRowsReachTheClipboardAsTheTableShowsThem) {
+  QTableView& stakes = window.stakeView();
+  window.findChild<QTabWidget*>("resultTabs")->setCurrentWidget(&stakes);
+  stakes.setFocus();
+  stakes.selectionModel()->select(
+      QItemSelection(stakes.model()->index(3, 0), stakes.model()->index(4, 9)),
+      QItemSelectionModel::ClearAndSelect);
+  window.copySelection();
+  const QStringList lines =
+      QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2);
+  const QStringList cells = lines[1].split(QLatin1Char('\t'));
+  ASSERT_EQ(cells.size(), 10);
+  EXPECT_EQ(cells[0], stakes.model()->index(4, 0).data().toString());
+  EXPECT_EQ(cells[2], stakes.model()->index(4, 2).data().toString());
 }
