@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -66,17 +67,22 @@ void addElement(pugi::xml_node geometry, const Alignment& alignment, const Eleme
     const std::string jd = jdAt(alignment, element.startChainage + length / 2);
     if (!jd.empty()) node.prepend_attribute("name").set_value(jd.c_str());
   }
-  addPoint(node, "Start", startPoint);
-  if (const auto* arc = std::get_if<ArcElement>(&element.shape))
-    addPoint(node, "Center", arc->centre);
-  addPoint(node, "End", endPoint);
   // The tangents' intersection: near a half turn it runs off to infinity, past it it lies
   // behind the element; neither tells a reader anything.
   constexpr double kLargestTurnWithPi = 3.1;  // radians, about 178°
+  std::optional<PlanePoint> pi;
   if (element.kind() != ElementKind::Line &&
-      std::abs(plane::angleBetween(end.azimuth, start.azimuth)) < kLargestTurnWithPi) {
-    if (const auto pi = plane::intersection(startPoint, start.azimuth, endPoint, end.azimuth))
-      addPoint(node, "PI", *pi);
+      std::abs(plane::angleBetween(end.azimuth, start.azimuth)) < kLargestTurnWithPi)
+    pi = plane::intersection(startPoint, start.azimuth, endPoint, end.azimuth);
+  // The schema's order: Start, PI, End for a spiral; Start, Center, End, PI for an arc.
+  addPoint(node, "Start", startPoint);
+  if (const auto* arc = std::get_if<ArcElement>(&element.shape)) {
+    addPoint(node, "Center", arc->centre);
+    addPoint(node, "End", endPoint);
+    if (pi) addPoint(node, "PI", *pi);
+  } else {
+    if (pi) addPoint(node, "PI", *pi);
+    addPoint(node, "End", endPoint);
   }
 }
 
