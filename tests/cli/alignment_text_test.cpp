@@ -74,3 +74,23 @@ TEST(ParseNumber, TakesWholeFiniteDecimalsOnly) {
   };
   for (const Case& c : cases) EXPECT_EQ(parseNumber(c.text), c.value) << c.text;
 }
+
+TEST(JsonString, EscapesQuotesBackslashesAndControlCharactersBetweenPlainRuns) {
+  struct Case {
+    std::string text;
+    const char* json;
+  };
+  const Case cases[] = {
+      {"JD1", R"("JD1")"},
+      {"", R"("")"},
+      {"交点\"3\"", R"("交点\"3\"")"},
+      {"a\\b\nc\r\td", R"("a\\b\nc\r\td")"},
+      {std::string("\x01x\x1f", 3), R"("\u0001x\u001f")"},
+      {"end\\", R"("end\\")"},
+  };
+  for (const Case& c : cases) {
+    std::string out = "[";
+    appendJsonString(out, c.text);
+    EXPECT_EQ(out, std::string("[") + c.json) << c.text;
+  }
+}
