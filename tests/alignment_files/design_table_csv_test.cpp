@@ -76,8 +76,8 @@ TEST(DesignTableCsv, ReadsEveryLayoutOfOneTable) {
 }
 
 TEST(DesignTableCsv, OneTransitionColumnOrAnEmptyLsOutMeansBothSides) {
-  const DesignTable both = valueOrFail(
-      readDesignTableCsv("交点号,X,Y,半径,缓和曲线长\nQD,0,0\nJD1,100,0,200,35\nZD,100,100\n"));
+  const DesignTable both = valueOrFail(readDesignTableCsv(
+      "交点,X(N),Y(E),半径R(m),缓和曲线长Ls(m)\nQD,0,0\nJD1,100,0,200,35\nZD,100,100\n"));
   EXPECT_EQ(both.points[1].lsIn, 35);
   EXPECT_EQ(both.points[1].lsOut, 35);
   const DesignTable emptyOut =
