@@ -80,11 +80,18 @@ Setter path(std::optional<std::string> AlignmentOptions::*field) {
   };
 }
 
+std::string trimmedBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// "X,Y", also with blanks after the comma as people type a coordinate pair ("3000, 5000").
 std::string setInversePoint(AlignmentOptions& o, const std::string& v) {
   const std::size_t comma = v.find(',');
   if (comma == std::string::npos) return "is not X,Y";
-  const std::optional<double> x = parseNumber(v.substr(0, comma));
-  const std::optional<double> y = parseNumber(v.substr(comma + 1));
+  const std::optional<double> x = parseNumber(trimmedBlanks(std::string_view(v).substr(0, comma)));
+  const std::optional<double> y = parseNumber(trimmedBlanks(std::string_view(v).substr(comma + 1)));
   if (!x || !y) return "is not X,Y";
   o.inversePoints.push_back({.name = {}, .x = *x, .y = *y, .z = {}});
   return {};

@@ -239,7 +239,7 @@ TEST(AlignmentInverse, AnswersTheCommandLinePointsFirstThenTheFilesRows) {
   const std::string points = scratch / "points.csv";
   std::ofstream(points) << "name,x,y\nP1,3260.5,5120.25\nP2,2990,4995\nP3,4950,5610\n";
   const CliRun good = runAlignment(kRoad + " --json --inverse-file " + points +
-                                   " --inverse 4100,5200 --inverse 3600.25,5250");
+                                   " --inverse 4100,5200 --inverse '3600.25, 5250'");
   ASSERT_EQ(good.status, 0) << good.err;
   const auto json = readJson(good.out);
   const auto& inverse = json["inverse"].array();
