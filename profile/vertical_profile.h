@@ -33,7 +33,8 @@ struct ProfileTable {
 enum class CurveShape {
   Convex,   // 凸: ω < 0, the road crests
   Concave,  // 凹: ω > 0, the road sags
-  None,     // ω = 0: the grade goes on unchanged and there is no curve
+  None,     // no curve: ω = 0, or |ω| ≤ 2e-5 (the rounding of a table's elevations) and the
+            // table gives neither R nor L
 };
 
 struct ProfileSpot {

@@ -37,6 +37,24 @@ TEST(ProfileStationing, TableOrderPicksTheSideOfALongChain) {
   EXPECT_EQ(std::get<ProfileTable>(table).points[2].chainage, 610);
 }
 
+// Both names of a break point are one point of the road with one elevation, and every stake
+// of the broken stationing finds its height.
+TEST(ProfileStationing, StakesOnBothSidesOfABreakShareTheirHeights) {
+  const Stationing s = stationing({{605, 590}, {1000, 1020}});
+  const ProfileTable broken{
+      {{"", 0, 100}, {"", 400, 108, 8000, 0}, {"", 800, 104, 10000, 0}, {"", 1300, 110}}};
+  const Profile p =
+      testing::profileOrFail(std::get<ProfileTable>(continuousProfileTable(broken, s)));
+  const auto stakes = stationStakes(s, 0, 1295, 20);
+  for (const StationStake& stake : stakes)
+    ASSERT_TRUE(heightAt(p, stake.continuous).has_value()) << stake.chainage;
+  const double back = testing::elevationAt(p, lookupStation(s, 605).on(ChainSide::Back));
+  const double ahead = testing::elevationAt(p, lookupStation(s, 590).on(ChainSide::Ahead));
+  EXPECT_EQ(back, ahead);
+  EXPECT_EQ(testing::elevationAt(p, lookupStation(s, 1000).back),
+            testing::elevationAt(p, lookupStation(s, 1020).back));
+}
+
 TEST(ProfileStationing, ChainageInAShortChainIsRefused) {
   const ProfileTable broken{{{"", 0, 100}, {"", 620, 110, 4000, 0}, {"", 900, 105}}};
   const auto table = continuousProfileTable(broken, stationing({{600, 650}}));
