@@ -355,7 +355,15 @@ QString RoadWindow::statusText() const { return statusLabel_->text(); }
 
 void RoadWindow::recompute() {
   if (jdModel_->rowCount() == 0) {
+    // An emptied table is a new start, not a mistake: nothing is left on show.
+    result_.reset();
+    stale_ = false;
     jdModel_->markProblem(-1, -1);
+    elementModel_->showResult(nullptr);
+    stakeModel_->showResult(nullptr);
+    pointModel_->locateOn(nullptr);
+    plan_->showResult(nullptr, false);
+    fitNextResult_ = true;
     statusLabel_->setStyleSheet({});
     statusLabel_->setText(kEmptyTableHint);
     return;
@@ -395,7 +403,9 @@ void RoadWindow::showProblem(int row, int column, const QString& message) {
   pointModel_->locateOn(nullptr);
   plan_->setStale(true);
   statusLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
-  statusLabel_->setText(QStringLiteral("无法计算（显示上次结果）：%1").arg(message));
+  statusLabel_->setText(
+      (stale_ ? QStringLiteral("无法计算（显示上次结果）：%1") : QStringLiteral("无法计算：%1"))
+          .arg(message));
 }
 
 void RoadWindow::showCursor(double x, double y) {

@@ -1,10 +1,14 @@
 // The road window with a 60-JD road of about 90 km staked every 5 m (18 000 stakes): opening
 // its design file until the plan and the tables are drawn (target: under 200 ms), and one edit
-// of a radius until the window is drawn again (target: under 50 ms).
+// of a radius until the window is drawn again (target: under 50 ms); then a page of the stake
+// table at 100 000 stakes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <cmath>
@@ -111,6 +115,30 @@ void BM_EditOneRadiusUntilRedrawn(benchmark::State& state) {
   if (!window.result() || window.resultIsStale()) state.SkipWithError("the edit was refused");
 }
 BENCHMARK(BM_EditOneRadiusUntilRedrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same road staked every 0.9 m (about 100 000 stakes): one page down the stake table, until
+// the rows are drawn. Texts are made for the visible rows only, so a page costs the same
+// wherever it is.
+void BM_PageDownHundredThousandStakes(benchmark::State& state) {
+  ensureApplication();
+  const SixtyJdFile file;
+  curvestake::roadui::RoadWindow window;
+  window.setParameters({0, 0.9, 7.5, 7.5});
+  window.show();
+  window.openDesignFile(file.path);
+  window.findChild<QTabWidget*>(QStringLiteral("resultTabs"))->setCurrentIndex(1);
+  drawNow(window);
+  QTableView& stakes = window.stakeView();
+  QScrollBar* scroll = stakes.verticalScrollBar();
+  for (auto _ : state) {
+    const int next = scroll->value() + scroll->pageStep();
+    scroll->setValue(next > scroll->maximum() ? 0 : next);
+    stakes.viewport()->repaint();
+  }
+  state.counters["stakes"] =
+      window.result() ? static_cast<double>(window.result()->stakes.size()) : 0;
+}
+BENCHMARK(BM_PageDownHundredThousandStakes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

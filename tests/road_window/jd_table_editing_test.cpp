@@ -75,6 +75,8 @@ TEST(RoadWindowPaste, ACopiedDesignTableFillsAnEmptyWindowAndOneUndoTakesItBack)
   EXPECT_EQ(window.undoStack().count(), 1);
   window.undoStack().undo();
   EXPECT_EQ(window.jdModel().rowCount(), 0);
+  EXPECT_EQ(window.result(), nullptr) << "an emptied table leaves no road on show";
+  EXPECT_EQ(window.stakeView().model()->rowCount(), 0);
 }
 
 TEST_F(RoadWindowTest, APasteOverwritesFromTheCurrentCellAndAppendsWhatIsBelowTheTable) {
