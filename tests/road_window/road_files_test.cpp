@@ -98,3 +98,21 @@ TEST_F(RoadWindowTest, CopiedStakeRowsReachTheClipboardAsTheTableShowsThem) {
   EXPECT_EQ(cells[0], stakes.model()->index(4, 0).data().toString());
   EXPECT_EQ(cells[2], stakes.model()->index(4, 2).data().toString());
 }
+
+TEST_F(RoadWindowTest, ALandXmlFileBringsItsStartChainageWithIt) {
+  using curvestake::roadui::ExportKind;
+  window.setParameters({1250.37, 20, 0, 0});
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("road.xml"));
+  ASSERT_FALSE(
+      saveFile(path, curvestake::roadui::exportBytes(ExportKind::LandXml, *window.result(), {}))
+          .has_value());
+
+  curvestake::roadui::RoadWindow reopened;
+  ASSERT_FALSE(reopened.openDesignFile(path).has_value());
+  EXPECT_EQ(reopened.parameters().startChainage, 1250.37);
+  ASSERT_NE(reopened.result(), nullptr);
+  EXPECT_NEAR(reopened.result()->alignment.endChainage(), window.result()->alignment.endChainage(),
+              1e-6);
+  EXPECT_EQ(reopened.result()->alignment.curves().size(), 5u);
+}
