@@ -142,9 +142,11 @@ struct Label {
   bool kilometre;
 };
 
-// Kilometre stations (bold) or the other whole stations, `distance` pixels off the centre line.
+// Kilometre stations (bold) or the other whole stations, on the left of the centre line or else on
+// its right, the given distances (px) off it.
 void placeStationLabels(QPainter& painter, LabelPlacer& labels, const std::vector<Label>& stations,
-                        const Palette& palette, double distance, bool kilometres) {
+                        const Palette& palette, double leftDistance, double rightDistance,
+                        bool kilometres) {
   const QFont font = painter.font();
   QFont face = font;
   face.setBold(kilometres);
@@ -152,7 +154,10 @@ void placeStationLabels(QPainter& painter, LabelPlacer& labels, const std::vecto
   painter.setPen(palette.label);
   for (const Label& label : stations) {
     if (label.kilometre == kilometres) {
-      labels.place(label.text, label.anchor, label.direction, distance);
+      // The right-hand side when the left is taken.
+      if (!labels.place(label.text, label.anchor, label.direction, leftDistance)) {
+        labels.place(label.text, label.anchor, -label.direction, rightDistance);
+      }
     }
   }
   painter.setFont(font);
@@ -300,7 +305,7 @@ void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transfo
                  12 + leftClear, true);
     painter.setFont(font);
   }
-  placeStationLabels(painter, labels, stationLabels, palette, 9 + leftClear, true);
+  placeStationLabels(painter, labels, stationLabels, palette, 9 + leftClear, 9 + rightClear, true);
   painter.setPen(palette.jd);
   const auto& curves = result->alignment.curves();
   for (std::size_t i = 1; i + 1 < points.size(); ++i) {
@@ -308,9 +313,14 @@ void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transfo
     if (!clip.contains(at)) continue;
     painter.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
     painter.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
-    labels.place(QString::fromStdString(points[i].name), at,
-                 i - 1 < curves.size() ? outwardOf(curves[i - 1], at, transform) : QPointF(0, -1),
-                 6);
+    const QString name = QString::fromStdString(points[i].name);
+    const QPointF outward =
+        i - 1 < curves.size() ? outwardOf(curves[i - 1], at, transform) : QPointF(0, -1);
+    // Beside the JD, along its tangents, when a label already stands outside it.
+    const QPointF across(-outward.y(), outward.x());
+    if (!labels.place(name, at, outward, 6) && !labels.place(name, at, across, 8)) {
+      labels.place(name, at, -across, 8);
+    }
   }
   painter.setPen(palette.mainPoint);
   for (const Label& label : mainPointLabels) {
@@ -327,7 +337,7 @@ void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transfo
       if (!point.name.isEmpty()) labels.place(point.name, at, QPointF(1, 0), 6);
     }
   }
-  placeStationLabels(painter, labels, stationLabels, palette, 9 + leftClear, false);
+  placeStationLabels(painter, labels, stationLabels, palette, 9 + leftClear, 9 + rightClear, false);
   painter.setFont(font);
 }
 
