@@ -383,7 +383,11 @@ void RoadWindow::recompute() {
   pointModel_->locateOn(result_);
   plan_->showResult(result_, fitNextResult_);
   fitNextResult_ = false;
-  if (selected >= 0 && selected < stakeModel_->rowCount()) stakeView_->selectRow(selected);
+  if (selected >= 0 && selected < stakeModel_->rowCount()) {
+    // Kept quietly: an edit must not pan the plan away from where the surveyor is looking.
+    const QSignalBlocker quiet(stakeView_->selectionModel());
+    stakeView_->selectRow(selected);
+  }
   const road::Alignment& alignment = result_->alignment;
   statusLabel_->setStyleSheet({});
   statusLabel_->setText(

@@ -109,3 +109,19 @@ TEST_F(RoadWindowTest, AStakeClickedOnThePlanIsSelectedInTheTableAndTheOtherWayR
   window.stakeView().selectRow(index + 3);
   EXPECT_EQ(plan.selectedStake(), index + 3);
 }
+
+TEST_F(RoadWindowTest, AnEditKeepsThePlanWhereTheSurveyorLeftIt) {
+  auto& plan = window.planView();
+  window.stakeView().selectRow(10);
+  plan.transform().zoomAbout({100, 100}, 20);
+  plan.transform().panBy({-3000, 500});  // far from the selected stake
+  const road::PlanePoint centre = plan.transform().centre();
+  const double scale = plan.transform().pixelsPerMetre();
+
+  type(3, 3, QStringLiteral("750"));
+  ASSERT_FALSE(window.resultIsStale());
+  EXPECT_EQ(plan.transform().centre().x, centre.x);
+  EXPECT_EQ(plan.transform().centre().y, centre.y);
+  EXPECT_EQ(plan.transform().pixelsPerMetre(), scale);
+  EXPECT_EQ(plan.selectedStake(), 10);
+}
