@@ -1,4 +1,5 @@
 #include <QBrush>
+#include <QTableView>
 
 #include "road_window_fixture.h"
 
@@ -6,6 +7,10 @@ namespace {
 
 bool isMarked(const QModelIndex& cell) {
   return cell.data(Qt::BackgroundRole).value<QBrush>().color() == QColor(255, 214, 214);
+}
+
+bool isGreyed(const QModelIndex& cell) {
+  return cell.data(Qt::ForegroundRole).value<QBrush>().color() == QColor(150, 150, 150);
 }
 
 }  // namespace
@@ -35,8 +40,10 @@ TEST_F(RoadWindowTest, ABadValueNamesItsPointAndFieldAndKeepsTheLastRoadGreyed) 
     EXPECT_TRUE(window.statusText().contains(QString::fromLatin1(c.named)))
         << window.statusText().toStdString();
     EXPECT_TRUE(isMarked(window.jdModel().index(c.row, c.column)));
+    EXPECT_TRUE(isGreyed(window.stakeView().model()->index(5, 2)));
     window.undoStack().undo();
     EXPECT_FALSE(window.resultIsStale());
+    EXPECT_FALSE(isGreyed(window.stakeView().model()->index(5, 2)));
     EXPECT_FALSE(isMarked(window.jdModel().index(c.row, c.column)));
   }
 }
