@@ -143,8 +143,10 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 RoadWindow::~RoadWindow() {
-  // The plan holds a pointer into the point model; it goes first.
-  plan_->setMeasuredPoints(nullptr);
+  // The children outlive this destructor (QWidget's deletes them), and some still signal on
+  // their way out, the undo stack's clearing for one: none of it may reach a half-gone window.
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+  plan_->setMeasuredPoints(nullptr);  // it points into the point model
 }
 
 void RoadWindow::createActions() {
