@@ -51,8 +51,10 @@ void PlanView::setMeasuredPoints(const std::vector<MeasuredPointRow>* points) {
 }
 
 void PlanView::selectStake(int index, bool bringIntoView) {
+  const int stakeCount = scene_.result() ? static_cast<int>(scene_.result()->stakes.size()) : 0;
+  if (index >= stakeCount) index = -1;
   marks_.selectedStake = index;
-  if (index >= 0 && bringIntoView && scene_.result()) {
+  if (index >= 0 && bringIntoView) {
     const road::Stake& stake = scene_.result()->stakes[static_cast<std::size_t>(index)];
     const QPointF at = transform_.toScreen({stake.x, stake.y});
     if (!rect().adjusted(20, 20, -20, -20).contains(at.toPoint())) {

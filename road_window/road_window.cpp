@@ -103,7 +103,7 @@ void sizeColumnsToTexts(QTableView* view, const std::vector<QString>& widest) {
 
 RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("RoadWindow"));
-  setWindowTitle(kWindowTitle);
+  setWindowTitle(QStringLiteral("[*]") + kWindowTitle);
   setFont(roadWindowFont());
   undoStack_ = new QUndoStack(this);
   jdModel_ = new JdTableModel(*undoStack_, this);
@@ -138,6 +138,9 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { recompute(); });
   }
   connect(plan_, &PlanView::cursorMoved, this, &RoadWindow::showCursor);
+  // The title's mark says the table differs from the file it came from (or from nothing).
+  connect(undoStack_, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { setWindowModified(!clean); });
   resize(1500, 920);
   recompute();
 }
@@ -156,6 +159,7 @@ void RoadWindow::createActions() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
+  newAction_ = make(QStringLiteral("新建(&N)"), QKeySequence::New, &RoadWindow::onNew);
   openAction_ = make(QStringLiteral("打开设计文件(&O)…"), QKeySequence::Open, &RoadWindow::onOpen);
   saveAction_ =
       make(QStringLiteral("保存交点表 CSV(&S)…"), QKeySequence::Save, &RoadWindow::onSaveTable);
@@ -191,7 +195,7 @@ void RoadWindow::createActions() {
 
 void RoadWindow::createMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-  file->addAction(openAction_);
+  file->addActions({newAction_, openAction_});
   file->addAction(saveAction_);
   file->addSeparator();
   QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));

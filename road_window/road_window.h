@@ -74,6 +74,7 @@ class RoadWindow : public QMainWindow {
   void addTypedPoint();
 
   // File menu handlers (road_window_files.cpp).
+  void onNew();
   void onOpen();
   void onSaveTable();
   void onOpenPoints();
@@ -95,9 +96,9 @@ class RoadWindow : public QMainWindow {
   QTabWidget* resultTabs_;
   QLabel *statusLabel_, *cursorLabel_;
 
-  QAction *openAction_, *saveAction_, *undoAction_, *redoAction_, *copyAction_, *pasteAction_,
-      *insertRowAction_, *removeRowsAction_, *fitAction_, *openPointsAction_, *clearPointsAction_,
-      *quitAction_;
+  QAction *newAction_, *openAction_, *saveAction_, *undoAction_, *redoAction_, *copyAction_,
+      *pasteAction_, *insertRowAction_, *removeRowsAction_, *fitAction_, *openPointsAction_,
+      *clearPointsAction_, *quitAction_;
   QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_;
 
   SharedRoadResult result_;

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include "alignment_files/design_table_csv.h"
+#include "road_window/jd_table_commands.h"
 #include "road_window/jd_table_model.h"
 #include "road_window/last_folder.h"
 #include "road_window/measured_point_model.h"
@@ -37,7 +38,8 @@ std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
   undoStack_->clear();
   jdModel_->replaceAllRows(std::move(design.rows));
   designName_ = QFileInfo(path).completeBaseName();
-  setWindowTitle(QStringLiteral("%1 — 曲桩通 · 道路平面线形").arg(QFileInfo(path).fileName()));
+  setWindowTitle(QStringLiteral("%1[*] — 曲桩通 · 道路平面线形").arg(QFileInfo(path).fileName()));
+  setWindowModified(false);
   fitNextResult_ = true;
   if (design.startChainage) {
     RoadParameters changed = parameters();
@@ -47,6 +49,14 @@ std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
     recompute();
   }
   return std::nullopt;
+}
+
+void RoadWindow::onNew() {
+  // An undoable clearing, so that a slip of the keys costs nothing.
+  if (jdModel_->rowCount() > 0) {
+    undoStack_->push(new RemoveRowsCommand(*jdModel_, 0, jdModel_->rowCount()));
+  }
+  designName_.clear();
 }
 
 void RoadWindow::onOpen() {
@@ -68,8 +78,9 @@ void RoadWindow::onSaveTable() {
   const QString path = askSavePath(QStringLiteral("保存交点表"), QStringLiteral(".csv"),
                                    QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
-  reportFileResult(saveFile(path, road::writeDesignTableCsv(std::get<road::DesignTable>(read))),
-                   path);
+  const auto failure = saveFile(path, road::writeDesignTableCsv(std::get<road::DesignTable>(read)));
+  reportFileResult(failure, path);
+  if (!failure) undoStack_->setClean();
 }
 
 void RoadWindow::onOpenPoints() {
