@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/alignment_command.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "core/compute_curve.h"
@@ -37,6 +38,10 @@ bool exportResult(const std::string& path, const curvestake::cli::Options& optio
 
 int main(int argc, char** argv) {
   using namespace curvestake;
+  // The whole road is a command of its own; everything else is the one-curve calculator.
+  if (argc >= 2 && std::string_view(argv[1]) == "alignment") {
+    return cli::runAlignmentCommand(std::vector<std::string>(argv + 2, argv + argc));
+  }
   const cli::ParseResult parsed =
       cli::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {

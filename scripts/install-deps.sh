@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the workbook container
   libgsf-1-dev
+  # the road's LandXML files
+  libpugixml-dev
   # the window
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-arphic-uming fonts-noto-cjk

@@ -7,6 +7,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCURVESTAKE_SANITIZE=OFF \
   >/dev/null
+# "road" as the first argument opens the road-alignment window instead, with an optional JD file.
+if [ "${1:-}" = road ]; then
+  shift
+  cmake --build "$root/build" --target curvestake-road -j"$(nproc)"
+  exec "$root/build/road_window/curvestake-road" "$@"
+fi
+
 cmake --build "$root/build" --target curvestake -j"$(nproc)"
 
 exec "$root/build/ui/curvestake" "$@"

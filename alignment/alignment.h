@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "alignment/clothoid.h"
+#include "alignment/design_table.h"
+#include "alignment/element.h"
+
+// A horizontal alignment built from a design table by the JD (intersection point) method:
+// straights, clothoid transitions and circular arcs in one continuous chainage. X northing,
+// Y easting, lengths in metres, angles and azimuths in radians (azimuths clockwise from +X in
+// [0, 2π)), offsets positive to the RIGHT of the direction of increasing chainage.
+namespace curvestake::road {
+
+enum class Turn { Left, Right, None };
+
+struct MainPoint {
+  std::string code;  // "ZH","HY","QZ","YH","HZ" with transitions, "ZY","QZ","YZ" without
+  double chainage;   // m
+  double x;
+  double y;
+};
+
+// One per JD, in table order.
+struct CurveElements {
+  std::string name;
+  Turn turn;
+  double deflection;   // α ≥ 0, radians; `turn` gives its side
+  double radius;       // R, m
+  double lsIn;         // Ls1, m
+  double lsOut;        // Ls2, m
+  double tIn;          // T1, m: ZH (ZY) to JD
+  double tOut;         // T2, m: JD to HZ (YZ)
+  double curveLength;  // L, m
+  double external;     // E, m: JD to the arc
+  double difference;   // D = T1 + T2 − L, m
+  // The transition's shift p (m), its tangent length q (m) and its angle β = Ls/2R (radians),
+  // entry and exit side; all 0 for a side without a transition.
+  double pIn = 0, qIn = 0, betaIn = 0;
+  double pOut = 0, qOut = 0, betaOut = 0;
+  std::vector<MainPoint> mainPoints;  // in chainage order; empty for a JD with no deflection
+};
+
+// Why a design table gives no alignment.
+struct BuildError {
+  std::size_t row;        // index into DesignTable::points
+  std::string pointName;  // as in the table
+  std::string field;      // "x","y","radius","ls_in","ls_out" or "" for the geometry
+  std::string message;    // English, names the point
+};
+
+enum class LocateStatus { On, Before, After };
+
+struct Location {
+  double chainage;  // m; before the start / past the end along the extended first/last tangent
+  double offset;    // m, positive to the right
+  LocateStatus status;
+};
+
+class Alignment {
+ public:
+  // Never throws for bad input: every refusal is a BuildError naming the point.
+  static std::variant<Alignment, BuildError> build(const DesignTable& table,
+                                                   double startChainage = 0 /*m*/);
+
+  double startChainage() const;  // m
+  double endChainage() const;    // m
+  const std::vector<CurveElements>& curves() const;
+  // In chainage order, without elements of zero length; each knows its start chainage.
+  std::span<const Element> elements() const;
+
+  // The centre line at `chainage` (m); before the start / past the end along the tangent
+  // extended from the first / last point.
+  Pose poseAt(double chainage) const;
+  // The point `offset` (m, positive to the right) square off the centre line at `chainage`.
+  PlanePoint pointAt(double chainage, double offset) const;
+  // The element at `chainage`: at a boundary the one that starts there, at the end the last one;
+  // Line outside the alignment.
+  ElementKind kindAt(double chainage) const;
+  // The chainage and offset of the nearest foot of the perpendicular from (x, y); NaN for both
+  // when x or y is not finite.
+  Location locate(double x, double y) const;
+
+ private:
+  struct Box {
+    double minX, minY, maxX, maxY;
+  };
+  struct BoxNode {
+    double minX, minY, maxX, maxY;
+    std::size_t first, last;  // the elements [first, last) below this node
+    std::size_t left, right;  // child nodes; 0 for a leaf (node 0 is the root)
+  };
+
+  Alignment() = default;
+  std::size_t elementIndexAt(double chainage) const;
+  void buildIndex();
+
+  double startChainage_ = 0;
+  double endChainage_ = 0;
+  std::vector<CurveElements> curves_;
+  std::vector<Element> elements_;
+  std::vector<Box> elementBoxes_;  // one per element
+  std::vector<BoxNode> index_;
+  Pose startPose_{0, 0, 0};
+  Pose endPose_{0, 0, 0};
+};
+
+struct StakeOptions {
+  double interval = 20;    // m between whole stations; no whole stations when not > 0
+  double leftOffset = 0;   // m, ≥ 0: the distance of the left stake to the LEFT
+  double rightOffset = 0;  // m, ≥ 0: the distance of the right stake to the right
+};
+
+struct Stake {
+  std::string name;  // "K0+020", "ZH JD3", "QD" (start), "ZD" (end)
+  double chainage;   // m
+  double x, y;       // centre line
+  double azimuth;    // tangent, radians [0, 2π)
+  double leftX, leftY, rightX, rightY;
+  ElementKind element;  // at a boundary the element that starts there; at the end the last one
+  bool isMainPoint;     // the start, the end and every curve main point
+};
+
+// The start point, every whole multiple of options.interval in absolute chainage, every main
+// point and the end point, in chainage order; stakes within kStakeCoincidence of each other once
+// (the start and end before main points, main points before whole stations).
+std::vector<Stake> stakeOut(const Alignment& alignment, const StakeOptions& options);
+
+// How many whole stations stakeOut would set out at `interval` (m): a caller that lets users choose
+// the interval checks this first, as stakeOut makes every one of them.
+double wholeStationCount(const Alignment& alignment, double interval);
+
+// Stakes closer than this (m) are one stake: half the millimetre that stake lists print.
+inline constexpr double kStakeCoincidence = 0.5e-3;
+
+}  // namespace curvestake::road

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "alignment/alignment.h"
+#include "alignment/design_table.h"
+#include "alignment_files/read_result.h"
+
+// LandXML 1.2 (http://www.landxml.org/schema/LandXML-1.2): the horizontal geometry of an
+// <Alignment> as <CoordGeom> of <Line>, <Spiral spiType="clothoid"> and <Curve>. Points are
+// written "northing easting", which is this program's "x y".
+namespace curvestake::road {
+
+struct LandXmlAlignment {
+  std::string name;          // the Alignment's name attribute; may be empty
+  DesignTable table;         // start point "QD", JD1..JDn, end point "ZD"
+  double startChainage = 0;  // metres: the Alignment's staStart
+};
+
+// Reads the first <Alignment> of the file. Each run of entry spiral, arc and exit spiral (any
+// of the three may be missing, but not both the arc and the spirals' radius) becomes one JD: the
+// intersection of the tangents at the run's two ends, R from the arc (or the spirals), Ls1 and
+// Ls2 the spirals' lengths. The start point is the start of the first element, the end point
+// the end of the last. Refused, with a message naming the element (1-based, in file order):
+// spirals other than clothoids or between two finite radii, arcs that run straight into an arc
+// of another radius, gaps or kinks between elements, points that do not fit the element's own
+// length and radius, station equations, unknown elements in CoordGeom, and files that are not
+// LandXML. Linear units are taken as the file's (metres or feet are not converted).
+ReadResult<LandXmlAlignment> readLandXml(std::string_view fileBytes);
+
+struct LandXmlWriteOptions {
+  std::string alignmentName = "Road";
+  // The file's date ("2026-12-13") and time ("08:30:00") as the root element requires them;
+  // empty for the present moment in UTC.
+  std::string date;
+  std::string time;
+};
+
+// A LandXML 1.2 document (UTF-8) of the alignment: one <Alignment> (staStart, length) whose
+// <CoordGeom> holds a <Line>, <Spiral spiType="clothoid"> or <Curve> per element with its
+// Start, End, Center (arcs) and PI, length, radius (radiusStart/radiusEnd with "INF" on the
+// straight's side) and rot ("cw" turning right, "ccw" left); the elements of a JD carry its name.
+// Then the stake points (stake_points.h) as <CgPoints>: <CgPoint name="K0+020C" code="…">
+// northing easting</CgPoint>. Metric units; every number the shortest text that reads back to
+// the same double, so readLandXml gives the same alignment back.
+std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
+                         const StakeOptions& stakeOptions, const LandXmlWriteOptions& options = {});
+
+}  // namespace curvestake::road

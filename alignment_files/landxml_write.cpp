@@ -1,0 +1,145 @@
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "alignment_files/cell_text.h"
+#include "alignment_files/landxml.h"
+#include "alignment_files/plane_math.h"
+#include "alignment_files/stake_points.h"
+
+namespace curvestake::road {
+namespace {
+
+constexpr const char* kNamespace = "http://www.landxml.org/schema/LandXML-1.2";
+
+std::string pointText(double x, double y) {
+  return shortestNumberText(x) + " " + shortestNumberText(y);
+}
+
+void addPoint(pugi::xml_node parent, const char* name, PlanePoint p) {
+  parent.append_child(name).text().set(pointText(p.x, p.y).c_str());
+}
+
+void setNumber(pugi::xml_node node, const char* name, double value) {
+  node.append_attribute(name).set_value(shortestNumberText(value).c_str());
+}
+
+// The name of the JD whose curve (from its first to its last main point) holds `chainage`.
+std::string jdAt(const Alignment& alignment, double chainage) {
+  for (const CurveElements& curve : alignment.curves()) {
+    if (curve.mainPoints.empty()) continue;
+    if (chainage >= curve.mainPoints.front().chainage - kStakeCoincidence &&
+        chainage <= curve.mainPoints.back().chainage + kStakeCoincidence)
+      return curve.name;
+  }
+  return {};
+}
+
+void addElement(pugi::xml_node geometry, const Alignment& alignment, const Element& element) {
+  const double length = element.length();
+  const Pose start = element.poseAt(0);
+  const Pose end = element.poseAt(length);
+  const PlanePoint startPoint{start.x, start.y};
+  const PlanePoint endPoint{end.x, end.y};
+  pugi::xml_node node;
+  if (std::holds_alternative<LineElement>(element.shape)) {
+    node = geometry.append_child("Line");
+  } else if (const auto* spiral = std::get_if<SpiralElement>(&element.shape)) {
+    node = geometry.append_child("Spiral");
+    const std::string radius = shortestNumberText(spiral->a2 / spiral->length);
+    node.append_attribute("radiusStart").set_value(spiral->isExit ? radius.c_str() : "INF");
+    node.append_attribute("radiusEnd").set_value(spiral->isExit ? "INF" : radius.c_str());
+    node.append_attribute("rot").set_value(spiral->turnsRight ? "cw" : "ccw");
+    node.append_attribute("spiType").set_value("clothoid");
+  } else {
+    const auto& arc = std::get<ArcElement>(element.shape);
+    node = geometry.append_child("Curve");
+    setNumber(node, "radius", arc.radius);
+    node.append_attribute("rot").set_value(arc.turnsRight ? "cw" : "ccw");
+    node.append_attribute("crvType").set_value("arc");
+  }
+  setNumber(node, "length", length);
+  setNumber(node, "staStart", element.startChainage);
+  if (element.kind() != ElementKind::Line) {
+    const std::string jd = jdAt(alignment, element.startChainage + length / 2);
+    if (!jd.empty()) node.prepend_attribute("name").set_value(jd.c_str());
+  }
+  // The tangents' intersection: near a half turn it runs off to infinity, past it it lies
+  // behind the element; neither tells a reader anything.
+  constexpr double kLargestTurnWithPi = 3.1;  // radians, about 178°
+  std::optional<PlanePoint> pi;
+  if (element.kind() != ElementKind::Line &&
+      std::abs(plane::angleBetween(end.azimuth, start.azimuth)) < kLargestTurnWithPi)
+    pi = plane::intersection(startPoint, start.azimuth, endPoint, end.azimuth);
+  // The schema's order: Start, PI, End for a spiral; Start, Center, End, PI for an arc.
+  addPoint(node, "Start", startPoint);
+  if (const auto* arc = std::get_if<ArcElement>(&element.shape)) {
+    addPoint(node, "Center", arc->centre);
+    addPoint(node, "End", endPoint);
+    if (pi) addPoint(node, "PI", *pi);
+  } else {
+    if (pi) addPoint(node, "PI", *pi);
+    addPoint(node, "End", endPoint);
+  }
+}
+
+std::pair<std::string, std::string> nowUtc() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char date[40], time[40];  // room for any int the fields may hold
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", utc.tm_hour, utc.tm_min, utc.tm_sec);
+  return {date, time};
+}
+
+}  // namespace
+
+std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
+                         const StakeOptions& stakeOptions, const LandXmlWriteOptions& options) {
+  auto [date, time] = nowUtc();
+  if (!options.date.empty()) date = options.date;
+  if (!options.time.empty()) time = options.time;
+
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("LandXML");
+  root.append_attribute("xmlns").set_value(kNamespace);
+  root.append_attribute("version").set_value("1.2");
+  root.append_attribute("date").set_value(date.c_str());
+  root.append_attribute("time").set_value(time.c_str());
+
+  pugi::xml_node metric = root.append_child("Units").append_child("Metric");
+  metric.append_attribute("areaUnit").set_value("squareMeter");
+  metric.append_attribute("linearUnit").set_value("meter");
+  metric.append_attribute("volumeUnit").set_value("cubicMeter");
+  metric.append_attribute("temperatureUnit").set_value("celsius");
+  metric.append_attribute("pressureUnit").set_value("milliBars");
+  metric.append_attribute("angularUnit").set_value("radians");
+  metric.append_attribute("directionUnit").set_value("radians");
+
+  pugi::xml_node road = root.append_child("Alignments").append_child("Alignment");
+  road.append_attribute("name").set_value(options.alignmentName.c_str());
+  setNumber(road, "length", alignment.endChainage() - alignment.startChainage());
+  setNumber(road, "staStart", alignment.startChainage());
+  pugi::xml_node geometry = road.append_child("CoordGeom");
+  for (const Element& element : alignment.elements()) addElement(geometry, alignment, element);
+
+  const std::vector<StakePoint> stakeList = stakePoints(stakes, stakeOptions);
+  pugi::xml_node points = stakeList.empty() ? pugi::xml_node() : root.append_child("CgPoints");
+  for (const StakePoint& point : stakeList) {
+    pugi::xml_node node = points.append_child("CgPoint");
+    node.append_attribute("name").set_value(point.name.c_str());
+    if (!point.code.empty()) node.append_attribute("code").set_value(point.code.c_str());
+    node.text().set(pointText(point.x, point.y).c_str());
+  }
+
+  std::ostringstream out;
+  document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + out.str();
+}
+
+}  // namespace curvestake::road

@@ -1,0 +1,164 @@
+#include "alignment_files/profile_landxml.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <pugixml.hpp>
+
+#include "alignment_files/cell_text.h"
+
+namespace curvestake::road {
+namespace {
+
+struct Failure {
+  ReadError error;
+};
+
+std::string_view localName(const pugi::xml_node& node) {
+  std::string_view name = node.name();
+  const auto colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node child(const pugi::xml_node& node, std::string_view name) {
+  for (pugi::xml_node c : node.children())
+    if (c.type() == pugi::node_element && localName(c) == name) return c;
+  return {};
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+  int lineAt(std::ptrdiff_t offset) const {
+    const auto end = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, offset));
+    const auto before = bytes_.substr(0, std::min(end, bytes_.size()));
+    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+  }
+
+  [[noreturn]] void fail(const pugi::xml_node& node, const std::string& what) const {
+    const int line = lineAt(node.offset_debug());
+    throw Failure{ReadError{"line " + std::to_string(line) + ": " + what, line, 0}};
+  }
+
+  // "station elevation"
+  void stationAndElevation(const pugi::xml_node& node, ProfilePoint& point) const {
+    const std::string_view text = node.child_value();
+    double values[2] = {0, 0};
+    int count = 0;
+    std::size_t i = 0;
+    while (true) {
+      i = text.find_first_not_of(" \t\r\n", i);
+      if (i == std::string_view::npos) break;
+      const auto end = std::min(text.find_first_of(" \t\r\n", i), text.size());
+      const CellNumber number = parseCellNumber(text.substr(i, end - i));
+      if (count == 2 || number.status != NumberStatus::Number) count = 3;
+      if (count == 3) break;
+      values[count++] = number.value;
+      i = end;
+    }
+    if (count != 2) {
+      fail(node, "<" + std::string(localName(node)) + "> \"" + std::string(text) +
+                     "\" is not \"station elevation\"");
+    }
+    point.chainage = values[0];
+    point.elevation = values[1];
+  }
+
+  double attribute(const pugi::xml_node& node, const char* name) const {
+    const auto value = node.attribute(name);
+    if (!value) return 0;
+    const CellNumber number = parseCellNumber(value.value());
+    if (number.status != NumberStatus::Number || number.value < 0) {
+      fail(node, "<" + std::string(localName(node)) + "> " + name + "=\"" + value.value() +
+                     "\" is not a number ≥ 0");
+    }
+    return number.value;
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+pugi::xml_node firstProfAlign(const pugi::xml_node& root) {
+  for (pugi::xml_node group : root.children()) {
+    if (localName(group) != "Alignments") continue;
+    for (pugi::xml_node alignment : group.children()) {
+      if (localName(alignment) != "Alignment") continue;
+      for (pugi::xml_node profile : alignment.children())
+        if (localName(profile) == "Profile")
+          if (pugi::xml_node found = child(profile, "ProfAlign")) return found;
+    }
+  }
+  return {};
+}
+
+LandXmlProfile read(const Reader& reader, const pugi::xml_node& profAlign) {
+  LandXmlProfile result;
+  result.name = profAlign.attribute("name").value();
+  std::vector<pugi::xml_node> nodes;
+  for (pugi::xml_node node : profAlign.children()) {
+    if (node.type() != pugi::node_element) continue;
+    const std::string_view kind = localName(node);
+    if (kind == "UnsymParaCurve")
+      reader.fail(node, "unsymmetric vertical curves (<UnsymParaCurve>) are not read");
+    if (kind == "PVI" || kind == "ParaCurve" || kind == "CircCurve") nodes.push_back(node);
+  }
+  if (nodes.size() < 2) reader.fail(profAlign, "the <ProfAlign> holds fewer than two points");
+  for (std::size_t k = 0; k < nodes.size(); ++k) {
+    const pugi::xml_node node = nodes[k];
+    const std::string_view kind = localName(node);
+    const bool isEnd = k == 0 || k + 1 == nodes.size();
+    if (isEnd && kind != "PVI") {
+      reader.fail(node, std::string(k == 0 ? "the first" : "the last") + " point is a <" +
+                            std::string(kind) + ">: a profile starts and ends with a <PVI>");
+    }
+    ProfilePoint point;
+    point.name = node.attribute("name").value();
+    reader.stationAndElevation(node, point);
+    if (kind == "ParaCurve") point.length = reader.attribute(node, "length");
+    if (kind == "CircCurve") {
+      point.radius = reader.attribute(node, "radius");
+      if (point.radius == 0) point.length = reader.attribute(node, "length");
+      result.notes.push_back("line " + std::to_string(reader.lineAt(node.offset_debug())) +
+                             ": the circular vertical curve at station " +
+                             shortestNumberText(point.chainage) +
+                             " is read as the parabola of road practice with the same " +
+                             (point.radius > 0 ? "radius" : "length"));
+    }
+    result.table.points.push_back(std::move(point));
+  }
+  return result;
+}
+
+}  // namespace
+
+ReadResult<LandXmlProfile> readProfileLandXml(std::string_view fileBytes) {
+  try {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        fileBytes.data(), fileBytes.size(), pugi::parse_default, pugi::encoding_auto);
+    const Reader reader(fileBytes);
+    if (!parsed) {
+      const int line = reader.lineAt(parsed.offset);
+      return ReadError{
+          "line " + std::to_string(line) + ": not well-formed XML (" + parsed.description() + ")",
+          line, 0};
+    }
+    const pugi::xml_node root = document.document_element();
+    if (localName(root) != "LandXML") {
+      return ReadError{"this is XML but not LandXML (its root element is <" +
+                           std::string(localName(root)) + ">)",
+                       reader.lineAt(root.offset_debug()), 0};
+    }
+    const pugi::xml_node profAlign = firstProfAlign(root);
+    if (!profAlign) return ReadError{"the file holds no <Profile> with a <ProfAlign>", 0, 0};
+    return read(reader, profAlign);
+  } catch (const Failure& failure) {
+    return failure.error;
+  } catch (const std::exception& e) {  // memory running out on a huge file
+    return ReadError{std::string("the profile could not be read: ") + e.what(), 0, 0};
+  }
+}
+
+}  // namespace curvestake::road

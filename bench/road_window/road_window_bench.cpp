@@ -1,0 +1,145 @@
+// The road window with a 60-JD road of about 90 km staked every 5 m (18 000 stakes): opening
+// its design file until the plan and the tables are drawn (target: under 200 ms), and one edit
+// of a radius until the window is drawn again (target: under 50 ms); then a page of the stake
+// table at 100 000 stakes.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <cmath>
+#include <numbers>
+
+#include "alignment/alignment.h"
+#include "alignment_files/design_table_csv.h"
+#include "road_window/jd_table_model.h"
+#include "road_window/road_window.h"
+
+namespace {
+
+// Made on first use and never destroyed: at static destruction Qt's own globals may be gone.
+void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "road_window_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static const auto* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+// Sixty JDs 1.5 km apart, turning left and right by 12° to 34° with radii of 900 to 1 900 m and
+// transitions of 100 to 180 m, unequal on every third JD: 61 legs, about 90 km.
+curvestake::road::DesignTable sixtyJdRoad() {
+  constexpr int kJds = 60;
+  constexpr double kLeg = 1480;  // m
+  curvestake::road::DesignTable table;
+  double x = 3500000, y = 500000, azimuth = 0.7;
+  table.points.push_back({"QD", x, y, 0, 0, 0});
+  for (int i = 1; i <= kJds + 1; ++i) {
+    x += kLeg * std::cos(azimuth);
+    y += kLeg * std::sin(azimuth);
+    if (i == kJds + 1) {
+      table.points.push_back({"ZD", x, y, 0, 0, 0});
+      break;
+    }
+    const double turn = (12 + (i * 7) % 23) * std::numbers::pi / 180 * (i % 2 ? 1 : -1);
+    const double radius = 900 + (i * 130) % 1000;
+    const double lsIn = 100 + (i * 20) % 80;
+    const double lsOut = i % 3 == 0 ? lsIn + 20 : lsIn;
+    table.points.push_back({"JD" + std::to_string(i), x, y, radius, lsIn, lsOut});
+    azimuth += turn;
+  }
+  return table;
+}
+
+struct SixtyJdFile {
+  QTemporaryDir folder;
+  QString path;
+
+  SixtyJdFile() : path(folder.filePath(QStringLiteral("sixty_jd.csv"))) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    const std::string bytes = curvestake::road::writeDesignTableCsv(sixtyJdRoad());
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+};
+
+void drawNow(QWidget& window) {
+  QCoreApplication::processEvents();  // layout requests of the new rows
+  window.repaint();                   // the plan and the visible rows of every table
+}
+
+void BM_OpenSixtyJdRoadUntilDrawn(benchmark::State& state) {
+  ensureApplication();
+  const SixtyJdFile file;
+  curvestake::roadui::RoadWindow window;
+  window.setParameters({0, 5, 7.5, 7.5});
+  window.show();
+  drawNow(window);
+  for (auto _ : state) {
+    if (window.openDesignFile(file.path)) state.SkipWithError("the design file was refused");
+    drawNow(window);
+  }
+  if (!window.result() || window.resultIsStale()) {
+    state.SkipWithError("no road");
+    return;
+  }
+  state.counters["stakes"] = static_cast<double>(window.result()->stakes.size());
+  state.counters["km"] =
+      (window.result()->alignment.endChainage() - window.result()->alignment.startChainage()) /
+      1000;
+}
+BENCHMARK(BM_OpenSixtyJdRoadUntilDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_EditOneRadiusUntilRedrawn(benchmark::State& state) {
+  ensureApplication();
+  const SixtyJdFile file;
+  curvestake::roadui::RoadWindow window;
+  window.setParameters({0, 5, 7.5, 7.5});
+  window.show();
+  window.openDesignFile(file.path);
+  drawNow(window);
+  auto& model = window.jdModel();
+  const QModelIndex radius = model.index(30, 3);
+  const QString radii[] = {QStringLiteral("1234.5"), model.data(radius, Qt::EditRole).toString()};
+  int next = 0;
+  for (auto _ : state) {
+    model.setData(radius, radii[next], Qt::EditRole);  // as the view does on Enter
+    next = 1 - next;
+    drawNow(window);
+  }
+  if (!window.result() || window.resultIsStale()) state.SkipWithError("the edit was refused");
+}
+BENCHMARK(BM_EditOneRadiusUntilRedrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same road staked every 0.9 m (about 100 000 stakes): one page down the stake table, until
+// the rows are drawn. Texts are made for the visible rows only, so a page costs the same
+// wherever it is.
+void BM_PageDownHundredThousandStakes(benchmark::State& state) {
+  ensureApplication();
+  const SixtyJdFile file;
+  curvestake::roadui::RoadWindow window;
+  window.setParameters({0, 0.9, 7.5, 7.5});
+  window.show();
+  window.openDesignFile(file.path);
+  window.findChild<QTabWidget*>(QStringLiteral("resultTabs"))->setCurrentIndex(1);
+  drawNow(window);
+  QTableView& stakes = window.stakeView();
+  QScrollBar* scroll = stakes.verticalScrollBar();
+  for (auto _ : state) {
+    const int next = scroll->value() + scroll->pageStep();
+    scroll->setValue(next > scroll->maximum() ? 0 : next);
+    stakes.viewport()->repaint();
+  }
+  state.counters["stakes"] =
+      window.result() ? static_cast<double>(window.result()->stakes.size()) : 0;
+}
+BENCHMARK(BM_PageDownHundredThousandStakes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

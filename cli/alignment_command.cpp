@@ -1,0 +1,148 @@
+#include "cli/alignment_command.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "alignment/alignment.h"
+#include "alignment_files/controller_csv.h"
+#include "alignment_files/design_file.h"
+#include "alignment_files/landxml.h"
+#include "alignment_files/plan_svg.h"
+#include "alignment_files/points_csv.h"
+#include "cli/alignment_json.h"
+#include "cli/alignment_options.h"
+#include "cli/alignment_report.h"
+#include "xls/atomic_file.h"
+#include "xls/workbook_error.h"
+
+namespace curvestake::cli {
+
+namespace {
+
+constexpr const char* kProgram = "curvestake-cli alignment";
+
+void writeOut(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+
+void complain(const std::string& subject, const std::string& message) {
+  std::fprintf(stderr, "%s: %s: %s\n", kProgram, subject.c_str(), message.c_str());
+}
+
+// The design file read and built into a road, or the reason (already shown) why not.
+std::optional<road::Alignment> loadAlignment(const AlignmentOptions& options) {
+  road::ReadResult<road::DesignInput> input = road::readDesignFile(options.designFile);
+  if (!input.ok()) {
+    complain(options.designFile, input.error().message);
+    return std::nullopt;
+  }
+  // The command line's start chainage wins over the one a LandXML file carries.
+  const double startChainage =
+      options.startChainage.value_or(input.value().startChainage.value_or(0));
+  auto built = road::Alignment::build(input.value().table, startChainage);
+  if (const auto* error = std::get_if<road::BuildError>(&built)) {
+    complain(options.designFile, error->message);
+    return std::nullopt;
+  }
+  return std::get<road::Alignment>(std::move(built));
+}
+
+// The --inverse points, then the rows of --inverse-file; empty and shown when the file fails.
+std::optional<std::vector<road::MeasuredPoint>> loadInversePoints(const AlignmentOptions& options) {
+  std::vector<road::MeasuredPoint> points = options.inversePoints;
+  if (!options.inverseFile) return points;
+  const std::string& file = *options.inverseFile;
+  const road::ReadResult<std::string> bytes = road::readFileBytes(file);
+  if (!bytes.ok()) {
+    complain(file, bytes.error().message);
+    return std::nullopt;
+  }
+  road::ReadResult<std::vector<road::MeasuredPoint>> read = road::readPointsCsv(bytes.value());
+  if (!read.ok()) {
+    complain(file, read.error().message);
+    return std::nullopt;
+  }
+  if (points.empty()) return std::move(read.value());
+  points.reserve(points.size() + read.value().size());
+  for (road::MeasuredPoint& point : read.value()) points.push_back(std::move(point));
+  return points;
+}
+
+bool writeOutputFile(const std::string& path, std::string_view bytes) {
+  try {
+    xls::detail::replaceFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return true;
+  } catch (const xls::WorkbookError& error) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
+  } catch (const std::exception& error) {  // the file system's own refusals
+    complain(path, error.what());
+  }
+  return false;
+}
+
+}  // namespace
+
+int runAlignmentCommand(const std::vector<std::string>& args) {
+  const AlignmentParseResult parsed = parseAlignmentOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, parsed.error.c_str());
+    return 2;
+  }
+  const AlignmentOptions& options = parsed.options;
+  if (options.help) {
+    writeOut(kAlignmentHelpText);
+    return 0;
+  }
+
+  const std::optional<road::Alignment> alignment = loadAlignment(options);
+  if (!alignment) return 1;
+  const std::optional<std::vector<road::MeasuredPoint>> points = loadInversePoints(options);
+  if (!points) return 1;
+
+  const road::StakeOptions stakeOptions{options.interval, options.leftOffset, options.rightOffset};
+  const std::vector<road::Stake> stakes = road::stakeOut(*alignment, stakeOptions);
+  std::vector<road::Location> locations;
+  locations.reserve(points->size());
+  for (const road::MeasuredPoint& point : *points) {
+    locations.push_back(alignment->locate(point.x, point.y));
+  }
+
+  // Files before standard output, so that a failed file leaves nothing half-reported.
+  const std::string roadName = std::filesystem::path(options.designFile).stem().string();
+  if (options.csvPath &&
+      !writeOutputFile(*options.csvPath, road::writeControllerCsv(stakes, stakeOptions))) {
+    return 1;
+  }
+  if (options.landXmlPath) {
+    road::LandXmlWriteOptions landXmlOptions;
+    landXmlOptions.alignmentName = roadName;
+    if (!writeOutputFile(*options.landXmlPath,
+                         road::writeLandXml(*alignment, stakes, stakeOptions, landXmlOptions))) {
+      return 1;
+    }
+  }
+  if (options.svgPath) {
+    road::PlanSvgOptions planOptions;
+    planOptions.title = roadName;
+    planOptions.stakeInterval = options.interval;
+    if (!writeOutputFile(*options.svgPath, road::planSvg(*alignment, stakes, planOptions))) {
+      return 1;
+    }
+  }
+  // The place of --export, when the stake workbook learns whole roads.
+
+  if (options.json) {
+    writeAlignmentJson(*alignment, stakes, *points, locations, writeOut);
+  } else {
+    writeAlignmentReport(options.designFile, *alignment, stakeOptions, stakes, *points, locations,
+                         writeOut);
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace curvestake::cli

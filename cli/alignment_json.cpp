@@ -1,0 +1,133 @@
+#include "cli/alignment_json.h"
+
+#include <cmath>
+#include <string>
+
+#include "cli/alignment_names.h"
+#include "cli/alignment_text.h"
+
+namespace curvestake::cli {
+
+namespace {
+
+constexpr std::size_t kPieceBytes = 1 << 16;
+
+// Appends `"key":value` pairs; the caller writes the braces and the first key's comma rule.
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+  ~JsonObject() { out_ += '}'; }
+  JsonObject(const JsonObject&) = delete;
+  JsonObject& operator=(const JsonObject&) = delete;
+
+  std::string& key(std::string_view name) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    appendJsonString(out_, name);
+    out_ += ':';
+    return out_;
+  }
+  // JSON has no NaN or infinity; the engine gives neither for the finite inputs it accepts,
+  // and a null is better than a file no reader takes should one ever slip through.
+  void number(std::string_view name, double value) {
+    std::string& out = key(name);
+    if (std::isfinite(value)) {
+      appendShortest(out, value);
+    } else {
+      out += "null";
+    }
+  }
+  void text(std::string_view name, std::string_view value) { appendJsonString(key(name), value); }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+void appendElement(std::string& out, const road::CurveElements& curve) {
+  JsonObject object(out);
+  object.text("name", curve.name);
+  object.text("turn", turnName(curve.turn));
+  object.number("deflection", curve.deflection);
+  object.number("radius", curve.radius);
+  object.number("ls_in", curve.lsIn);
+  object.number("ls_out", curve.lsOut);
+  object.number("t_in", curve.tIn);
+  object.number("t_out", curve.tOut);
+  object.number("curve_length", curve.curveLength);
+  object.number("external", curve.external);
+  object.number("difference", curve.difference);
+  JsonObject points(object.key("points"));
+  for (const road::MainPoint& point : curve.mainPoints) {
+    JsonObject coordinates(points.key(point.code));
+    coordinates.number("chainage", point.chainage);
+    coordinates.number("x", point.x);
+    coordinates.number("y", point.y);
+  }
+}
+
+void appendStake(std::string& out, const road::Stake& stake) {
+  JsonObject object(out);
+  object.text("name", stake.name);
+  object.number("chainage", stake.chainage);
+  object.number("x", stake.x);
+  object.number("y", stake.y);
+  object.number("azimuth", stake.azimuth);
+  object.number("left_x", stake.leftX);
+  object.number("left_y", stake.leftY);
+  object.number("right_x", stake.rightX);
+  object.number("right_y", stake.rightY);
+  object.text("element", elementKindName(stake.element));
+}
+
+void appendInverse(std::string& out, const road::MeasuredPoint& point,
+                   const road::Location& location) {
+  JsonObject object(out);
+  object.number("x", point.x);
+  object.number("y", point.y);
+  object.number("chainage", location.chainage);
+  object.number("offset", location.offset);
+  object.text("status", locateStatusName(location.status));
+}
+
+// Writes `count` items as a JSON array's body, flushing the text to `write` as it grows.
+template <typename AppendItem>
+void appendArray(std::string& out, std::size_t count, AppendItem appendItem, const Writer& write) {
+  out += '[';
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) out += ',';
+    appendItem(i);
+    if (out.size() >= kPieceBytes) {
+      write(out);
+      out.clear();
+    }
+  }
+  out += ']';
+}
+
+}  // namespace
+
+void writeAlignmentJson(const road::Alignment& alignment, std::span<const road::Stake> stakes,
+                        std::span<const road::MeasuredPoint> points,
+                        std::span<const road::Location> locations, const Writer& write) {
+  std::string out;
+  {
+    JsonObject road(out);
+    road.number("start_chainage", alignment.startChainage());
+    road.number("end_chainage", alignment.endChainage());
+    const auto& curves = alignment.curves();
+    appendArray(
+        road.key("elements"), curves.size(), [&](std::size_t i) { appendElement(out, curves[i]); },
+        write);
+    appendArray(
+        road.key("stakes"), stakes.size(), [&](std::size_t i) { appendStake(out, stakes[i]); },
+        write);
+    appendArray(
+        road.key("inverse"), locations.size(),
+        [&](std::size_t i) { appendInverse(out, points[i], locations[i]); }, write);
+  }
+  out += '\n';
+  write(out);
+}
+
+}  // namespace curvestake::cli

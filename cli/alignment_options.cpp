@@ -1,0 +1,168 @@
+#include "cli/alignment_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace curvestake::cli {
+
+const char* const kAlignmentHelpText =
+    R"(Usage: curvestake-cli alignment FILE [OPTION]...
+
+Computes a whole road from its design table: the elements at every JD (straights, clothoid
+transitions, circular arcs) in one continuous chainage, the stakes with their side stakes, and
+the chainage and offset of measured points.
+
+FILE is read by its extension: .csv or .txt a table with a header row (name,x,y,radius,ls_in,
+ls_out or the Chinese headers; first row the start point, last row the end point, the JDs
+between), .xls the same table on the first sheet, .xml or .landxml a LandXML 1.2 alignment.
+
+Stakes
+  --start-chainage S   chainage of the start point, m  (default 0, or the LandXML staStart)
+  --interval V         whole stakes every V m of chainage          (default 20)
+  --left-offset A      left side stake A m left of the centre line (default 0)
+  --right-offset B     right side stake B m right of it            (default 0)
+
+Points on the road
+  --inverse X,Y        chainage and offset of the point X (northing), Y (easting); repeatable
+  --inverse-file F     the same for every row of the CSV file F (x,y or name,x,y), after the
+                       --inverse points
+
+Output
+  --json               one JSON object on standard output in place of the report
+  --csv OUT            the stakes as a controller's point file (UTF-8 with BOM)
+  --landxml OUT        the alignment and its stakes as LandXML 1.2
+  --svg OUT            a plan of the road
+  --help               show this help
+
+Numbers are plain decimals ("1250.37", "-3", "1e3"). Offsets are positive to the right of the
+direction of increasing chainage. Output files are replaced whole or not at all.
+
+Exit status: 0 on success, 1 when the file or the alignment is refused or an output file cannot
+be written, 2 for a bad command line.
+)";
+
+std::optional<double> parseNumber(const std::string& text) {
+  std::string_view digits = text;
+  // from_chars takes no "+", which people write before offsets and chainages.
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty() || digits.front() == '+') return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+namespace {
+
+// A setter returns the reason why the value is refused, or an empty text.
+using Setter = std::function<std::string(AlignmentOptions&, const std::string&)>;
+
+Setter number(double AlignmentOptions::*field, double smallest, const char* rule) {
+  return [field, smallest, rule](AlignmentOptions& o, const std::string& v) -> std::string {
+    const std::optional<double> value = parseNumber(v);
+    if (!value) return "is not a number";
+    if (*value < smallest) return rule;
+    o.*field = *value;
+    return {};
+  };
+}
+
+Setter path(std::optional<std::string> AlignmentOptions::*field) {
+  return [field](AlignmentOptions& o, const std::string& v) -> std::string {
+    if (v.empty()) return "is an empty file name";
+    o.*field = v;
+    return {};
+  };
+}
+
+std::string trimmedBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// "X,Y", also with blanks after the comma as people type a coordinate pair ("3000, 5000").
+std::string setInversePoint(AlignmentOptions& o, const std::string& v) {
+  const std::size_t comma = v.find(',');
+  if (comma == std::string::npos) return "is not X,Y";
+  const std::optional<double> x = parseNumber(trimmedBlanks(std::string_view(v).substr(0, comma)));
+  const std::optional<double> y = parseNumber(trimmedBlanks(std::string_view(v).substr(comma + 1)));
+  if (!x || !y) return "is not X,Y";
+  o.inversePoints.push_back({.name = {}, .x = *x, .y = *y, .z = {}});
+  return {};
+}
+
+// The interval's floor: stakes closer than the 0.5 mm the engine merges would lose their
+// names, and a finer series of a long road is no stake-out any more.
+constexpr double kSmallestInterval = 0.001;  // m
+
+const std::map<std::string, Setter, std::less<>>& valueOptions() {
+  static const std::map<std::string, Setter, std::less<>> options = {
+      {"--start-chainage",
+       [](AlignmentOptions& o, const std::string& v) -> std::string {
+         const std::optional<double> value = parseNumber(v);
+         if (!value) return "is not a number";
+         o.startChainage = *value;
+         return {};
+       }},
+      {"--interval",
+       number(&AlignmentOptions::interval, kSmallestInterval, "must be at least 0.001")},
+      {"--left-offset", number(&AlignmentOptions::leftOffset, 0, "must not be negative")},
+      {"--right-offset", number(&AlignmentOptions::rightOffset, 0, "must not be negative")},
+      {"--inverse", setInversePoint},
+      {"--inverse-file", path(&AlignmentOptions::inverseFile)},
+      {"--csv", path(&AlignmentOptions::csvPath)},
+      {"--landxml", path(&AlignmentOptions::landXmlPath)},
+      {"--svg", path(&AlignmentOptions::svgPath)},
+  };
+  return options;
+}
+
+}  // namespace
+
+AlignmentParseResult parseAlignmentOptions(const std::vector<std::string>& args) {
+  AlignmentParseResult result;
+  AlignmentOptions& options = result.options;
+  bool haveFile = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--export") {
+      // The stake workbook export of a whole road is not built yet; refusing keeps scripts
+      // from believing their stakes were written.
+      result.error = "option '--export' is not available for alignments yet";
+      return result;
+    } else if (const auto opt = valueOptions().find(arg); opt != valueOptions().end()) {
+      if (i + 1 >= args.size()) {
+        result.error = "option '" + arg + "' needs a value";
+        return result;
+      }
+      const std::string& value = args[++i];  // taken as a value, also when it begins with "-"
+      if (const std::string reason = opt->second(options, value); !reason.empty()) {
+        result.error = "option '" + arg + "': '" + value + "' " + reason;
+        return result;
+      }
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      result.error = "unknown option '" + arg + "' (see alignment --help)";
+      return result;
+    } else if (haveFile) {
+      result.error = "a second design file '" + arg + "' (only one is read)";
+      return result;
+    } else {
+      options.designFile = arg;
+      haveFile = true;
+    }
+  }
+  if (!haveFile && !options.help) result.error = "no design file given (see alignment --help)";
+  return result;
+}
+
+}  // namespace curvestake::cli

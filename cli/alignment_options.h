@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alignment_files/points_csv.h"
+
+// The command line of `curvestake-cli alignment`: the road's design file, the stake layout,
+// the points to place on the road and the outputs.
+namespace curvestake::cli {
+
+struct AlignmentOptions {
+  std::string designFile;               // .csv/.txt, .xls, .xml/.landxml
+  std::optional<double> startChainage;  // m; unset: 0, or the LandXML file's own staStart
+  double interval = 20;                 // m between whole stakes, > 0
+  double leftOffset = 0;                // m from the centre line to the left stake, >= 0
+  double rightOffset = 0;               // m from the centre line to the right stake, >= 0
+  std::vector<road::MeasuredPoint> inversePoints;  // --inverse X,Y in the order given
+  std::optional<std::string> inverseFile;          // answered after inversePoints
+  bool json = false;
+  bool help = false;
+  std::optional<std::string> csvPath;
+  std::optional<std::string> landXmlPath;
+  std::optional<std::string> svgPath;
+};
+
+struct AlignmentParseResult {
+  AlignmentOptions options;
+  std::string error;  // one line naming the offending option or value; empty on success
+};
+
+// `args` are the words after "alignment".
+AlignmentParseResult parseAlignmentOptions(const std::vector<std::string>& args);
+
+// A whole decimal number in C locale form ("12", "-3.5", "+1e3"): the entire text, finite.
+std::optional<double> parseNumber(const std::string& text);
+
+extern const char* const kAlignmentHelpText;
+
+}  // namespace curvestake::cli

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "alignment/alignment.h"
+#include "alignment_files/points_csv.h"
+#include "cli/alignment_table.h"
+
+namespace curvestake::cli {
+
+// The readable report of a road: a summary, the element table of every JD (turn, α in d°m′s″,
+// R, Ls1, Ls2, T1, T2, L, E, D and the main points as K-chainages), the stake table (name,
+// chainage, centre X, Y, azimuth, left and right X, Y; coordinates to 4 decimals) and, when
+// points were asked, their chainages and offsets. UTF-8, lines end in "\n".
+void writeAlignmentReport(std::string_view designFile, const road::Alignment& alignment,
+                          const road::StakeOptions& stakeOptions,
+                          std::span<const road::Stake> stakes,
+                          std::span<const road::MeasuredPoint> points,
+                          std::span<const road::Location> locations, const Writer& write);
+
+}  // namespace curvestake::cli

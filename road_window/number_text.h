@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Numbers as the window shows and reads them.
+namespace curvestake::roadui {
+
+// The shortest text that reads back to the same double ("3512.118", not "3512.1179999999999").
+QString shortestText(double value);
+
+// A coordinate or length to a fixed number of decimals, as the tables show it.
+QString fixedText(double value, int decimals);
+
+// The number a cell holds: blanks around it ignored; nothing else may follow it. NaN, infinity
+// and overflow are no number.
+std::optional<double> readNumber(const QString& text);
+
+}  // namespace curvestake::roadui

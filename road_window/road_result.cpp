@@ -1,0 +1,34 @@
+#include "road_window/road_result.h"
+
+#include <cmath>
+
+namespace curvestake::roadui {
+
+std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow>& rows,
+                                                         const RoadParameters& parameters) {
+  auto read = readJdRows(rows);
+  if (auto* problem = std::get_if<TableProblem>(&read)) return std::move(*problem);
+  road::DesignTable& table = std::get<road::DesignTable>(read);
+  auto built = road::Alignment::build(table, parameters.startChainage);
+  if (auto* error = std::get_if<road::BuildError>(&built)) {
+    return TableProblem{static_cast<int>(error->row), jdColumnOfField(error->field),
+                        QString::fromStdString(error->message)};
+  }
+  road::Alignment& alignment = std::get<road::Alignment>(built);
+  const double length = alignment.endChainage() - alignment.startChainage();
+  if (!(parameters.interval > 0) || length / parameters.interval > kMostStakes) {
+    return TableProblem{-1, -1,
+                        QStringLiteral("interval %1 m gives more than %2 stakes")
+                            .arg(parameters.interval)
+                            .arg(kMostStakes, 0, 'f', 0)};
+  }
+  road::StakeOptions options;
+  options.interval = parameters.interval;
+  options.leftOffset = parameters.leftOffset;
+  options.rightOffset = parameters.rightOffset;
+  std::vector<road::Stake> stakes = road::stakeOut(alignment, options);
+  return std::make_shared<const RoadResult>(
+      RoadResult{parameters, std::move(table), std::move(alignment), std::move(stakes)});
+}
+
+}  // namespace curvestake::roadui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "alignment/alignment.h"
+#include "road_window/jd_table_reading.h"
+
+// One computation of the whole road: what every table and the plan show.
+namespace curvestake::roadui {
+
+struct RoadParameters {
+  double startChainage = 0;  // m, of the start point
+  double interval = 20;      // m between whole stations
+  double leftOffset = 0;     // m to the left of the centre line, ≥ 0
+  double rightOffset = 0;    // m to the right, ≥ 0
+};
+
+struct RoadResult {
+  RoadParameters parameters;
+  road::DesignTable table;  // as built: the plan draws its JDs and tangents
+  road::Alignment alignment;
+  std::vector<road::Stake> stakes;
+};
+
+using SharedRoadResult = std::shared_ptr<const RoadResult>;
+
+// A stake list longer than this is refused: at ten million stakes the list alone would take
+// gigabytes, and no stake-out needs more than a stake a metre over a few hundred kilometres.
+inline constexpr double kMostStakes = 2e6;
+
+// The road the typed table describes, or the first thing in the way: a cell that is no number,
+// or the engine's refusal with the row and field it names.
+std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow>& rows,
+                                                         const RoadParameters& parameters);
+
+}  // namespace curvestake::roadui

@@ -1,0 +1,450 @@
+#include "road_window/road_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "alignment/chainage_text.h"
+#include "road_window/element_table_model.h"
+#include "road_window/jd_table_commands.h"
+#include "road_window/jd_table_model.h"
+#include "road_window/measured_point_model.h"
+#include "road_window/number_text.h"
+#include "road_window/plan_view.h"
+#include "road_window/road_files.h"
+#include "road_window/road_fonts.h"
+#include "road_window/spreadsheet_block.h"
+#include "road_window/stake_table_model.h"
+
+namespace curvestake::roadui {
+
+namespace {
+
+const QString kWindowTitle = QStringLiteral("曲桩通 · 道路平面线形");
+const QString kEmptyTableHint =
+    QStringLiteral("请输入或粘贴交点表：起点、各交点（JD）、终点，或从“文件”菜单打开设计文件。");
+
+// The parameters beside the JD table: caption, tooltip, range (m), decimals, start value.
+struct ParameterField {
+  const char* objectName;
+  const char16_t* caption;
+  const char16_t* tooltip;
+  double minimum, maximum;
+  double start;
+};
+
+constexpr ParameterField kStartChainageField{
+    "startChainage", u"起点里程", u"起点的里程 (m)", -1e7, 1e7, 0};
+constexpr ParameterField kIntervalField{"interval", u"桩距", u"整桩间距 (m)", 0.1, 1e5, 20};
+constexpr ParameterField kLeftOffsetField{
+    "leftOffset", u"左边桩距", u"左边桩到中线的距离 (m)", 0, 1e4, 0};
+constexpr ParameterField kRightOffsetField{
+    "rightOffset", u"右边桩距", u"右边桩到中线的距离 (m)", 0, 1e4, 0};
+
+QDoubleSpinBox* makeParameterBox(const ParameterField& field, QWidget* parent) {
+  auto* box = new QDoubleSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(field.objectName));
+  box->setRange(field.minimum, field.maximum);
+  box->setDecimals(3);
+  box->setValue(field.start);
+  box->setSuffix(QStringLiteral(" m"));
+  box->setToolTip(QString::fromUtf16(field.tooltip));
+  box->setAlignment(Qt::AlignRight);
+  return box;
+}
+
+// Rows of a view at one fixed height, so that 100 000 of them need no measuring.
+QTableView* makeTableView(QAbstractItemModel* model, const char* objectName, QWidget* parent) {
+  auto* view = new QTableView(parent);
+  view->setObjectName(QString::fromLatin1(objectName));
+  view->setModel(model);
+  view->setAlternatingRowColors(true);
+  view->setWordWrap(false);
+  view->setCornerButtonEnabled(true);
+  QHeaderView* rows = view->verticalHeader();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  rows->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  view->horizontalHeader()->setHighlightSections(false);
+  return view;
+}
+
+void sizeColumnsToTexts(QTableView* view, const std::vector<QString>& widest) {
+  const QFontMetrics metrics(view->font());
+  for (std::size_t column = 0; column < widest.size(); ++column) {
+    const QString header =
+        view->model()->headerData(static_cast<int>(column), Qt::Horizontal).toString();
+    const int width =
+        std::max(metrics.horizontalAdvance(widest[column]), metrics.horizontalAdvance(header)) + 18;
+    view->setColumnWidth(static_cast<int>(column), width);
+  }
+}
+
+}  // namespace
+
+RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("RoadWindow"));
+  setWindowTitle(QStringLiteral("[*]") + kWindowTitle);
+  setFont(roadWindowFont());
+  undoStack_ = new QUndoStack(this);
+  jdModel_ = new JdTableModel(*undoStack_, this);
+  elementModel_ = new ElementTableModel(this);
+  stakeModel_ = new StakeTableModel(this);
+  pointModel_ = new MeasuredPointModel(this);
+
+  createActions();
+  createMenus();
+  createToolBar();
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  split->addWidget(createEditorPanel());
+  auto* right = new QSplitter(Qt::Vertical, split);
+  plan_ = new PlanView(right);
+  plan_->setObjectName(QStringLiteral("plan"));
+  plan_->setMeasuredPoints(&pointModel_->points());
+  right->addWidget(plan_);
+  right->addWidget(createResultTabs());
+  right->setStretchFactor(0, 3);
+  right->setStretchFactor(1, 2);
+  split->addWidget(right);
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 1);
+  split->setSizes({470, 1000});
+  setCentralWidget(split);
+  createStatusBar();
+  connectSelections();
+
+  // One recompute per command: a paste of forty cells is one edit, and so is its undo.
+  connect(undoStack_, &QUndoStack::indexChanged, this, [this] { recompute(); });
+  for (QDoubleSpinBox* box : {startChainageBox_, intervalBox_, leftOffsetBox_, rightOffsetBox_}) {
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { recompute(); });
+  }
+  connect(plan_, &PlanView::cursorMoved, this, &RoadWindow::showCursor);
+  // The title's mark says the table differs from the file it came from (or from nothing).
+  connect(undoStack_, &QUndoStack::cleanChanged, this,
+          [this](bool clean) { setWindowModified(!clean); });
+  resize(1500, 920);
+  recompute();
+}
+
+RoadWindow::~RoadWindow() {
+  // The children outlive this destructor (QWidget's deletes them), and some still signal on
+  // their way out, the undo stack's clearing for one: none of it may reach a half-gone window.
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+  plan_->setMeasuredPoints(nullptr);  // it points into the point model
+}
+
+void RoadWindow::createActions() {
+  auto make = [this](const QString& text, const QKeySequence& keys, auto handler) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  newAction_ = make(QStringLiteral("新建(&N)"), QKeySequence::New, &RoadWindow::onNew);
+  openAction_ = make(QStringLiteral("打开设计文件(&O)…"), QKeySequence::Open, &RoadWindow::onOpen);
+  saveAction_ =
+      make(QStringLiteral("保存交点表 CSV(&S)…"), QKeySequence::Save, &RoadWindow::onSaveTable);
+  openPointsAction_ =
+      make(QStringLiteral("打开测点文件(&P)…"), QKeySequence(), &RoadWindow::onOpenPoints);
+  clearPointsAction_ = make(QStringLiteral("清除测点"), QKeySequence(), [this] {
+    pointModel_->clear();
+    plan_->update();
+  });
+  exportCsvAction_ = make(QStringLiteral("控制器坐标 CSV…"), QKeySequence(),
+                          [this] { onExport(static_cast<int>(ExportKind::ControllerCsv)); });
+  exportLandXmlAction_ = make(QStringLiteral("LandXML…"), QKeySequence(),
+                              [this] { onExport(static_cast<int>(ExportKind::LandXml)); });
+  exportSvgAction_ = make(QStringLiteral("平面图 SVG…"), QKeySequence(),
+                          [this] { onExport(static_cast<int>(ExportKind::PlanSvg)); });
+  exportPngAction_ = make(QStringLiteral("平面图 PNG…"), QKeySequence(), &RoadWindow::onExportPng);
+  quitAction_ = make(QStringLiteral("退出(&X)"), QKeySequence::Quit, &QWidget::close);
+
+  undoAction_ = undoStack_->createUndoAction(this, QStringLiteral("撤销"));
+  undoAction_->setShortcut(QKeySequence::Undo);
+  redoAction_ = undoStack_->createRedoAction(this, QStringLiteral("重做"));
+  redoAction_->setShortcuts({QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  copyAction_ = make(QStringLiteral("复制(&C)"), QKeySequence::Copy, &RoadWindow::copySelection);
+  pasteAction_ = make(QStringLiteral("粘贴到交点表(&V)"), QKeySequence::Paste,
+                      [this] { pasteIntoJdTable(QApplication::clipboard()->text()); });
+  insertRowAction_ = make(QStringLiteral("插入行(&I)"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                          &RoadWindow::insertJdRow);
+  removeRowsAction_ = make(QStringLiteral("删除行(&D)"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                           &RoadWindow::removeSelectedJdRows);
+  fitAction_ =
+      make(QStringLiteral("全图(&F)"), QKeySequence(Qt::Key_Home), [this] { plan_->fitToRoad(); });
+}
+
+void RoadWindow::createMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+  file->addActions({newAction_, openAction_});
+  file->addAction(saveAction_);
+  file->addSeparator();
+  QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));
+  exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_});
+  file->addSeparator();
+  file->addAction(quitAction_);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+  edit->addActions({undoAction_, redoAction_});
+  edit->addSeparator();
+  edit->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
+  QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+  view->addAction(fitAction_);
+  QMenu* points = menuBar()->addMenu(QStringLiteral("测点(&P)"));
+  points->addActions({openPointsAction_, clearPointsAction_});
+}
+
+void RoadWindow::createToolBar() {
+  QToolBar* bar = addToolBar(QStringLiteral("工具栏"));
+  bar->setObjectName(QStringLiteral("toolBar"));
+  bar->setMovable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->addActions({openAction_, saveAction_});
+  bar->addSeparator();
+  bar->addActions({undoAction_, redoAction_, insertRowAction_, removeRowsAction_});
+  bar->addSeparator();
+  bar->addAction(fitAction_);
+  bar->addSeparator();
+  bar->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_});
+}
+
+QWidget* RoadWindow::createEditorPanel() {
+  auto* panel = new QWidget(this);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(6, 6, 3, 6);
+  auto* tableBox = new QGroupBox(QStringLiteral("交点表（起点、交点 JD、终点）"), panel);
+  auto* tableLayout = new QVBoxLayout(tableBox);
+  jdView_ = makeTableView(jdModel_, "jdTable", tableBox);
+  jdView_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  jdView_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  sizeColumnsToTexts(
+      jdView_, {QStringLiteral("JD10"), QStringLiteral("3512345.678"), QStringLiteral("512345.678"),
+                QStringLiteral("1200.0"), QStringLiteral("120.0"), QStringLiteral("120.0")});
+  jdView_->horizontalHeader()->setStretchLastSection(true);
+  jdView_->addActions({copyAction_, pasteAction_});
+  jdView_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  jdView_->addActions({insertRowAction_, removeRowsAction_});
+  tableLayout->addWidget(jdView_);
+  layout->addWidget(tableBox, 1);
+  layout->addWidget(createParameterBox());
+  return panel;
+}
+
+QWidget* RoadWindow::createParameterBox() {
+  auto* box = new QGroupBox(QStringLiteral("里程与桩位"), this);
+  auto* form = new QFormLayout(box);
+  startChainageBox_ = makeParameterBox(kStartChainageField, box);
+  intervalBox_ = makeParameterBox(kIntervalField, box);
+  leftOffsetBox_ = makeParameterBox(kLeftOffsetField, box);
+  rightOffsetBox_ = makeParameterBox(kRightOffsetField, box);
+  for (const auto& [field, widget] :
+       {std::pair{&kStartChainageField, startChainageBox_},
+        std::pair{&kIntervalField, intervalBox_}, std::pair{&kLeftOffsetField, leftOffsetBox_},
+        std::pair{&kRightOffsetField, rightOffsetBox_}}) {
+    form->addRow(QString::fromUtf16(field->caption), widget);
+  }
+  return box;
+}
+
+QWidget* RoadWindow::createResultTabs() {
+  resultTabs_ = new QTabWidget(this);
+  resultTabs_->setObjectName(QStringLiteral("resultTabs"));
+  elementView_ = makeTableView(elementModel_, "elementTable", resultTabs_);
+  stakeView_ = makeTableView(stakeModel_, "stakeTable", resultTabs_);
+  stakeView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  std::vector<QString> widest;
+  for (int column = 0; column < stakeModel_->columnCount(); ++column) {
+    widest.push_back(StakeTableModel::widestText(column));
+  }
+  sizeColumnsToTexts(stakeView_, widest);
+  for (QTableView* view : {elementView_, stakeView_}) {
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->addAction(copyAction_);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  }
+  resultTabs_->addTab(elementView_, QStringLiteral("曲线要素表"));
+  resultTabs_->addTab(stakeView_, QStringLiteral("逐桩坐标表"));
+  resultTabs_->addTab(createPointsTab(), QStringLiteral("测点定位"));
+  return resultTabs_;
+}
+
+QWidget* RoadWindow::createPointsTab() {
+  auto* tab = new QWidget(this);
+  auto* layout = new QVBoxLayout(tab);
+  auto* entry = new QHBoxLayout;
+  pointXField_ = new QLineEdit(tab);
+  pointXField_->setObjectName(QStringLiteral("pointX"));
+  pointYField_ = new QLineEdit(tab);
+  pointYField_->setObjectName(QStringLiteral("pointY"));
+  auto* locate = new QPushButton(QStringLiteral("求里程偏距"), tab);
+  locate->setObjectName(QStringLiteral("locatePoint"));
+  auto* fromFile = new QPushButton(QStringLiteral("打开测点文件…"), tab);
+  entry->addWidget(new QLabel(QStringLiteral("X"), tab));
+  entry->addWidget(pointXField_);
+  entry->addWidget(new QLabel(QStringLiteral("Y"), tab));
+  entry->addWidget(pointYField_);
+  entry->addWidget(locate);
+  entry->addStretch();
+  entry->addWidget(fromFile);
+  layout->addLayout(entry);
+  pointView_ = makeTableView(pointModel_, "pointTable", tab);
+  pointView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  pointView_->addAction(copyAction_);
+  pointView_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  layout->addWidget(pointView_);
+  connect(locate, &QPushButton::clicked, this, &RoadWindow::addTypedPoint);
+  connect(pointYField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
+  connect(fromFile, &QPushButton::clicked, this, &RoadWindow::onOpenPoints);
+  connect(pointModel_, &QAbstractItemModel::rowsInserted, plan_, [this] { plan_->update(); });
+  return tab;
+}
+
+void RoadWindow::createStatusBar() {
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("statusLine"));
+  statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  cursorLabel_ = new QLabel(this);
+  cursorLabel_->setObjectName(QStringLiteral("cursorReadout"));
+  cursorLabel_->setMinimumWidth(cursorLabel_->fontMetrics().horizontalAdvance(
+      QStringLiteral("X 3512345.678  Y 512345.678   K123+456.789  偏距 右 1234.567  起点之前")));
+  statusBar()->addWidget(statusLabel_, 1);
+  statusBar()->addPermanentWidget(cursorLabel_);
+}
+
+void RoadWindow::connectSelections() {
+  connect(stakeView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) plan_->selectStake(current.row(), true);
+          });
+  connect(plan_, &PlanView::stakeClicked, this, [this](int index) {
+    resultTabs_->setCurrentWidget(stakeView_);
+    stakeView_->selectRow(index);
+    stakeView_->scrollTo(stakeModel_->index(index, 0), QAbstractItemView::PositionAtCenter);
+  });
+}
+
+RoadParameters RoadWindow::parameters() const {
+  return {startChainageBox_->value(), intervalBox_->value(), leftOffsetBox_->value(),
+          rightOffsetBox_->value()};
+}
+
+void RoadWindow::setParameters(const RoadParameters& parameters) {
+  const QSignalBlocker blockers[] = {QSignalBlocker(startChainageBox_),
+                                     QSignalBlocker(intervalBox_), QSignalBlocker(leftOffsetBox_),
+                                     QSignalBlocker(rightOffsetBox_)};
+  startChainageBox_->setValue(parameters.startChainage);
+  intervalBox_->setValue(parameters.interval);
+  leftOffsetBox_->setValue(parameters.leftOffset);
+  rightOffsetBox_->setValue(parameters.rightOffset);
+  recompute();
+}
+
+QString RoadWindow::statusText() const { return statusLabel_->text(); }
+
+void RoadWindow::recompute() {
+  if (jdModel_->rowCount() == 0) {
+    // An emptied table is a new start, not a mistake: nothing is left on show.
+    result_.reset();
+    stale_ = false;
+    jdModel_->markProblem(-1, -1);
+    elementModel_->showResult(nullptr);
+    stakeModel_->showResult(nullptr);
+    pointModel_->locateOn(nullptr);
+    plan_->showResult(nullptr, false);
+    fitNextResult_ = true;
+    statusLabel_->setStyleSheet({});
+    statusLabel_->setText(kEmptyTableHint);
+    return;
+  }
+  auto outcome = computeRoad(jdModel_->rows(), parameters());
+  if (const auto* problem = std::get_if<TableProblem>(&outcome)) {
+    showProblem(problem->row, problem->column, problem->message);
+    return;
+  }
+  result_ = std::get<SharedRoadResult>(std::move(outcome));
+  stale_ = false;
+  jdModel_->markProblem(-1, -1);
+  elementModel_->showResult(result_);
+  elementView_->resizeColumnsToContents();  // a row per JD: cheap to measure
+  const int selected = plan_->selectedStake();
+  stakeModel_->showResult(result_);
+  pointModel_->locateOn(result_);
+  plan_->showResult(result_, fitNextResult_);
+  fitNextResult_ = false;
+  if (selected >= 0 && selected < stakeModel_->rowCount()) {
+    // Kept quietly: an edit must not pan the plan away from where the surveyor is looking.
+    const QSignalBlocker quiet(stakeView_->selectionModel());
+    stakeView_->selectRow(selected);
+  }
+  const road::Alignment& alignment = result_->alignment;
+  statusLabel_->setStyleSheet({});
+  statusLabel_->setText(
+      QStringLiteral("%1 个交点  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
+          .arg(alignment.curves().size())
+          .arg(QString::fromStdString(road::chainageText(alignment.startChainage())),
+               QString::fromStdString(road::chainageText(alignment.endChainage())),
+               fixedText(alignment.endChainage() - alignment.startChainage(), 3))
+          .arg(result_->stakes.size()));
+}
+
+void RoadWindow::showProblem(int row, int column, const QString& message) {
+  stale_ = result_ != nullptr;
+  jdModel_->markProblem(row, column);
+  elementModel_->setStale(true);
+  stakeModel_->setStale(true);
+  pointModel_->locateOn(nullptr);
+  plan_->setStale(true);
+  statusLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
+  statusLabel_->setText(
+      (stale_ ? QStringLiteral("无法计算（显示上次结果）：%1") : QStringLiteral("无法计算：%1"))
+          .arg(message));
+}
+
+void RoadWindow::showCursor(double x, double y) {
+  QString text = QStringLiteral("X %1  Y %2").arg(fixedText(x, 3), fixedText(y, 3));
+  cursorLocation_.reset();
+  if (result_) {
+    cursorLocation_ = result_->alignment.locate(x, y);
+    const road::Location& at = *cursorLocation_;
+    const QString side =
+        at.offset > 0 ? QStringLiteral("右 ") : (at.offset < 0 ? QStringLiteral("左 ") : QString());
+    text += QStringLiteral("   %1  偏距 %2%3")
+                .arg(QString::fromStdString(road::chainageText(at.chainage)), side,
+                     fixedText(std::abs(at.offset), 3));
+    if (at.status == road::LocateStatus::Before) text += QStringLiteral("  起点之前");
+    if (at.status == road::LocateStatus::After) text += QStringLiteral("  终点之后");
+  }
+  cursorLabel_->setText(text);
+}
+
+void RoadWindow::addTypedPoint() {
+  const auto x = readNumber(pointXField_->text());
+  const auto y = readNumber(pointYField_->text());
+  if (!x || !y) {
+    statusLabel_->setText(QStringLiteral("测点的 X、Y 须为数字"));
+    return;
+  }
+  pointModel_->addPoints(
+      {{QStringLiteral("P%1").arg(pointModel_->rowCount() + 1), *x, *y, std::nullopt}});
+  pointView_->scrollToBottom();
+}
+
+}  // namespace curvestake::roadui

@@ -1,0 +1,158 @@
+// The file menu of the road window: dialogs around the file functions of road_files.h.
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include "alignment_files/design_table_csv.h"
+#include "road_window/jd_table_commands.h"
+#include "road_window/jd_table_model.h"
+#include "road_window/last_folder.h"
+#include "road_window/measured_point_model.h"
+#include "road_window/plan_view.h"
+#include "road_window/road_files.h"
+#include "road_window/road_window.h"
+
+namespace curvestake::roadui {
+
+namespace {
+
+const QString kDesignFilter = QStringLiteral(
+    "设计文件 (*.csv *.txt *.xls *.xml *.landxml);;CSV (*.csv *.txt);;Excel 97-2003 (*.xls);;"
+    "LandXML (*.xml *.landxml);;所有文件 (*)");
+
+// A picture of the whole road large enough to print on A3 at 150 dpi.
+constexpr QSize kPlanPictureSize(2400, 1600);
+
+}  // namespace
+
+std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
+  auto loaded = loadDesignFile(path);
+  if (const auto* failure = std::get_if<QString>(&loaded)) return *failure;
+  LoadedDesign& design = std::get<LoadedDesign>(loaded);
+  // A new file is a new document: its table cannot be undone into the old one.
+  undoStack_->clear();
+  jdModel_->replaceAllRows(std::move(design.rows));
+  designName_ = QFileInfo(path).completeBaseName();
+  setWindowTitle(QStringLiteral("%1[*] — 曲桩通 · 道路平面线形").arg(QFileInfo(path).fileName()));
+  setWindowModified(false);
+  fitNextResult_ = true;
+  if (design.startChainage) {
+    RoadParameters changed = parameters();
+    changed.startChainage = *design.startChainage;
+    setParameters(changed);  // recomputes
+  } else {
+    recompute();
+  }
+  return std::nullopt;
+}
+
+void RoadWindow::onNew() {
+  // An undoable clearing, so that a slip of the keys costs nothing.
+  if (jdModel_->rowCount() > 0) {
+    undoStack_->push(new RemoveRowsCommand(*jdModel_, 0, jdModel_->rowCount()));
+  }
+  designName_.clear();
+}
+
+void RoadWindow::onOpen() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开设计文件"),
+                                                    lastFolder(), kDesignFilter);
+  if (path.isEmpty()) return;
+  rememberFolderOf(path);
+  if (const auto failure = openDesignFile(path)) {
+    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
+  }
+}
+
+void RoadWindow::onSaveTable() {
+  auto read = readJdRows(jdModel_->rows());
+  if (const auto* problem = std::get_if<TableProblem>(&read)) {
+    QMessageBox::warning(this, QStringLiteral("无法保存"), problem->message);
+    return;
+  }
+  const QString path = askSavePath(QStringLiteral("保存交点表"), QStringLiteral(".csv"),
+                                   QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  const auto failure = saveFile(path, road::writeDesignTableCsv(std::get<road::DesignTable>(read)));
+  reportFileResult(failure, path);
+  if (!failure) undoStack_->setClean();
+}
+
+void RoadWindow::onOpenPoints() {
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("打开测点文件"), lastFolder(),
+                                   QStringLiteral("测点 (*.csv *.txt);;所有文件 (*)"));
+  if (path.isEmpty()) return;
+  rememberFolderOf(path);
+  auto loaded = loadMeasuredPoints(path);
+  if (const auto* failure = std::get_if<QString>(&loaded)) {
+    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
+    return;
+  }
+  pointModel_->addPoints(std::get<std::vector<MeasuredPointRow>>(std::move(loaded)));
+  plan_->update();
+}
+
+void RoadWindow::onExport(int kind) {
+  if (!result_ || stale_) {
+    QMessageBox::information(this, QStringLiteral("无法导出"),
+                             QStringLiteral("交点表目前无法计算，请先改正状态栏所指的单元格。"));
+    return;
+  }
+  struct Target {
+    const char16_t* caption;
+    const char16_t* suffix;
+    const char16_t* filter;
+  };
+  static constexpr Target kTargets[] = {
+      {u"导出控制器坐标", u"-stakes.csv", u"CSV (*.csv)"},
+      {u"导出 LandXML", u".xml", u"LandXML (*.xml)"},
+      {u"导出平面图", u"-plan.svg", u"SVG (*.svg)"},
+  };
+  const Target& target = kTargets[kind];
+  const QString path =
+      askSavePath(QString::fromUtf16(target.caption), QString::fromUtf16(target.suffix),
+                  QString::fromUtf16(target.filter));
+  if (path.isEmpty()) return;
+  reportFileResult(
+      saveFile(path, exportBytes(static_cast<ExportKind>(kind), *result_, designName_)), path);
+}
+
+void RoadWindow::onExportPng() {
+  if (!result_) return;
+  const QString path = askSavePath(QStringLiteral("导出平面图"), QStringLiteral("-plan.png"),
+                                   QStringLiteral("PNG (*.png)"));
+  if (path.isEmpty()) return;
+  const QImage image = plan_->renderWholeRoad(kPlanPictureSize);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  reportFileResult(saveFile(path, bytes.toStdString()), path);
+}
+
+QString RoadWindow::askSavePath(const QString& caption, const QString& suggestedSuffix,
+                                const QString& filter) {
+  const QString name =
+      (designName_.isEmpty() ? QStringLiteral("road") : designName_) + suggestedSuffix;
+  const QString path =
+      QFileDialog::getSaveFileName(this, caption, lastFolder() + QLatin1Char('/') + name, filter);
+  if (!path.isEmpty()) rememberFolderOf(path);
+  return path;
+}
+
+void RoadWindow::reportFileResult(const std::optional<QString>& failure, const QString& path) {
+  if (failure) {
+    QMessageBox::warning(this, QStringLiteral("无法写入"),
+                         *failure + QStringLiteral("\n原有文件未改动。"));
+    return;
+  }
+  statusBar()->showMessage(QStringLiteral("已写入 %1").arg(QDir::toNativeSeparators(path)), 8000);
+}
+
+}  // namespace curvestake::roadui

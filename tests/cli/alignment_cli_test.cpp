@@ -1,0 +1,368 @@
+// The `alignment` command run as a process, on a design table of three JDs: JD1 turns left
+// with unequal transitions, JD2 right without transitions, JD3 left with unequal ones.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "alignment/alignment.h"
+#include "alignment_files/design_file.h"
+#include "alignment_files/landxml.h"
+#include "json_reader.h"
+
+using namespace curvestake;
+using json_test::readJson;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = CLI_TEST_DATA;
+const std::string kRoad = kData + "/road.csv";
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A fresh folder for the files one test writes.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "alignment-cli-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+  }
+  ~Scratch() { fs::remove_all(folder_); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  std::string operator/(const std::string& name) const { return (folder_ / name).string(); }
+  std::size_t fileCount() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
+  }
+
+ private:
+  fs::path folder_;
+};
+
+CliRun runAlignment(const std::string& args) {
+  Scratch scratch;
+  const std::string errFile = scratch / "stderr";
+  const std::string command =
+      std::string(CURVESTAKE_CLI_PATH) + " alignment " + args + " 2>" + errFile;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  CliRun run;
+  std::array<char, 65536> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    run.out.append(buffer.data(), n);
+  }
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.err = readFile(errFile);
+  return run;
+}
+
+std::size_t lineCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+road::Alignment engineAlignment(double startChainage = 0) {
+  const auto input = road::readDesignFile(kRoad);
+  auto built = road::Alignment::build(input.value().table, startChainage);
+  return std::get<road::Alignment>(std::move(built));
+}
+
+}  // namespace
+
+TEST(AlignmentCommandLine, BadOptionsAndValuesExitTwoWithOneLineNamingThem) {
+  struct Case {
+    std::string args;
+    std::string named;  // the message names this
+  };
+  const Case cases[] = {
+      {kRoad + " --interval abc", "'--interval': 'abc'"},
+      {kRoad + " --interval 0", "'--interval': '0'"},
+      {kRoad + " --interval 1e999", "'--interval'"},
+      {kRoad + " --left-offset -2", "'--left-offset': '-2'"},
+      {kRoad + " --right-offset 5,0", "'--right-offset'"},
+      {kRoad + " --start-chainage K1+200", "'K1+200'"},
+      {kRoad + " --inverse '3000;5000'", "'3000;5000'"},
+      {kRoad + " --inverse 3000,", "'--inverse'"},
+      {kRoad + " --interval", "'--interval' needs a value"},
+      {kRoad + " --frobnicate", "'--frobnicate'"},
+      {kRoad + " other.csv", "'other.csv'"},
+      {"--json", "no design file"},
+      {kRoad + " --export stakes.xls", "'--export'"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = runAlignment(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_EQ(lineCount(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << c.args << "\n" << run.err;
+  }
+}
+
+TEST(AlignmentCommandLine, RefusedFilesExitOneNamingTheFileAndThePoint) {
+  struct Case {
+    std::string args;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {kData + "/missing.csv", {"missing.csv"}},
+      {kData + "/bad_number.csv", {"bad_number.csv", "JD2"}},
+      {kData + "/overlapping_tangents.csv", {"overlapping_tangents.csv", "JD2"}},
+      {kRoad + " --inverse-file " + kData + "/no_points.csv", {"no_points.csv"}},
+      {kRoad + " --inverse-file " + kData + "/bad_number.csv", {"bad_number.csv"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* format : {"", " --json"}) {
+      const CliRun run = runAlignment(c.args + format);
+      EXPECT_EQ(run.status, 1) << c.args;
+      EXPECT_EQ(run.out, "") << c.args;
+      EXPECT_GE(lineCount(run.err), 1u) << c.args;
+      EXPECT_LE(lineCount(run.err), 3u) << run.err;
+      for (const std::string& name : c.named) {
+        EXPECT_NE(run.err.find(name), std::string::npos) << c.args << "\n" << run.err;
+      }
+    }
+  }
+}
+
+TEST(AlignmentJson, HasExactlyTheAgreedKeys) {
+  const CliRun run = runAlignment(kRoad + " --json --inverse 3260.5,5120.25");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = readJson(run.out);
+  using Keys = std::vector<std::string>;
+  EXPECT_EQ(json.keys(), (Keys{"start_chainage", "end_chainage", "elements", "stakes", "inverse"}));
+  ASSERT_EQ(json["elements"].array().size(), 3u);
+  const Keys elementKeys = {"name", "turn",  "deflection",   "radius",   "ls_in",      "ls_out",
+                            "t_in", "t_out", "curve_length", "external", "difference", "points"};
+  for (const auto& element : json["elements"].array()) EXPECT_EQ(element.keys(), elementKeys);
+  EXPECT_EQ(json["elements"][0]["points"].keys(), (Keys{"ZH", "HY", "QZ", "YH", "HZ"}));
+  EXPECT_EQ(json["elements"][1]["points"].keys(), (Keys{"ZY", "QZ", "YZ"}));
+  EXPECT_EQ(json["elements"][0]["points"]["QZ"].keys(), (Keys{"chainage", "x", "y"}));
+  EXPECT_EQ(json["elements"][0]["turn"].text(), "left");
+  EXPECT_EQ(json["elements"][1]["turn"].text(), "right");
+  const Keys stakeKeys = {"name",   "chainage", "x",       "y",       "azimuth",
+                          "left_x", "left_y",   "right_x", "right_y", "element"};
+  for (const auto& stake : json["stakes"].array()) EXPECT_EQ(stake.keys(), stakeKeys);
+  EXPECT_EQ(json["inverse"][0].keys(), (Keys{"x", "y", "chainage", "offset", "status"}));
+}
+
+TEST(AlignmentJson, NumbersAreTheEnginesToTheLastBit) {
+  const CliRun run = runAlignment(kRoad +
+                                  " --json --start-chainage 1200.5 --interval 25 "
+                                  "--left-offset 7.5 --right-offset 12");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = readJson(run.out);
+  const road::Alignment alignment = engineAlignment(1200.5);
+  const auto stakes = road::stakeOut(alignment, {25, 7.5, 12});
+
+  EXPECT_EQ(json["start_chainage"].number(), 1200.5);
+  EXPECT_EQ(json["end_chainage"].number(), alignment.endChainage());
+  for (std::size_t i = 0; i < alignment.curves().size(); ++i) {
+    const road::CurveElements& curve = alignment.curves()[i];
+    const auto& element = json["elements"][i];
+    EXPECT_EQ(element["name"].text(), curve.name);
+    EXPECT_EQ(element["deflection"].number(), curve.deflection);
+    EXPECT_EQ(element["t_in"].number(), curve.tIn);
+    EXPECT_EQ(element["t_out"].number(), curve.tOut);
+    EXPECT_EQ(element["ls_in"].number(), curve.lsIn);
+    EXPECT_EQ(element["ls_out"].number(), curve.lsOut);
+    EXPECT_EQ(element["curve_length"].number(), curve.curveLength);
+    EXPECT_EQ(element["external"].number(), curve.external);
+    EXPECT_EQ(element["difference"].number(), curve.difference);
+    for (const road::MainPoint& point : curve.mainPoints) {
+      EXPECT_EQ(element["points"][point.code]["chainage"].number(), point.chainage);
+      EXPECT_EQ(element["points"][point.code]["x"].number(), point.x);
+      EXPECT_EQ(element["points"][point.code]["y"].number(), point.y);
+    }
+  }
+  const auto& jsonStakes = json["stakes"].array();
+  ASSERT_EQ(jsonStakes.size(), stakes.size());
+  for (std::size_t i = 0; i < stakes.size(); ++i) {
+    const road::Stake& stake = stakes[i];
+    const auto& written = jsonStakes[i];
+    EXPECT_EQ(written["name"].text(), stake.name);
+    const double values[] = {stake.chainage, stake.x,     stake.y,      stake.azimuth,
+                             stake.leftX,    stake.leftY, stake.rightX, stake.rightY};
+    const char* keys[] = {"chainage", "x",      "y",       "azimuth",
+                          "left_x",   "left_y", "right_x", "right_y"};
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+      EXPECT_EQ(written[keys[k]].number(), values[k]) << stake.name << " " << keys[k];
+    }
+  }
+  // Shortest form: 25 m stakes from 1200.5 begin at the whole station 1225, written "1225".
+  EXPECT_EQ(jsonStakes[1]["chainage"].numberText, "1225");
+}
+
+// JD2 has no transitions, so its elements have closed forms in the table's own coordinates.
+TEST(AlignmentJson, CircularCurveWithoutTransitionsMatchesTheClosedForms) {
+  const CliRun run = runAlignment(kRoad + " --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto jd2 = readJson(run.out)["elements"][1];
+  const double in = std::atan2(5080.0 - 5310.0, 4010.0 - 3520.0);
+  const double out = std::atan2(5530.0 - 5080.0, 4420.0 - 4010.0);
+  const double alpha = out - in;  // right turn: the azimuth grows
+  const double r = 250;
+  EXPECT_NEAR(jd2["deflection"].number(), alpha, 1e-14);
+  EXPECT_NEAR(jd2["t_in"].number(), r * std::tan(alpha / 2), 1e-9);
+  EXPECT_NEAR(jd2["t_out"].number(), r * std::tan(alpha / 2), 1e-9);
+  EXPECT_NEAR(jd2["curve_length"].number(), r * alpha, 1e-9);
+  EXPECT_NEAR(jd2["external"].number(), r * (1 / std::cos(alpha / 2) - 1), 1e-9);
+  const auto& zy = jd2["points"]["ZY"];
+  const double tangent = r * std::tan(alpha / 2);
+  EXPECT_NEAR(zy["x"].number(), 4010.0 - tangent * std::cos(in), 1e-9);
+  EXPECT_NEAR(zy["y"].number(), 5080.0 - tangent * std::sin(in), 1e-9);
+}
+
+TEST(AlignmentInverse, AnswersTheCommandLinePointsFirstThenTheFilesRows) {
+  Scratch scratch;
+  const std::string points = scratch / "points.csv";
+  std::ofstream(points) << "name,x,y\nP1,3260.5,5120.25\nP2,2990,4995\nP3,4950,5610\n";
+  const CliRun good = runAlignment(kRoad + " --json --inverse-file " + points +
+                                   " --inverse 4100,5200 --inverse '3600.25, 5250'");
+  ASSERT_EQ(good.status, 0) << good.err;
+  const auto json = readJson(good.out);
+  const auto& inverse = json["inverse"].array();
+  const double asked[][2] = {
+      {4100, 5200}, {3600.25, 5250}, {3260.5, 5120.25}, {2990, 4995}, {4950, 5610}};
+  ASSERT_EQ(inverse.size(), std::size(asked));
+  const road::Alignment alignment = engineAlignment();
+  for (std::size_t i = 0; i < std::size(asked); ++i) {
+    EXPECT_EQ(inverse[i]["x"].number(), asked[i][0]);
+    EXPECT_EQ(inverse[i]["y"].number(), asked[i][1]);
+    const road::Location location = alignment.locate(asked[i][0], asked[i][1]);
+    EXPECT_EQ(inverse[i]["chainage"].number(), location.chainage);
+    EXPECT_EQ(inverse[i]["offset"].number(), location.offset);
+  }
+  EXPECT_EQ(inverse[0]["status"].text(), "on");
+  EXPECT_EQ(inverse[3]["status"].text(), "before");  // south-west of the start point
+  EXPECT_EQ(inverse[4]["status"].text(), "after");   // beyond the end point
+}
+
+TEST(AlignmentReport, TablesHaveAlignedColumns) {
+  const CliRun run = runAlignment(kRoad +
+                                  " --start-chainage 1000 --left-offset 10 --right-offset 10 "
+                                  "--inverse 3260.5,5120.25");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const road::Alignment alignment = engineAlignment(1000);
+  EXPECT_NE(run.out.find("Start K1+000.000"), std::string::npos) << run.out;
+  // Every line of a table is as wide as its heading line up to its last right-aligned column:
+  // find the X column's right edge in the stake heading and check each row ends a number there.
+  std::istringstream lines(run.out);
+  std::string line;
+  while (std::getline(lines, line) && line.rfind("Stakes (", 0) != 0) {
+  }
+  std::string heading;
+  std::getline(lines, heading);
+  const std::size_t xEnd = heading.find(" X ") + 2;  // the heading is ASCII
+  std::size_t rows = 0;
+  while (std::getline(lines, line) && !line.empty()) {
+    ++rows;
+    // Names are ASCII here ("K1+020", "ZH JD1"), so bytes are columns up to X.
+    ASSERT_GT(line.size(), xEnd) << line;
+    EXPECT_NE(line[xEnd - 1], ' ') << line;
+    EXPECT_EQ(line[xEnd], ' ') << line;
+  }
+  EXPECT_EQ(rows, road::stakeOut(alignment, {20, 10, 10}).size());
+  EXPECT_NE(run.out.find("ZH JD1"), std::string::npos);
+  EXPECT_NE(run.out.find("on the road"), std::string::npos);
+}
+
+TEST(AlignmentFiles, WritesTheStakeListTheLandXmlAndThePlan) {
+  Scratch scratch;
+  const std::string csv = scratch / "stakes.csv";
+  const std::string xml = scratch / "road.xml";
+  const std::string svg = scratch / "plan.svg";
+  const CliRun run = runAlignment(kRoad + " --left-offset 8 --right-offset 8 --csv " + csv +
+                                  " --landxml " + xml + " --svg " + svg);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(scratch.fileCount(), 3u);  // no temporary files left beside them
+
+  const std::string stakeList = readFile(csv);
+  EXPECT_EQ(stakeList.rfind("\xEF\xBB\xBF", 0), 0u);  // the BOM
+  EXPECT_NE(stakeList.find("K0+020L"), std::string::npos);
+
+  const auto landXml = road::readLandXml(readFile(xml));
+  ASSERT_TRUE(landXml.ok()) << landXml.error().message;
+  EXPECT_EQ(landXml.value().table.points.size(), 5u);
+
+  pugi::xml_document plan;
+  const std::string svgText = readFile(svg);
+  ASSERT_TRUE(plan.load_string(svgText.c_str())) << "the plan is not well-formed XML";
+  EXPECT_STREQ(plan.document_element().name(), "svg");
+  EXPECT_NE(svgText.find(">JD2<"), std::string::npos);
+  // North up, east to the right: the end point (4900 N, 5600 E) lies up and to the right of
+  // the start point (3000 N, 5000 E) on the tangent polygon, the one dashed line.
+  const pugi::xml_node tangents = plan.select_node("//polyline[@stroke-dasharray]").node();
+  std::istringstream points(tangents.attribute("points").value());
+  std::vector<std::pair<double, double>> corners;
+  for (std::string pair; points >> pair;) {
+    const std::size_t comma = pair.find(',');
+    corners.emplace_back(std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1)));
+  }
+  ASSERT_EQ(corners.size(), 5u);  // start, three JDs, end
+  EXPECT_GT(corners.back().first, corners.front().first);
+  EXPECT_LT(corners.back().second, corners.front().second);
+  EXPECT_GT(corners[1].first, corners[2].first);  // JD1 (5310 E) is east of JD2 (5080 E)
+}
+
+TEST(AlignmentFiles, AFailedWriteLeavesNoFileAndNothingOnStandardOutput) {
+  Scratch scratch;
+  fs::create_directory(scratch / "folder");
+  struct Case {
+    std::string option;
+    std::string target;
+  };
+  const Case cases[] = {
+      {"--svg", scratch / "missing-folder/plan.svg"},
+      {"--csv", scratch / "folder"},  // a folder is no file to replace
+      {"--landxml", scratch / "missing-folder/road.xml"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = runAlignment(kRoad + " --json " + c.option + " " + c.target);
+    EXPECT_EQ(run.status, 1) << c.option;
+    EXPECT_EQ(run.out, "") << c.option;
+    EXPECT_NE(run.err.find(c.target), std::string::npos) << run.err;
+    EXPECT_EQ(scratch.fileCount(), 1u) << c.option;  // only the folder
+    EXPECT_TRUE(fs::is_directory(scratch / "folder"));
+  }
+}
+
+TEST(AlignmentFiles, LandXmlGivesTheStartChainageUnlessTheCommandLineDoes) {
+  Scratch scratch;
+  const std::string xml = scratch / "road.xml";
+  ASSERT_EQ(runAlignment(kRoad + " --start-chainage 1000 --landxml " + xml).status, 0);
+  const double length = engineAlignment().endChainage();
+  struct Case {
+    std::string option;
+    double start;
+  };
+  for (const Case& c :
+       {Case{"", 1000}, Case{"--start-chainage 250.5", 250.5}, Case{"--start-chainage 0", 0}}) {
+    const CliRun run = runAlignment(xml + " --json " + c.option);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = readJson(run.out);
+    EXPECT_EQ(json["start_chainage"].number(), c.start) << c.option;
+    EXPECT_NEAR(json["end_chainage"].number(), c.start + length, 1e-6) << c.option;
+  }
+}
