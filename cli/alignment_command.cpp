@@ -135,26 +135,31 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   }
   const StakedRoad stakedRoad{*alignment, stakeOptions,      heights,
                               stakes,     staked.continuous, elevations};
-  std::vector<road::Location> locations;
   std::vector<PointAnswer> answers;
-  locations.reserve(points->size());
   answers.reserve(points->size());
   for (const road::MeasuredPoint& point : *points) {
     answers.push_back(placePoint(*alignment, heights, point));
-    locations.push_back(answers.back().location);
   }
 
   // Files before standard output, so that a failed file leaves nothing half-reported.
   const std::string roadName = std::filesystem::path(options.designFile).stem().string();
-  if (options.csvPath &&
-      !writeOutputFile(*options.csvPath, road::writeControllerCsv(stakes, stakeOptions))) {
-    return 1;
+  if (options.csvPath) {
+    const std::string csv = heights.profile
+                                ? road::writeControllerCsv(stakes, stakeOptions, elevations)
+                                : road::writeControllerCsv(stakes, stakeOptions);
+    if (!writeOutputFile(*options.csvPath, csv)) return 1;
   }
   if (options.landXmlPath) {
     road::LandXmlWriteOptions landXmlOptions;
     landXmlOptions.alignmentName = roadName;
-    if (!writeOutputFile(*options.landXmlPath,
-                         road::writeLandXml(*alignment, stakes, stakeOptions, landXmlOptions))) {
+    road::LandXmlHeights landXmlHeights;
+    if (heights.profile) {
+      landXmlHeights.profile = &*heights.profile;
+      landXmlHeights.elevations = elevations;
+    }
+    if (!writeOutputFile(
+            *options.landXmlPath,
+            road::writeLandXml(*alignment, stakes, stakeOptions, landXmlOptions, landXmlHeights))) {
       return 1;
     }
   }
@@ -171,8 +176,7 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   if (options.json) {
     writeAlignmentJson(stakedRoad, *points, answers, writeOut);
   } else {
-    writeAlignmentReport(options.designFile, *alignment, stakeOptions, stakes, *points, locations,
-                         writeOut);
+    writeAlignmentReport(options.designFile, stakedRoad, *points, answers, writeOut);
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

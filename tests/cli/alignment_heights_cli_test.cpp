@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <pugixml.hpp>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "alignment_files/chain_breaks_csv.h"
 #include "alignment_files/design_file.h"
 #include "alignment_files/profile_csv.h"
+#include "alignment_files/profile_landxml.h"
 #include "cli_run.h"
 #include "json_reader.h"
 #include "profile/cross_slope.h"
@@ -215,6 +217,44 @@ TEST(AlignmentHeights, WithoutAProfileTheHeightsAreNull) {
   }
   EXPECT_EQ(json["stakes"][3]["distance"].number(), json["stakes"][3]["chainage"].number());
   EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(json["inverse"][0]["z_design"].value));
+}
+
+TEST(AlignmentHeights, TheStakeListLandXmlAndReportCarryTheHeights) {
+  Scratch scratch;
+  const std::string csv = scratch / "stakes.csv";
+  const std::string xml = scratch / "road.xml";
+  const std::string args = kHeights + " --interval 100 --csv " + csv + " --landxml " + xml;
+  ASSERT_EQ(runAlignment(args).status, 0);
+  const EngineRoad engine = engineRoad();
+
+  const std::string stakeList = readFile(csv);
+  EXPECT_NE(stakeList.find("name,x,y,z,code\r\n"), std::string::npos);
+  EXPECT_NE(stakeList.find("K0+300C,3257.6841,5153.6194,105.4375,\r\n"), std::string::npos);
+  EXPECT_NE(stakeList.find("K0+300R,3251.5393,5163.9267,105.7975,\r\n"), std::string::npos);
+
+  const std::string landXml = readFile(xml);
+  const auto profile = road::readProfileLandXml(landXml);
+  ASSERT_TRUE(profile.ok()) << profile.error().message;
+  const auto& points = profile.value().table.points;
+  ASSERT_EQ(points.size(), engine.profile.points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    EXPECT_EQ(points[i].chainage, engine.profile.points[i].chainage);
+    EXPECT_EQ(points[i].elevation, engine.profile.points[i].elevation);
+  }
+  EXPECT_EQ(points[1].length, engine.profile.curves[0].length);
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(landXml.c_str()));
+  const pugi::xml_node point = document.select_node("//CgPoint[@name='K0+300L']").node();
+  const std::string pointText = point.text().get();
+  EXPECT_EQ(pointText.substr(pointText.rfind(' ') + 1), "105.2875");  // 105.4375 − 2 % of 7.5 m
+
+  const CliRun report = runAlignment(kRoad + " --profile " + kProfile + " --chain-breaks " +
+                                     kBreaks + " --inverse 3257.6841,5153.6194,105");
+  ASSERT_EQ(report.status, 0) << report.err;
+  for (const char* text : {"End K2+165.694", "Chain breaks", "K0+600.000  K0+580.000  long",
+                           "PVI1  K0+300.000", "convex", "cut +, fill -", "-0.438"}) {
+    EXPECT_NE(report.out.find(text), std::string::npos) << text << "\n" << report.out;
+  }
 }
 
 TEST(AlignmentHeights, RefusalsExitOneNamingTheFileAndThePoint) {
