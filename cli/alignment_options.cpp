@@ -26,7 +26,6 @@ Stakes
   --interval V         whole stakes every V m of chainage          (default 20)
   --left-offset A      left side stake A m left of the centre line (default 0)
   --right-offset B     right side stake B m right of it            (default 0)
-
   --at CHAINAGE        one more stake at that chainage (1250.5 or K1+250.5); repeatable. In a
                        long chain, where a chainage names two points, K2+500:back or
                        K2+500:ahead picks one (default ahead)
@@ -36,8 +35,8 @@ Heights and broken chainages
                        or LandXML <ProfAlign>; stakes gain the design elevation z of the centre
                        line and left_z, right_z of the side stakes
   --chain-breaks C     chain breaks, CSV or .xls (back,ahead): stakes, main points, --at and
-                       the answers of --inverse are in the broken stationing, the geometry and
-                       `distance` run on from the start without breaks
+                       the answers of --inverse are in the broken stationing; the geometry and
+                       the stakes' distance run on from the start without breaks
   --cross-slope-left S   cross slope of the left side, % (default 0)
   --cross-slope-right S  cross slope of the right side, % (default 0)
   --cross-slopes T     a CSV table chainage,left,right (%), linear between its rows; in place

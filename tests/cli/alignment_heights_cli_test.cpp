@@ -194,9 +194,12 @@ TEST(AlignmentHeights, InverseWithAHeightGivesCutOrFill) {
   };
   const double design = (*stake)["z"].number();
   const double right = (*stake)["right_z"].number();
-  const CliRun run =
-      runAlignment(kHeights + " --inverse " + point("x", "y", design + 0.25) + " --inverse " +
-                   point("right_x", "right_y", right - 0.4) + " --inverse 3260.5,5120.25");
+  Scratch scratch;
+  const std::string file = scratch / "points.csv";
+  std::ofstream(file) << "name,x,y,z\nP1," << point("x", "y", design - 0.1) << "\n";
+  const CliRun run = runAlignment(kHeights + " --inverse " + point("x", "y", design + 0.25) +
+                                  " --inverse " + point("right_x", "right_y", right - 0.4) +
+                                  " --inverse 3260.5,5120.25 --inverse-file " + file);
   ASSERT_EQ(run.status, 0) << run.err;
   const auto inverse = readJson(run.out)["inverse"];
   EXPECT_NEAR(inverse[0]["chainage"].number(), 300, 1e-5);
@@ -204,6 +207,7 @@ TEST(AlignmentHeights, InverseWithAHeightGivesCutOrFill) {
   EXPECT_NEAR(inverse[1]["z_design"].number(), right, 1e-5);  // the right cross slope
   EXPECT_NEAR(inverse[1]["cut_fill"].number(), -0.4, 1e-5);
   EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(inverse[2]["cut_fill"].value));  // no Z
+  EXPECT_NEAR(inverse[3]["cut_fill"].number(), -0.1, 1e-5);  // the file's third column
 }
 
 TEST(AlignmentHeights, WithoutAProfileTheHeightsAreNull) {
