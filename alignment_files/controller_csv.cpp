@@ -1,5 +1,7 @@
 #include "alignment_files/controller_csv.h"
 
+#include <cmath>
+
 #include "alignment_files/cell_text.h"
 #include "alignment_files/csv_fields.h"
 #include "alignment_files/stake_points.h"
@@ -18,6 +20,31 @@ std::string writeControllerCsv(std::span<const Stake> stakes, const StakeOptions
     out += textField(point.name);
     out += ',' + fixedNumberText(point.x, kCoordinateDecimals);
     out += ',' + fixedNumberText(point.y, kCoordinateDecimals);
+    out += ',' + textField(point.code);
+    out += kRowEnd;
+  }
+  return out;
+}
+
+std::string writeControllerCsv(std::span<const Stake> stakes, const StakeOptions& options,
+                               std::span<const StakeElevations> elevations) {
+  std::string out(kUtf8Bom);
+  out += "name,x,y,z,code";
+  out += kRowEnd;
+  // stakePoints gives each stake its centre, then its left and right points when they exist.
+  const std::size_t pointsPerStake = 1 + (options.leftOffset != 0) + (options.rightOffset != 0);
+  const std::vector<StakePoint> points = stakePoints(stakes, options);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const StakePoint& point = points[i];
+    const StakeElevations& stake = elevations[i / pointsPerStake];
+    const double z = point.side == StakeSide::Left    ? stake.leftZ
+                     : point.side == StakeSide::Right ? stake.rightZ
+                                                      : stake.z;
+    out += textField(point.name);
+    out += ',' + fixedNumberText(point.x, kCoordinateDecimals);
+    out += ',' + fixedNumberText(point.y, kCoordinateDecimals);
+    out += ',';
+    if (std::isfinite(z)) out += fixedNumberText(z, kCoordinateDecimals);
     out += ',' + textField(point.code);
     out += kRowEnd;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "alignment/alignment.h"
+#include "alignment/stake_out.h"
 
 namespace curvestake::road {
 
@@ -13,5 +14,10 @@ namespace curvestake::road {
 // when they hold a comma, quote or line break. A text cell that a spreadsheet would take for a
 // formula (it starts with = + - @, a tab or a carriage return) gets a leading apostrophe.
 std::string writeControllerCsv(std::span<const Stake> stakes, const StakeOptions& options);
+
+// The same with each point's design elevation (m, 4 decimals) after y: "name,x,y,z,code".
+// `elevations` runs parallel to `stakes`; an elevation that is not finite leaves its cell empty.
+std::string writeControllerCsv(std::span<const Stake> stakes, const StakeOptions& options,
+                               std::span<const StakeElevations> elevations);
 
 }  // namespace curvestake::road

@@ -6,7 +6,9 @@
 
 #include "alignment/alignment.h"
 #include "alignment/design_table.h"
+#include "alignment/stake_out.h"
 #include "alignment_files/read_result.h"
+#include "profile/vertical_profile.h"
 
 // LandXML 1.2 (http://www.landxml.org/schema/LandXML-1.2): the horizontal geometry of an
 // <Alignment> as <CoordGeom> of <Line>, <Spiral spiType="clothoid"> and <Curve>. Points are
@@ -47,5 +49,21 @@ struct LandXmlWriteOptions {
 // the same double, so readLandXml gives the same alignment back.
 std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
                          const StakeOptions& stakeOptions, const LandXmlWriteOptions& options = {});
+
+// What heights add to the document.
+struct LandXmlHeights {
+  // Written as <Profile><ProfAlign> after the CoordGeom: the start <PVI>, a <ParaCurve
+  // length="L"> at each PVI with a curve (a <PVI> at one without), the end <PVI>, each
+  // "station elevation" in the alignment's own continuous stations, as its staStart is;
+  // readProfileLandXml reads it back. None when null.
+  const Profile* profile = nullptr;
+  // Parallel to the stakes: each CgPoint gets its design elevation as a third number
+  // ("northing easting elevation"); a point whose elevation is not finite keeps two.
+  std::span<const StakeElevations> elevations;
+};
+
+std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
+                         const StakeOptions& stakeOptions, const LandXmlWriteOptions& options,
+                         const LandXmlHeights& heights);
 
 }  // namespace curvestake::road

@@ -97,10 +97,36 @@ std::pair<std::string, std::string> nowUtc() {
   return {date, time};
 }
 
+void addProfile(pugi::xml_node road, const Profile& profile, const std::string& name) {
+  pugi::xml_node profAlign = road.append_child("Profile").append_child("ProfAlign");
+  profAlign.append_attribute("name").set_value(name.c_str());
+  const auto addSpot = [&](const char* element, const ProfilePoint& point) {
+    pugi::xml_node node = profAlign.append_child(element);
+    node.text().set(pointText(point.chainage, point.elevation).c_str());
+    return node;
+  };
+  addSpot("PVI", profile.points.front());
+  for (const VerticalCurve& curve : profile.curves) {
+    const ProfilePoint& point = profile.points[curve.row];
+    if (curve.shape == CurveShape::None) {
+      addSpot("PVI", point);
+    } else {
+      setNumber(addSpot("ParaCurve", point), "length", curve.length);
+    }
+  }
+  addSpot("PVI", profile.points.back());
+}
+
 }  // namespace
 
 std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
                          const StakeOptions& stakeOptions, const LandXmlWriteOptions& options) {
+  return writeLandXml(alignment, stakes, stakeOptions, options, LandXmlHeights{});
+}
+
+std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
+                         const StakeOptions& stakeOptions, const LandXmlWriteOptions& options,
+                         const LandXmlHeights& heights) {
   auto [date, time] = nowUtc();
   if (!options.date.empty()) date = options.date;
   if (!options.time.empty()) time = options.time;
@@ -127,14 +153,27 @@ std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stak
   setNumber(road, "staStart", alignment.startChainage());
   pugi::xml_node geometry = road.append_child("CoordGeom");
   for (const Element& element : alignment.elements()) addElement(geometry, alignment, element);
+  if (heights.profile) addProfile(road, *heights.profile, options.alignmentName);
 
   const std::vector<StakePoint> stakeList = stakePoints(stakes, stakeOptions);
   pugi::xml_node points = stakeList.empty() ? pugi::xml_node() : root.append_child("CgPoints");
-  for (const StakePoint& point : stakeList) {
+  // stakePoints gives each stake its centre, then its left and right points when they exist.
+  const std::size_t pointsPerStake =
+      1 + (stakeOptions.leftOffset != 0) + (stakeOptions.rightOffset != 0);
+  for (std::size_t i = 0; i < stakeList.size(); ++i) {
+    const StakePoint& point = stakeList[i];
     pugi::xml_node node = points.append_child("CgPoint");
     node.append_attribute("name").set_value(point.name.c_str());
     if (!point.code.empty()) node.append_attribute("code").set_value(point.code.c_str());
-    node.text().set(pointText(point.x, point.y).c_str());
+    std::string text = pointText(point.x, point.y);
+    if (!heights.elevations.empty()) {
+      const StakeElevations& stake = heights.elevations[i / pointsPerStake];
+      const double z = point.side == StakeSide::Left    ? stake.leftZ
+                       : point.side == StakeSide::Right ? stake.rightZ
+                                                        : stake.z;
+      if (std::isfinite(z)) text += " " + shortestNumberText(z);
+    }
+    node.text().set(text.c_str());
   }
 
   std::ostringstream out;

@@ -10,11 +10,13 @@
 #include <utility>
 
 #include "alignment/alignment.h"
+#include "alignment/stake_out.h"
 #include "alignment_files/controller_csv.h"
 #include "alignment_files/design_file.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
 #include "alignment_files/points_csv.h"
+#include "cli/alignment_heights.h"
 #include "cli/alignment_json.h"
 #include "cli/alignment_options.h"
 #include "cli/alignment_report.h"
@@ -104,25 +106,60 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   const std::optional<std::vector<road::MeasuredPoint>> points = loadInversePoints(options);
   if (!points) return 1;
 
+  auto loaded = loadRoadHeights(options, *alignment);
+  if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
+    complain(refusal->subject, refusal->message);
+    return 1;
+  }
+  const RoadHeights& heights = std::get<RoadHeights>(loaded);
+  for (const std::string& note : heights.notes)
+    std::fprintf(stderr, "%s: %s\n", kProgram, note.c_str());
+  if (const std::optional<Refusal> refusal = profileCoverageRefusal(options, heights, *alignment)) {
+    complain(refusal->subject, refusal->message);
+    return 1;
+  }
+  const auto extra = atStakes(options, heights, *alignment);
+  if (const auto* refusal = std::get_if<Refusal>(&extra)) {
+    complain(refusal->subject, refusal->message);
+    return 1;
+  }
+
   const road::StakeOptions stakeOptions{options.interval, options.leftOffset, options.rightOffset};
-  const std::vector<road::Stake> stakes = road::stakeOut(*alignment, stakeOptions);
-  std::vector<road::Location> locations;
-  locations.reserve(points->size());
+  const road::StationedStakes staked = road::stakeOut(
+      *alignment, stakeOptions, heights.stationing, std::get<std::vector<road::ExtraStake>>(extra));
+  const std::vector<road::Stake>& stakes = staked.stakes;
+  std::vector<road::StakeElevations> elevations;
+  elevations.reserve(stakes.size());
+  for (const double continuous : staked.continuous) {
+    elevations.push_back(stakeHeights(heights, stakeOptions, continuous));
+  }
+  const StakedRoad stakedRoad{*alignment, stakeOptions,      heights,
+                              stakes,     staked.continuous, elevations};
+  std::vector<PointAnswer> answers;
+  answers.reserve(points->size());
   for (const road::MeasuredPoint& point : *points) {
-    locations.push_back(alignment->locate(point.x, point.y));
+    answers.push_back(placePoint(*alignment, heights, point));
   }
 
   // Files before standard output, so that a failed file leaves nothing half-reported.
   const std::string roadName = std::filesystem::path(options.designFile).stem().string();
-  if (options.csvPath &&
-      !writeOutputFile(*options.csvPath, road::writeControllerCsv(stakes, stakeOptions))) {
-    return 1;
+  if (options.csvPath) {
+    const std::string csv = heights.profile
+                                ? road::writeControllerCsv(stakes, stakeOptions, elevations)
+                                : road::writeControllerCsv(stakes, stakeOptions);
+    if (!writeOutputFile(*options.csvPath, csv)) return 1;
   }
   if (options.landXmlPath) {
     road::LandXmlWriteOptions landXmlOptions;
     landXmlOptions.alignmentName = roadName;
-    if (!writeOutputFile(*options.landXmlPath,
-                         road::writeLandXml(*alignment, stakes, stakeOptions, landXmlOptions))) {
+    road::LandXmlHeights landXmlHeights;
+    if (heights.profile) {
+      landXmlHeights.profile = &*heights.profile;
+      landXmlHeights.elevations = elevations;
+    }
+    if (!writeOutputFile(
+            *options.landXmlPath,
+            road::writeLandXml(*alignment, stakes, stakeOptions, landXmlOptions, landXmlHeights))) {
       return 1;
     }
   }
@@ -137,10 +174,9 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   // The place of --export, when the stake workbook learns whole roads.
 
   if (options.json) {
-    writeAlignmentJson(*alignment, stakes, *points, locations, writeOut);
+    writeAlignmentJson(stakedRoad, *points, answers, writeOut);
   } else {
-    writeAlignmentReport(options.designFile, *alignment, stakeOptions, stakes, *points, locations,
-                         writeOut);
+    writeAlignmentReport(options.designFile, stakedRoad, *points, answers, writeOut);
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "alignment/chainage_text.h"
 #include "cli/alignment_names.h"
 #include "cli/alignment_text.h"
 
@@ -44,7 +45,8 @@ class JsonObject {
   bool first_ = true;
 };
 
-void appendElement(std::string& out, const road::CurveElements& curve) {
+void appendElement(std::string& out, const road::CurveElements& curve,
+                   const road::Stationing& stationing) {
   JsonObject object(out);
   object.text("name", curve.name);
   object.text("turn", turnName(curve.turn));
@@ -60,14 +62,13 @@ void appendElement(std::string& out, const road::CurveElements& curve) {
   JsonObject points(object.key("points"));
   for (const road::MainPoint& point : curve.mainPoints) {
     JsonObject coordinates(points.key(point.code));
-    coordinates.number("chainage", point.chainage);
+    coordinates.number("chainage", road::stationAt(stationing, point.chainage).chainage);
     coordinates.number("x", point.x);
     coordinates.number("y", point.y);
   }
 }
 
-void appendStake(std::string& out, const road::Stake& stake) {
-  JsonObject object(out);
+void appendStakeKeys(JsonObject& object, const road::Stake& stake) {
   object.text("name", stake.name);
   object.number("chainage", stake.chainage);
   object.number("x", stake.x);
@@ -80,6 +81,51 @@ void appendStake(std::string& out, const road::Stake& stake) {
   object.text("element", elementKindName(stake.element));
 }
 
+void appendStake(std::string& out, const road::Stake& stake) {
+  JsonObject object(out);
+  appendStakeKeys(object, stake);
+}
+
+void appendHeights(JsonObject& object, const road::StakeElevations& heights, double distance) {
+  object.number("z", heights.z);
+  object.number("left_z", heights.leftZ);
+  object.number("right_z", heights.rightZ);
+  object.number("distance", distance);
+}
+
+void appendSpot(JsonObject& parent, std::string_view name, const road::ProfileSpot& spot,
+                const road::Stationing& stationing) {
+  JsonObject object(parent.key(name));
+  object.number("chainage", road::stationAt(stationing, spot.chainage).chainage);
+  object.number("elevation", spot.elevation);
+}
+
+void appendCurve(std::string& out, const road::VerticalCurve& curve,
+                 const road::Stationing& stationing) {
+  JsonObject object(out);
+  object.number("chainage", road::stationAt(stationing, curve.pvi.chainage).chainage);
+  object.number("elevation", curve.pvi.elevation);
+  object.number("grade_in", curve.gradeIn);
+  object.number("grade_out", curve.gradeOut);
+  object.number("omega", curve.omega);
+  object.number("radius", curve.radius);
+  object.number("length", curve.length);
+  object.number("tangent", curve.tangent);
+  object.number("external", curve.external);
+  if (curve.shape == road::CurveShape::None) {
+    object.key("shape") += "null";
+  } else {
+    object.text("shape", curve.shape == road::CurveShape::Convex ? "convex" : "concave");
+  }
+  appendSpot(object, "start", curve.start, stationing);
+  appendSpot(object, "end", curve.end, stationing);
+  if (curve.extreme) {
+    appendSpot(object, "extreme", *curve.extreme, stationing);
+  } else {
+    object.key("extreme") += "null";
+  }
+}
+
 void appendInverse(std::string& out, const road::MeasuredPoint& point,
                    const road::Location& location) {
   JsonObject object(out);
@@ -88,6 +134,17 @@ void appendInverse(std::string& out, const road::MeasuredPoint& point,
   object.number("chainage", location.chainage);
   object.number("offset", location.offset);
   object.text("status", locateStatusName(location.status));
+}
+
+void appendAnswer(std::string& out, const road::MeasuredPoint& point, const PointAnswer& answer) {
+  JsonObject object(out);
+  object.number("x", point.x);
+  object.number("y", point.y);
+  object.number("chainage", answer.chainage);
+  object.number("offset", answer.location.offset);
+  object.text("status", locateStatusName(answer.location.status));
+  object.number("z_design", answer.designZ);
+  object.number("cut_fill", answer.cutFill);
 }
 
 // Writes `count` items as a JSON array's body, flushing the text to `write` as it grows.
@@ -107,9 +164,58 @@ void appendArray(std::string& out, std::size_t count, AppendItem appendItem, con
 
 }  // namespace
 
+void writeAlignmentJson(const StakedRoad& staked, std::span<const road::MeasuredPoint> points,
+                        std::span<const PointAnswer> answers, const Writer& write) {
+  const road::Stationing& stationing = staked.heights.stationing;
+  const double start = staked.alignment.startChainage();
+  std::string out;
+  {
+    JsonObject object(out);
+    object.number("start_chainage", start);
+    object.number("end_chainage",
+                  road::stationAt(stationing, staked.alignment.endChainage()).chainage);
+    const auto& curves = staked.alignment.curves();
+    appendArray(
+        object.key("elements"), curves.size(),
+        [&](std::size_t i) { appendElement(out, curves[i], stationing); }, write);
+    appendArray(
+        object.key("stakes"), staked.stakes.size(),
+        [&](std::size_t i) {
+          JsonObject stake(out);
+          appendStakeKeys(stake, staked.stakes[i]);
+          appendHeights(stake, staked.stakeHeights[i], staked.continuous[i] - start);
+        },
+        write);
+    appendArray(
+        object.key("inverse"), answers.size(),
+        [&](std::size_t i) { appendAnswer(out, points[i], answers[i]); }, write);
+    if (staked.heights.profile) {
+      const auto& vertical = staked.heights.profile->curves;
+      appendArray(
+          object.key("profile"), vertical.size(),
+          [&](std::size_t i) { appendCurve(out, vertical[i], stationing); }, write);
+    } else {
+      object.key("profile") += "null";
+    }
+    appendArray(
+        object.key("chain_breaks"), stationing.breaks.size(),
+        [&](std::size_t i) {
+          const road::PlacedBreak& b = stationing.breaks[i];
+          JsonObject item(out);
+          item.number("back", b.back);
+          item.number("ahead", b.ahead);
+          item.number("distance", b.continuous - start);
+        },
+        write);
+  }
+  out += '\n';
+  write(out);
+}
+
 void writeAlignmentJson(const road::Alignment& alignment, std::span<const road::Stake> stakes,
                         std::span<const road::MeasuredPoint> points,
                         std::span<const road::Location> locations, const Writer& write) {
+  const road::Stationing noBreaks{alignment.startChainage(), {}};
   std::string out;
   {
     JsonObject road(out);
@@ -117,8 +223,8 @@ void writeAlignmentJson(const road::Alignment& alignment, std::span<const road::
     road.number("end_chainage", alignment.endChainage());
     const auto& curves = alignment.curves();
     appendArray(
-        road.key("elements"), curves.size(), [&](std::size_t i) { appendElement(out, curves[i]); },
-        write);
+        road.key("elements"), curves.size(),
+        [&](std::size_t i) { appendElement(out, curves[i], noBreaks); }, write);
     appendArray(
         road.key("stakes"), stakes.size(), [&](std::size_t i) { appendStake(out, stakes[i]); },
         write);

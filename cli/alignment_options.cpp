@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "alignment_files/chainage_cell.h"
+
 namespace curvestake::cli {
 
 const char* const kAlignmentHelpText =
@@ -24,11 +26,30 @@ Stakes
   --interval V         whole stakes every V m of chainage          (default 20)
   --left-offset A      left side stake A m left of the centre line (default 0)
   --right-offset B     right side stake B m right of it            (default 0)
+  --at CHAINAGE        one more stake at that chainage (1250.5 or K1+250.5); repeatable. In a
+                       long chain, where a chainage names two points, K2+500:back or
+                       K2+500:ahead picks one (default ahead)
+
+Heights and broken chainages
+  --profile P          the vertical profile: CSV/.txt (chainage,elevation,radius,length), .xls
+                       or LandXML <ProfAlign>; stakes gain the design elevation z of the centre
+                       line and left_z, right_z of the side stakes
+  --chain-breaks C     chain breaks, CSV or .xls (back,ahead): stakes, main points, --at and
+                       the answers of --inverse are in the broken stationing; the geometry and
+                       the stakes' distance run on from the start without breaks
+  --cross-slope-left S   cross slope of the left side, % (default 0)
+  --cross-slope-right S  cross slope of the right side, % (default 0)
+  --cross-slopes T     a CSV table chainage,left,right (%), linear between its rows; in place
+                       of the two above
+  Cross slopes are NEGATIVE falling AWAY from the centre line on either side: a crowned road
+  is -2 on both sides; a side stake d m out lies S/100 * d above the centre line.
 
 Points on the road
-  --inverse X,Y        chainage and offset of the point X (northing), Y (easting); repeatable
-  --inverse-file F     the same for every row of the CSV file F (x,y or name,x,y), after the
-                       --inverse points
+  --inverse X,Y[,Z]    chainage and offset of the point X (northing), Y (easting); with a
+                       height Z and a profile also the design elevation there and the cut (+)
+                       or fill (-), Z minus design; repeatable
+  --inverse-file F     the same for every row of the CSV file F (x,y[,z] or name,x,y[,z]),
+                       after the --inverse points
 
 Output
   --json               one JSON object on standard output in place of the report
@@ -86,15 +107,53 @@ std::string trimmedBlanks(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// "X,Y", also with blanks after the comma as people type a coordinate pair ("3000, 5000").
+// "X,Y" or "X,Y,Z", also with blanks after the commas as people type coordinates
+// ("3000, 5000").
 std::string setInversePoint(AlignmentOptions& o, const std::string& v) {
-  const std::size_t comma = v.find(',');
-  if (comma == std::string::npos) return "is not X,Y";
-  const std::optional<double> x = parseNumber(trimmedBlanks(std::string_view(v).substr(0, comma)));
-  const std::optional<double> y = parseNumber(trimmedBlanks(std::string_view(v).substr(comma + 1)));
-  if (!x || !y) return "is not X,Y";
-  o.inversePoints.push_back({.name = {}, .x = *x, .y = *y, .z = {}});
+  std::vector<std::optional<double>> numbers;
+  std::string_view rest = v;
+  for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos;) {
+    numbers.push_back(parseNumber(trimmedBlanks(rest.substr(0, comma))));
+    rest.remove_prefix(comma + 1);
+  }
+  numbers.push_back(parseNumber(trimmedBlanks(rest)));
+  if (numbers.size() < 2 || numbers.size() > 3) return "is not X,Y or X,Y,Z";
+  for (const std::optional<double>& number : numbers) {
+    if (!number) return "is not X,Y or X,Y,Z";
+  }
+  o.inversePoints.push_back({.name = {},
+                             .x = *numbers[0],
+                             .y = *numbers[1],
+                             .z = numbers.size() == 3 ? numbers[2] : std::nullopt});
   return {};
+}
+
+// "1250.5", "K1+250.5", either with ":back" or ":ahead".
+std::string setAtChainage(AlignmentOptions& o, const std::string& v) {
+  std::string_view chainage = v;
+  road::ChainSide side = road::ChainSide::Ahead;
+  if (const std::size_t colon = chainage.rfind(':'); colon != std::string_view::npos) {
+    const std::string_view sideName = chainage.substr(colon + 1);
+    if (sideName == "back") {
+      side = road::ChainSide::Back;
+    } else if (sideName != "ahead") {
+      return "names no side (back or ahead)";
+    }
+    chainage = chainage.substr(0, colon);
+  }
+  const road::CellNumber number = road::parseChainageCell(chainage);
+  if (number.status != road::NumberStatus::Number) return "is not a chainage";
+  o.atChainages.push_back({v, number.value, side});
+  return {};
+}
+
+Setter percent(double AlignmentOptions::*field) {
+  return [field](AlignmentOptions& o, const std::string& v) -> std::string {
+    const std::optional<double> value = parseNumber(v);
+    if (!value) return "is not a number (per cent, without '%')";
+    o.*field = *value;
+    return {};
+  };
 }
 
 // The interval's floor: stakes closer than the 0.5 mm the engine merges would lose their
@@ -116,6 +175,12 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
       {"--right-offset", number(&AlignmentOptions::rightOffset, 0, "must not be negative")},
       {"--inverse", setInversePoint},
       {"--inverse-file", path(&AlignmentOptions::inverseFile)},
+      {"--at", setAtChainage},
+      {"--profile", path(&AlignmentOptions::profileFile)},
+      {"--chain-breaks", path(&AlignmentOptions::chainBreaksFile)},
+      {"--cross-slopes", path(&AlignmentOptions::crossSlopesFile)},
+      {"--cross-slope-left", percent(&AlignmentOptions::crossSlopeLeft)},
+      {"--cross-slope-right", percent(&AlignmentOptions::crossSlopeRight)},
       {"--csv", path(&AlignmentOptions::csvPath)},
       {"--landxml", path(&AlignmentOptions::landXmlPath)},
       {"--svg", path(&AlignmentOptions::svgPath)},

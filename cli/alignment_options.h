@@ -4,11 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "alignment/chain_breaks.h"
 #include "alignment_files/points_csv.h"
 
 // The command line of `curvestake-cli alignment`: the road's design file, the stake layout,
 // the points to place on the road and the outputs.
 namespace curvestake::cli {
+
+// One --at: a stake at a chainage of the road's broken stationing.
+struct AtChainage {
+  std::string text;                               // as typed, for refusals
+  double chainage;                                // m, broken
+  road::ChainSide side = road::ChainSide::Ahead;  // inside a long chain; ignored elsewhere
+};
 
 struct AlignmentOptions {
   std::string designFile;               // .csv/.txt, .xls, .xml/.landxml
@@ -16,8 +24,14 @@ struct AlignmentOptions {
   double interval = 20;                 // m between whole stakes, > 0
   double leftOffset = 0;                // m from the centre line to the left stake, >= 0
   double rightOffset = 0;               // m from the centre line to the right stake, >= 0
-  std::vector<road::MeasuredPoint> inversePoints;  // --inverse X,Y in the order given
+  std::vector<road::MeasuredPoint> inversePoints;  // --inverse X,Y[,Z] in the order given
   std::optional<std::string> inverseFile;          // answered after inversePoints
+  std::optional<std::string> profileFile;          // the vertical profile
+  std::optional<std::string> chainBreaksFile;      // the chain breaks (back,ahead)
+  double crossSlopeLeft = 0;                       // %, negative falling away from the centre line
+  double crossSlopeRight = 0;                      // %, negative falling away from the centre line
+  std::optional<std::string> crossSlopesFile;      // chainage,left,right; wins over the two above
+  std::vector<AtChainage> atChainages;             // --at, in the order given
   bool json = false;
   bool help = false;
   std::optional<std::string> csvPath;

@@ -1,6 +1,9 @@
 #include "cli/alignment_report.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,14 @@ namespace {
 
 constexpr int kLengthDecimals = 3;      // element lengths to the millimetre, as design tables
 constexpr int kCoordinateDecimals = 4;  // stake coordinates to 0.1 mm, as the calculator
+constexpr int kElevationDecimals = 3;   // heights are set out to the millimetre
+constexpr int kGradeDecimals = 4;       // grades in per cent, as profile tables print them
+constexpr double kPercent = 100;
+
+// A height cell: empty where there is none (off the profile).
+std::string heightText(double elevation) {
+  return std::isfinite(elevation) ? fixedText(elevation, kElevationDecimals) : std::string();
+}
 
 // Each main point has its column; a curve without transitions puts ZY and YZ where ZH and HZ
 // stand and leaves HY and YH empty.
@@ -26,13 +37,14 @@ constexpr std::array<std::array<std::string_view, 2>, 5> kMainPointColumns = {{
 }};
 
 void writeSummary(std::string_view designFile, const road::Alignment& alignment,
-                  const road::StakeOptions& stakeOptions, const Writer& write) {
+                  const road::Stationing& stationing, const road::StakeOptions& stakeOptions,
+                  const Writer& write) {
   std::string out = "Road ";
   out += designFile;
   out += "\nStart ";
   out += road::chainageText(alignment.startChainage());
   out += "  End ";
-  out += road::chainageText(alignment.endChainage());
+  out += road::chainageText(road::stationAt(stationing, alignment.endChainage()).chainage);
   out += "  Length ";
   appendFixed(out, alignment.endChainage() - alignment.startChainage(), kLengthDecimals);
   out += "\nStakes every ";
@@ -45,7 +57,8 @@ void writeSummary(std::string_view designFile, const road::Alignment& alignment,
   write(out);
 }
 
-void writeElements(const road::Alignment& alignment, const Writer& write) {
+void writeElements(const road::Alignment& alignment, const road::Stationing& stationing,
+                   const Writer& write) {
   const auto& curves = alignment.curves();
   write("\nElements\n");
   const std::vector<TableColumn> columns = {
@@ -71,7 +84,8 @@ void writeElements(const road::Alignment& alignment, const Writer& write) {
         for (const road::MainPoint& point : curve.mainPoints) {
           for (std::size_t k = 0; k < kMainPointColumns.size(); ++k) {
             if (point.code == kMainPointColumns[k][0] || point.code == kMainPointColumns[k][1]) {
-              cells[11 + k] = road::chainageText(point.chainage);
+              cells[11 + k] =
+                  road::chainageText(road::stationAt(stationing, point.chainage).chainage);
             }
           }
         }
@@ -79,16 +93,20 @@ void writeElements(const road::Alignment& alignment, const Writer& write) {
       write);
 }
 
-void writeStakes(std::span<const road::Stake> stakes, const Writer& write) {
+void writeStakes(const StakedRoad& road, bool withHeights, const Writer& write) {
+  const std::span<const road::Stake> stakes = road.stakes;
   std::string title = "\nStakes (";
   title += std::to_string(stakes.size());
   title += ")\n";
   write(title);
-  const std::vector<TableColumn> columns = {
+  std::vector<TableColumn> columns = {
       {"name", true},     {"chainage", false}, {"X", false},      {"Y", false},
       {"azimuth", false}, {"left X", false},   {"left Y", false}, {"right X", false},
       {"right Y", false}, {"element", true},
   };
+  if (withHeights) {
+    columns.insert(columns.end() - 1, {{"z", false}, {"left z", false}, {"right z", false}});
+  }
   writeTable(
       columns, stakes.size(),
       [&](std::size_t row, std::vector<std::string>& cells) {
@@ -102,49 +120,150 @@ void writeStakes(std::span<const road::Stake> stakes, const Writer& write) {
         cells[6] = fixedText(stake.leftY, kCoordinateDecimals);
         cells[7] = fixedText(stake.rightX, kCoordinateDecimals);
         cells[8] = fixedText(stake.rightY, kCoordinateDecimals);
-        cells[9] = elementKindName(stake.element);
+        if (withHeights) {
+          const road::StakeElevations& heights = road.stakeHeights[row];
+          cells[9] = heightText(heights.z);
+          cells[10] = heightText(heights.leftZ);
+          cells[11] = heightText(heights.rightZ);
+        }
+        cells.back() = elementKindName(stake.element);
       },
       write);
 }
 
-void writeInverse(std::span<const road::MeasuredPoint> points,
-                  std::span<const road::Location> locations, const Writer& write) {
-  std::string title = "\nPoints on the road (";
-  title += std::to_string(locations.size());
-  title += "; offset + right, - left)\n";
-  write(title);
+std::string percentText(double grade) { return fixedText(grade * kPercent, kGradeDecimals); }
+
+void writeProfile(const road::Profile& profile, const road::Stationing& stationing,
+                  const Writer& write) {
+  write("\nProfile (grades in %; convex 凸, concave 凹)\n");
   const std::vector<TableColumn> columns = {
+      {"PVI", true},        {"chainage", false}, {"elevation", false}, {"i1", false},
+      {"i2", false},        {"ω", false},        {"shape", true},      {"R", false},
+      {"L", false},         {"T", false},        {"E", false},         {"start", false},
+      {"start z", false},   {"end", false},      {"end z", false},     {"extreme", false},
+      {"extreme z", false},
+  };
+  const auto chainage = [&](double continuous) {
+    return road::chainageText(road::stationAt(stationing, continuous).chainage);
+  };
+  writeTable(
+      columns, profile.curves.size(),
+      [&](std::size_t row, std::vector<std::string>& cells) {
+        const road::VerticalCurve& curve = profile.curves[row];
+        cells[0] = curve.name;
+        cells[1] = chainage(curve.pvi.chainage);
+        cells[2] = heightText(curve.pvi.elevation);
+        cells[3] = percentText(curve.gradeIn);
+        cells[4] = percentText(curve.gradeOut);
+        cells[5] = percentText(curve.omega);
+        cells[6] = curve.shape == road::CurveShape::Convex    ? "convex"
+                   : curve.shape == road::CurveShape::Concave ? "concave"
+                                                              : "no curve";
+        cells[7] = fixedText(curve.radius, kLengthDecimals);
+        cells[8] = fixedText(curve.length, kLengthDecimals);
+        cells[9] = fixedText(curve.tangent, kLengthDecimals);
+        cells[10] = fixedText(curve.external, kLengthDecimals);
+        cells[11] = chainage(curve.start.chainage);
+        cells[12] = heightText(curve.start.elevation);
+        cells[13] = chainage(curve.end.chainage);
+        cells[14] = heightText(curve.end.elevation);
+        cells[15] = curve.extreme ? chainage(curve.extreme->chainage) : std::string();
+        cells[16] = curve.extreme ? heightText(curve.extreme->elevation) : std::string();
+      },
+      write);
+}
+
+void writeChainBreaks(const road::Stationing& stationing, const Writer& write) {
+  write("\nChain breaks\n");
+  const std::vector<TableColumn> columns = {
+      {"back", false}, {"ahead", false}, {"chain", true}, {"length", false}, {"distance", false},
+  };
+  writeTable(
+      columns, stationing.breaks.size(),
+      [&](std::size_t row, std::vector<std::string>& cells) {
+        const road::PlacedBreak& b = stationing.breaks[row];
+        cells[0] = road::chainageText(b.back);
+        cells[1] = road::chainageText(b.ahead);
+        cells[2] = b.back > b.ahead ? "long" : "short";
+        cells[3] = fixedText(std::fabs(b.back - b.ahead), kLengthDecimals);
+        cells[4] = fixedText(b.continuous - stationing.startChainage, kLengthDecimals);
+      },
+      write);
+}
+
+void writeInverse(std::span<const road::MeasuredPoint> points, std::span<const PointAnswer> answers,
+                  bool withHeights, const Writer& write) {
+  std::string title = "\nPoints on the road (";
+  title += std::to_string(answers.size());
+  title +=
+      withHeights ? "; offset + right, - left; cut +, fill -)\n" : "; offset + right, - left)\n";
+  write(title);
+  std::vector<TableColumn> columns = {
       {"point", true},     {"X", false},      {"Y", false},
       {"chainage", false}, {"offset", false}, {"where", true},
   };
+  if (withHeights) {
+    columns.insert(columns.end() - 1, {{"Z", false}, {"design Z", false}, {"cut/fill", false}});
+  }
   writeTable(
-      columns, locations.size(),
+      columns, answers.size(),
       [&](std::size_t row, std::vector<std::string>& cells) {
         const road::MeasuredPoint& point = points[row];
-        const road::Location& location = locations[row];
+        const PointAnswer& answer = answers[row];
+        const road::Location& location = answer.location;
         cells[0] = point.name.empty() ? std::to_string(row + 1) : point.name;
         cells[1] = fixedText(point.x, kCoordinateDecimals);
         cells[2] = fixedText(point.y, kCoordinateDecimals);
-        cells[3] = road::chainageText(location.chainage, kCoordinateDecimals);
+        cells[3] = road::chainageText(answer.chainage, kCoordinateDecimals);
         cells[4] = fixedText(location.offset, kCoordinateDecimals);
-        cells[5] = location.status == road::LocateStatus::Before  ? "before the start"
-                   : location.status == road::LocateStatus::After ? "past the end"
-                                                                  : "on the road";
+        if (withHeights) {
+          cells[5] = point.z ? heightText(*point.z) : std::string();
+          cells[6] = heightText(answer.designZ);
+          cells[7] = heightText(answer.cutFill);
+        }
+        cells.back() = location.status == road::LocateStatus::Before  ? "before the start"
+                       : location.status == road::LocateStatus::After ? "past the end"
+                                                                      : "on the road";
       },
       write);
 }
 
 }  // namespace
 
+void writeAlignmentReport(std::string_view designFile, const StakedRoad& road,
+                          std::span<const road::MeasuredPoint> points,
+                          std::span<const PointAnswer> answers, const Writer& write) {
+  const road::Stationing& stationing = road.heights.stationing;
+  writeSummary(designFile, road.alignment, stationing, road.stakeOptions, write);
+  writeElements(road.alignment, stationing, write);
+  if (!stationing.breaks.empty()) writeChainBreaks(stationing, write);
+  if (road.heights.profile) writeProfile(*road.heights.profile, stationing, write);
+  writeStakes(road, road.heights.profile.has_value(), write);
+  const bool anyHeight = std::any_of(points.begin(), points.end(),
+                                     [](const road::MeasuredPoint& p) { return p.z.has_value(); });
+  if (!answers.empty()) {
+    writeInverse(points, answers, anyHeight && road.heights.profile.has_value(), write);
+  }
+}
+
 void writeAlignmentReport(std::string_view designFile, const road::Alignment& alignment,
                           const road::StakeOptions& stakeOptions,
                           std::span<const road::Stake> stakes,
                           std::span<const road::MeasuredPoint> points,
                           std::span<const road::Location> locations, const Writer& write) {
-  writeSummary(designFile, alignment, stakeOptions, write);
-  writeElements(alignment, write);
-  writeStakes(stakes, write);
-  if (!locations.empty()) writeInverse(points, locations, write);
+  RoadHeights heights;
+  heights.stationing.startChainage = alignment.startChainage();
+  std::vector<double> continuous;
+  continuous.reserve(stakes.size());
+  for (const road::Stake& stake : stakes) continuous.push_back(stake.chainage);
+  const StakedRoad road{alignment, stakeOptions, heights, stakes, continuous, {}};
+  std::vector<PointAnswer> answers;
+  answers.reserve(locations.size());
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  for (const road::Location& location : locations) {
+    answers.push_back({location, location.chainage, kNone, kNone});
+  }
+  writeAlignmentReport(designFile, road, points, answers, write);
 }
 
 }  // namespace curvestake::cli

@@ -5,6 +5,7 @@
 
 #include "alignment/alignment.h"
 #include "alignment_files/points_csv.h"
+#include "cli/alignment_heights.h"
 #include "cli/alignment_table.h"
 
 namespace curvestake::cli {
@@ -18,5 +19,13 @@ void writeAlignmentReport(std::string_view designFile, const road::Alignment& al
                           std::span<const road::Stake> stakes,
                           std::span<const road::MeasuredPoint> points,
                           std::span<const road::Location> locations, const Writer& write);
+
+// The same with heights and broken chainages: every chainage in the broken stationing; the
+// stake table gains z, left z and right z (to the millimetre) with a profile; a table of the
+// PVIs and one of the chain breaks when there are any; the points' table gains Z, design Z
+// and cut (+) / fill (−) when a point has a height and there is a profile.
+void writeAlignmentReport(std::string_view designFile, const StakedRoad& road,
+                          std::span<const road::MeasuredPoint> points,
+                          std::span<const PointAnswer> answers, const Writer& write);
 
 }  // namespace curvestake::cli

@@ -1,15 +1,8 @@
 // The `alignment` command run as a process, on a design table of three JDs: JD1 turns left
 // with unequal transitions, JD2 right without transitions, JD3 left with unequal ones.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <pugixml.hpp>
 #include <sstream>
@@ -20,68 +13,17 @@
 #include "alignment/alignment.h"
 #include "alignment_files/design_file.h"
 #include "alignment_files/landxml.h"
+#include "cli_run.h"
 #include "json_reader.h"
 
 using namespace curvestake;
 using json_test::readJson;
+using namespace cli_test;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const std::string kData = CLI_TEST_DATA;
 const std::string kRoad = kData + "/road.csv";
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A fresh folder for the files one test writes.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "alignment-cli-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-  }
-  ~Scratch() { fs::remove_all(folder_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  std::string operator/(const std::string& name) const { return (folder_ / name).string(); }
-  std::size_t fileCount() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
-  }
-
- private:
-  fs::path folder_;
-};
-
-CliRun runAlignment(const std::string& args) {
-  Scratch scratch;
-  const std::string errFile = scratch / "stderr";
-  const std::string command =
-      std::string(CURVESTAKE_CLI_PATH) + " alignment " + args + " 2>" + errFile;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  CliRun run;
-  std::array<char, 65536> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    run.out.append(buffer.data(), n);
-  }
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.err = readFile(errFile);
-  return run;
-}
-
-std::size_t lineCount(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
 
 road::Alignment engineAlignment(double startChainage = 0) {
   const auto input = road::readDesignFile(kRoad);
@@ -151,7 +93,8 @@ TEST(AlignmentJson, HasExactlyTheAgreedKeys) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto json = readJson(run.out);
   using Keys = std::vector<std::string>;
-  EXPECT_EQ(json.keys(), (Keys{"start_chainage", "end_chainage", "elements", "stakes", "inverse"}));
+  EXPECT_EQ(json.keys(), (Keys{"start_chainage", "end_chainage", "elements", "stakes", "inverse",
+                               "profile", "chain_breaks"}));
   ASSERT_EQ(json["elements"].array().size(), 3u);
   const Keys elementKeys = {"name", "turn",  "deflection",   "radius",   "ls_in",      "ls_out",
                             "t_in", "t_out", "curve_length", "external", "difference", "points"};
@@ -161,10 +104,11 @@ TEST(AlignmentJson, HasExactlyTheAgreedKeys) {
   EXPECT_EQ(json["elements"][0]["points"]["QZ"].keys(), (Keys{"chainage", "x", "y"}));
   EXPECT_EQ(json["elements"][0]["turn"].text(), "left");
   EXPECT_EQ(json["elements"][1]["turn"].text(), "right");
-  const Keys stakeKeys = {"name",   "chainage", "x",       "y",       "azimuth",
-                          "left_x", "left_y",   "right_x", "right_y", "element"};
+  const Keys stakeKeys = {"name",    "chainage", "x",       "y", "azimuth", "left_x",  "left_y",
+                          "right_x", "right_y",  "element", "z", "left_z",  "right_z", "distance"};
   for (const auto& stake : json["stakes"].array()) EXPECT_EQ(stake.keys(), stakeKeys);
-  EXPECT_EQ(json["inverse"][0].keys(), (Keys{"x", "y", "chainage", "offset", "status"}));
+  EXPECT_EQ(json["inverse"][0].keys(),
+            (Keys{"x", "y", "chainage", "offset", "status", "z_design", "cut_fill"}));
 }
 
 TEST(AlignmentJson, NumbersAreTheEnginesToTheLastBit) {
