@@ -15,6 +15,7 @@
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
 #include "alignment_files/points_csv.h"
+#include "cli/alignment_export.h"
 #include "cli/alignment_json.h"
 #include "cli/alignment_options.h"
 #include "cli/alignment_report.h"
@@ -134,7 +135,6 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
       return 1;
     }
   }
-  // The place of --export, when the stake workbook learns whole roads.
 
   if (options.json) {
     writeAlignmentJson(*alignment, stakes, *points, locations, writeOut);
@@ -142,7 +142,14 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
     writeAlignmentReport(options.designFile, *alignment, stakeOptions, stakes, *points, locations,
                          writeOut);
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  if (std::fflush(stdout) != 0) return 1;
+  // The workbook comes after the results, as the calculator's export does: a failed export
+  // leaves them written.
+  if (options.exportPath && !exportAlignmentStakes(*options.exportPath, options.designFile,
+                                                   *alignment, stakeOptions, stakes)) {
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace curvestake::cli
