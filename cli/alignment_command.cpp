@@ -16,6 +16,7 @@
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
 #include "alignment_files/points_csv.h"
+#include "cli/alignment_export.h"
 #include "cli/alignment_heights.h"
 #include "cli/alignment_json.h"
 #include "cli/alignment_options.h"
@@ -171,14 +172,20 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
       return 1;
     }
   }
-  // The place of --export, when the stake workbook learns whole roads.
 
   if (options.json) {
     writeAlignmentJson(stakedRoad, *points, answers, writeOut);
   } else {
     writeAlignmentReport(options.designFile, stakedRoad, *points, answers, writeOut);
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  if (std::fflush(stdout) != 0) return 1;
+  // The workbook comes after the results, as the calculator's export does: a failed export
+  // leaves them written.
+  if (options.exportPath && !exportAlignmentStakes(*options.exportPath, options.designFile,
+                                                   *alignment, stakeOptions, stakes)) {
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace curvestake::cli

@@ -56,13 +56,15 @@ Output
   --csv OUT            the stakes as a controller's point file (UTF-8 with BOM)
   --landxml OUT        the alignment and its stakes as LandXML 1.2
   --svg OUT            a plan of the road
+  --export XLS         append the stakes to the stake workbook XLS, one dated block on each of
+                       its straight, transition and circular sheets (created when missing)
   --help               show this help
 
 Numbers are plain decimals ("1250.37", "-3", "1e3"). Offsets are positive to the right of the
 direction of increasing chainage. Output files are replaced whole or not at all.
 
-Exit status: 0 on success, 1 when the file or the alignment is refused or an output file cannot
-be written, 2 for a bad command line.
+Exit status: 0 on success, 1 when the file or the alignment is refused or an output file or the
+export cannot be written, 2 for a bad command line.
 )";
 
 std::optional<double> parseNumber(const std::string& text) {
@@ -184,6 +186,7 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
       {"--csv", path(&AlignmentOptions::csvPath)},
       {"--landxml", path(&AlignmentOptions::landXmlPath)},
       {"--svg", path(&AlignmentOptions::svgPath)},
+      {"--export", path(&AlignmentOptions::exportPath)},
   };
   return options;
 }
@@ -200,11 +203,6 @@ AlignmentParseResult parseAlignmentOptions(const std::vector<std::string>& args)
       options.json = true;
     } else if (arg == "--help") {
       options.help = true;
-    } else if (arg == "--export") {
-      // The stake workbook export of a whole road is not built yet; refusing keeps scripts
-      // from believing their stakes were written.
-      result.error = "option '--export' is not available for alignments yet";
-      return result;
     } else if (const auto opt = valueOptions().find(arg); opt != valueOptions().end()) {
       if (i + 1 >= args.size()) {
         result.error = "option '" + arg + "' needs a value";

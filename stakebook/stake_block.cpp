@@ -84,7 +84,9 @@ void writeBlock(xls::Workbook& book, const StakeBlock& block, ExportPlacement& p
   const std::int32_t rows = block.rowCount >= 1 ? block.rowCount : 0;
   const std::int64_t lastRow = std::int64_t{b} + block.headingRowOffset + rows;
   if (lastRow > xls::kLastRow) {
-    throw ExportRefused{u"这一组数据需写到第 " + fromUtf8(std::to_string(lastRow)) +
+    // Named, since one export may write blocks on several sheets.
+    throw ExportRefused{u"工作表“" + std::u16string(block.sheet) + u"”的这一组数据需写到第 " +
+                        fromUtf8(std::to_string(lastRow)) +
                         u" 行，超出了工作表的最后一行（第 65536 行）。"};
   }
 
@@ -134,21 +136,40 @@ ExportTimestamp currentExportTimestamp() {
   return {fromUtf8(date), fromUtf8(time)};
 }
 
-ExportResult appendStakeBlock(const std::filesystem::path& path, const StakeBlock& block) {
-  ExportResult result;
-  ExportPlacement placement;
+StakeBlocksResult appendStakeBlocks(const std::filesystem::path& path,
+                                    std::span<const StakeBlock> blocks) {
+  StakeBlocksResult result;
+  // The block being written when the workbook refuses: its sheet is the one a reason names.
+  const StakeBlock* current = nullptr;
   try {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
       throw ExportRefused{u"找不到该工作簿文件。"};
     }
-    xls::updateWorkbook(path, [&](xls::Workbook& book) { writeBlock(book, block, placement); });
-    result.placement = placement;
+    if (blocks.empty()) return result;
+    std::vector<ExportPlacement> placements(blocks.size());
+    xls::updateWorkbook(path, [&](xls::Workbook& book) {
+      for (std::size_t i = 0; i < blocks.size(); ++i) {
+        current = &blocks[i];
+        writeBlock(book, blocks[i], placements[i]);
+      }
+      current = nullptr;
+    });
+    result.placements = std::move(placements);
   } catch (const ExportRefused& refused) {
     result.failure = ExportFailure{path, refused.reason};
   } catch (const xls::WorkbookError& error) {
-    result.failure = ExportFailure{path, reasonFor(error, block.sheet)};
+    result.failure =
+        ExportFailure{path, reasonFor(error, current ? current->sheet : std::u16string_view())};
   }
+  return result;
+}
+
+ExportResult appendStakeBlock(const std::filesystem::path& path, const StakeBlock& block) {
+  StakeBlocksResult appended = appendStakeBlocks(path, std::span(&block, 1));
+  ExportResult result;
+  if (!appended.placements.empty()) result.placement = appended.placements.front();
+  result.failure = std::move(appended.failure);
   return result;
 }
 

@@ -68,9 +68,19 @@ struct ExportResult {
   std::optional<ExportFailure> failure;      // set on failure
 };
 
-// Appends the block to its sheet of the workbook at `path`, under a lock and with an atomic
-// save. Nothing is written unless the whole block can be. The block goes below the row the
-// sheet's next-row cell names, and the next block one untouched row below it.
+struct StakeBlocksResult {
+  std::vector<ExportPlacement> placements;  // one per block, in their order, on success
+  std::optional<ExportFailure> failure;     // set on failure
+};
+
+// Appends the blocks, in their order, each to its sheet of the workbook at `path`, under one
+// lock and with one atomic save: nothing is written unless every block can be. A block goes
+// below the row its sheet's next-row cell names, and the next block on that sheet one untouched
+// row below it. No blocks: the file is not opened.
+StakeBlocksResult appendStakeBlocks(const std::filesystem::path& path,
+                                    std::span<const StakeBlock> blocks);
+
+// appendStakeBlocks for one block.
 ExportResult appendStakeBlock(const std::filesystem::path& path, const StakeBlock& block);
 
 }  // namespace curvestake

@@ -51,7 +51,7 @@ TEST(AlignmentCommandLine, BadOptionsAndValuesExitTwoWithOneLineNamingThem) {
       {kRoad + " --frobnicate", "'--frobnicate'"},
       {kRoad + " other.csv", "'other.csv'"},
       {"--json", "no design file"},
-      {kRoad + " --export stakes.xls", "'--export'"},
+      {kRoad + " --export", "'--export' needs a value"},
   };
   for (const Case& c : cases) {
     const CliRun run = runAlignment(c.args);
