@@ -186,7 +186,8 @@ TEST(AlignmentHeights, AtAddsAStakeOnTheSideItNames) {
 TEST(AlignmentHeights, InverseWithAHeightGivesCutOrFill) {
   const CliRun stakes = runAlignment(kHeights + " --interval 100");
   ASSERT_EQ(stakes.status, 0) << stakes.err;
-  const auto* stake = stakeAt(readJson(stakes.out), "K0+300", 300);
+  const auto staked = readJson(stakes.out);
+  const auto* stake = stakeAt(staked, "K0+300", 300);
   ASSERT_NE(stake, nullptr);
   const auto point = [&](const char* x, const char* y, double z) {
     return std::to_string((*stake)[x].number()) + "," + std::to_string((*stake)[y].number()) + "," +
