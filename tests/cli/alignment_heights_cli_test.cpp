@@ -253,6 +253,16 @@ TEST(AlignmentHeights, TheStakeListLandXmlAndReportCarryTheHeights) {
   const std::string pointText = point.text().get();
   EXPECT_EQ(pointText.substr(pointText.rfind(' ') + 1), "105.2875");  // 105.4375 − 2 % of 7.5 m
 
+  // Read back without the breaks, its continuous stations give the same heights.
+  const CliRun again = runAlignment(kRoad + " --json --interval 10 --profile " + xml);
+  ASSERT_EQ(again.status, 0) << again.err;
+  const auto heights = readJson(again.out);
+  const auto* crest = stakeAt(heights, "K0+300", 300);
+  const auto* sag = stakeAt(heights, "K1+010", 1010);
+  ASSERT_TRUE(crest && sag);
+  EXPECT_NEAR((*crest)["z"].number(), 105.4375, 1e-9);
+  EXPECT_NEAR((*sag)["z"].number(), 99.1, 1e-9);
+
   const CliRun report = runAlignment(kRoad + " --profile " + kProfile + " --chain-breaks " +
                                      kBreaks + " --inverse 3257.6841,5153.6194,105");
   ASSERT_EQ(report.status, 0) << report.err;
