@@ -3,7 +3,9 @@
 #   a one-JD road staked every 5 m with both side stakes and JSON out (the baseline),
 #   a 60-JD road of about 90 km with the same options (goal: under 50 ms more),
 #   the same 90 km road placing 200 000 measured points from a file (goal: under 500 ms more
-#   than the road alone).
+#   than the road alone),
+#   the same 90 km road with a profile of 60 PVIs, 10 chain breaks and cross slopes (goal:
+#   still under 50 ms more than the one-JD road).
 # Usage: bench/alignment/alignment_cli_bench.sh [path/to/curvestake-cli] [runs]
 set -euo pipefail
 
@@ -74,8 +76,29 @@ end_chainage=$("$cli" alignment "$work/road_60jd.csv" --json --interval 1000 |
   grep -o '"end_chainage":[0-9.e+]*' | cut -d: -f2)
 stake_count=$("$cli" alignment "$work/road_60jd.csv" "${stakes[@]}" | grep -o '"element":"' | wc -l)
 
+# 10 chain breaks every 8 km of the broken stationing, long (20 m) and short (30 m) in turn,
+# and 60 PVIs evenly spaced from K0 to beyond the end, grades of −3 % to +3 %, R 10 000 m
+# (T at most 300 m), none inside a short chain.
+awk 'BEGIN {
+  print "back,ahead"
+  for (k = 1; k <= 10; k++) printf "%.3f,%.3f\n", k * 8000 + 0.5, k * 8000 + 0.5 + (k % 2 ? -20 : 30)
+}' > "$work/breaks.csv"
+awk -v end="$end_chainage" 'BEGIN {
+  srand(4321); print "chainage,elevation,radius"
+  last = end + 250; spacing = last / 61; z = 100
+  print "0," z ","
+  for (i = 1; i <= 60; i++) {
+    c = int(i * spacing); if (c % 8000 < 40) c += 50
+    z += (rand() * 0.06 - 0.03) * spacing
+    printf "%d,%.3f,10000\n", c, z
+  }
+  printf "%.3f,%.3f,\n", last, z + 0.01 * spacing
+}' > "$work/profile.csv"
+
 one=$(median_ms "$cli" alignment "$work/one_jd.csv" "${stakes[@]}")
 road=$(median_ms "$cli" alignment "$work/road_60jd.csv" "${stakes[@]}")
+heights=$(median_ms "$cli" alignment "$work/road_60jd.csv" "${stakes[@]}" --profile "$work/profile.csv" \
+  --chain-breaks "$work/breaks.csv" --cross-slope-left -2 --cross-slope-right -2)
 inverse=$(median_ms "$cli" alignment "$work/road_60jd.csv" "${stakes[@]}" --inverse-file "$work/points.csv")
 inverse_text=$(median_ms "$cli" alignment "$work/road_60jd.csv" --interval 5 --left-offset 10 --right-offset 10 --inverse-file "$work/points.csv")
 
@@ -94,5 +117,6 @@ km=$(awk -v m="$end_chainage" 'BEGIN { printf "%.1f", m / 1000 }')
 printf "%-52s %6s %6s   %6s %6s\n" "medians of $runs runs, milliseconds" wall cpu "+wall" "+cpu"
 report "one JD, stakes every 5 m, side stakes, JSON" "$one" ""
 report "60 JDs, $km km, $stake_count stakes, JSON" "$road" "$one" "  (goal < 50)"
+report "the same with 60 PVIs and 10 chain breaks, JSON" "$heights" "$one" "  (goal < 50)"
 report "the same and 200 000 points from a file, JSON" "$inverse" "$road" "  (goal < 500)"
 report "the same as the text report" "$inverse_text" "$road"

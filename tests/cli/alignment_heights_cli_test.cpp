@@ -186,8 +186,8 @@ TEST(AlignmentHeights, AtAddsAStakeOnTheSideItNames) {
 TEST(AlignmentHeights, InverseWithAHeightGivesCutOrFill) {
   const CliRun stakes = runAlignment(kHeights + " --interval 100");
   ASSERT_EQ(stakes.status, 0) << stakes.err;
-  const auto stakesJson = readJson(stakes.out);  // the stake points into it
-  const auto* stake = stakeAt(stakesJson, "K0+300", 300);
+  const auto staked = readJson(stakes.out);
+  const auto* stake = stakeAt(staked, "K0+300", 300);
   ASSERT_NE(stake, nullptr);
   const auto point = [&](const char* x, const char* y, double z) {
     return std::to_string((*stake)[x].number()) + "," + std::to_string((*stake)[y].number()) + "," +
@@ -252,6 +252,16 @@ TEST(AlignmentHeights, TheStakeListLandXmlAndReportCarryTheHeights) {
   const pugi::xml_node point = document.select_node("//CgPoint[@name='K0+300L']").node();
   const std::string pointText = point.text().get();
   EXPECT_EQ(pointText.substr(pointText.rfind(' ') + 1), "105.2875");  // 105.4375 − 2 % of 7.5 m
+
+  // Read back without the breaks, its continuous stations give the same heights.
+  const CliRun again = runAlignment(kRoad + " --json --interval 10 --profile " + xml);
+  ASSERT_EQ(again.status, 0) << again.err;
+  const auto heights = readJson(again.out);
+  const auto* crest = stakeAt(heights, "K0+300", 300);
+  const auto* sag = stakeAt(heights, "K1+010", 1010);
+  ASSERT_TRUE(crest && sag);
+  EXPECT_NEAR((*crest)["z"].number(), 105.4375, 1e-9);
+  EXPECT_NEAR((*sag)["z"].number(), 99.1, 1e-9);
 
   const CliRun report = runAlignment(kRoad + " --profile " + kProfile + " --chain-breaks " +
                                      kBreaks + " --inverse 3257.6841,5153.6194,105");
