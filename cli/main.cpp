@@ -17,6 +17,18 @@ namespace {
 
 void writeOut(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 
+// The results text in UTF-8, converted a piece at a time: the largest series is 4 MB of text,
+// which is never held a second time.
+void writeOutUtf8(std::u16string_view text) {
+  constexpr std::size_t kPieceUnits = 1 << 15;
+  std::string bytes;
+  curvestake::forEachPiece(text, kPieceUnits, [&](std::u16string_view piece) {
+    bytes.clear();
+    curvestake::appendUtf8(bytes, piece);
+    writeOut(bytes);
+  });
+}
+
 // Appends the computation to the workbook at `path`, creating the workbook first when it is
 // missing; the parameter cells take the window's captions and the option texts.
 bool exportResult(const std::string& path, const curvestake::cli::Options& options,
@@ -58,7 +70,7 @@ int main(int argc, char** argv) {
   if (options.json) {
     cli::writeResultJson(result, writeOut);
   } else {
-    writeOut(toUtf8(result.resultsText));
+    writeOutUtf8(result.resultsText);
   }
   if (std::fflush(stdout) != 0) return 1;
   // Export comes after the results, as in the window, and only for a whole-curve computation.

@@ -59,7 +59,7 @@ void writeTableRow(std::optional<StakeTable>& table, std::int32_t index,
                    std::optional<StakeFields> fields) {
   step([&] {
     if (!table || !fields) throw StepFailed{};  // no table: every write into it is skipped
-    table->setRow(index, std::move(*fields));
+    table->setRow(index, *fields);
   });
 }
 

@@ -37,6 +37,11 @@ void appendUtf16(std::u16string& out, char32_t cp) {
 std::string toUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size() * 3);
+  appendUtf8(out, text);
+  return out;
+}
+
+void appendUtf8(std::string& out, std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t u = text[i];
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
@@ -46,10 +51,9 @@ std::string toUtf8(std::u16string_view text) {
     } else if (u >= 0xD800 && u <= 0xDFFF) {
       appendUtf8(out, kReplacement);
     } else {
-      appendUtf8(out, u);
+      appendUtf8(out, char32_t{u});
     }
   }
-  return out;
 }
 
 std::u16string fromUtf8(std::string_view text) {

@@ -74,6 +74,25 @@ class SstWriter {
 
 }  // namespace
 
+SharedString SharedStrings::at(std::size_t index) const {
+  SharedString s{textAt(index), {}, {}, false, false};
+  const auto formatting =
+      std::lower_bound(formatting_.begin(), formatting_.end(), index,
+                       [](const Formatting& f, std::size_t entry) { return f.entry < entry; });
+  if (formatting != formatting_.end() && formatting->entry == index) {
+    s.runs = formatting->runs;
+    s.phonetic = formatting->phonetic;
+    s.rich = formatting->rich;
+    s.hasPhonetic = formatting->hasPhonetic;
+  }
+  return s;
+}
+
+void SharedStrings::append(std::u16string_view text) {
+  texts_ += text;
+  textEnds_.push_back(texts_.size());
+}
+
 SharedStrings SharedStrings::parse(const Record& sst) {
   ContinuedReader in(sst, kShortTable);
   SharedStrings table;
@@ -81,25 +100,26 @@ SharedStrings SharedStrings::parse(const Record& sst) {
   const std::uint32_t unique = in.u32();
   table.plainIndex_.reserve(std::min<std::uint32_t>(unique, 1u << 20));
   for (std::uint32_t i = 0; i < unique; ++i) {
-    SharedString s;
+    Formatting f;
+    f.entry = i;
     const std::size_t count = in.u16();
     const std::uint8_t flags = in.u8();
-    s.rich = (flags & 0x08) != 0;
-    s.hasPhonetic = (flags & 0x04) != 0;
-    const std::size_t runCount = s.rich ? in.u16() : 0;
-    const std::size_t phoneticSize = s.hasPhonetic ? in.u32() : 0;
-    s.text = in.characters(count, (flags & 0x01) != 0);
-    s.runs = in.bytes(runCount * 4);
-    s.phonetic = in.bytes(phoneticSize);
-    const bool plain = !s.rich && !s.hasPhonetic;
-    table.entries_.push_back(std::move(s));
-    if (plain) {
-      // A text the table holds twice keeps its first index.
-      const std::u16string_view text = table.entries_.back().text;
-      const auto hash = TextIndex::hashOf(text);
-      const auto textAt = [&table](std::uint32_t at) { return table.textAt(at); };
-      if (!table.plainIndex_.find(text, hash, textAt)) table.plainIndex_.insert(hash, i);
+    f.rich = (flags & 0x08) != 0;
+    f.hasPhonetic = (flags & 0x04) != 0;
+    const std::size_t runCount = f.rich ? in.u16() : 0;
+    const std::size_t phoneticSize = f.hasPhonetic ? in.u32() : 0;
+    table.append(in.characters(count, (flags & 0x01) != 0));
+    f.runs = in.bytes(runCount * 4);
+    f.phonetic = in.bytes(phoneticSize);
+    if (f.rich || f.hasPhonetic) {
+      table.formatting_.push_back(std::move(f));
+      continue;
     }
+    // A text the table holds twice keeps its first index.
+    const std::u16string_view text = table.textAt(i);
+    const auto hash = TextIndex::hashOf(text);
+    const auto textAt = [&table](std::uint32_t at) { return table.textAt(at); };
+    if (!table.plainIndex_.find(text, hash, textAt)) table.plainIndex_.insert(hash, i);
   }
   return table;
 }
@@ -110,18 +130,26 @@ std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
           plainIndex_.find(text, hash, [this](std::uint32_t at) { return textAt(at); })) {
     return *found;
   }
-  const auto index = static_cast<std::uint32_t>(entries_.size());
-  entries_.push_back(SharedString{std::u16string(text), {}, {}, false, false});
+  const auto index = static_cast<std::uint32_t>(size());
+  append(text);
   plainIndex_.insert(hash, index);
   return index;
 }
 
 Bytes SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition) const {
-  const std::size_t perBucket = std::max<std::size_t>(entries_.size() / 128 + 1, 8);
+  const std::size_t perBucket = std::max<std::size_t>(size() / 128 + 1, 8);
   SstWriter writer;
   putU32(writer.current(), totalReferences);
-  putU32(writer.current(), static_cast<std::uint32_t>(entries_.size()));
-  for (std::size_t i = 0; i < entries_.size(); ++i) writer.write(entries_[i], i % perBucket == 0);
+  putU32(writer.current(), static_cast<std::uint32_t>(size()));
+  auto formatting = formatting_.begin();
+  for (std::size_t i = 0; i < size(); ++i) {
+    SharedString s{textAt(i), {}, {}, false, false};
+    if (formatting != formatting_.end() && formatting->entry == i) {
+      s = at(i);
+      ++formatting;
+    }
+    writer.write(s, i % perBucket == 0);
+  }
 
   Bytes out;
   std::vector<std::size_t> partStart;

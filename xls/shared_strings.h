@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +13,10 @@
 // index a LABELSST record holds stays valid.
 namespace curvestake::xls::detail {
 
+// One entry as the table gives it out; the text is a view into the table, valid until the
+// table next changes.
 struct SharedString {
-  std::u16string text;
+  std::u16string_view text;
   Bytes runs;      // cRun × 4 bytes (character index, font index)
   Bytes phonetic;  // ExtRst, cbExtRst bytes
   bool rich = false;
@@ -27,8 +28,8 @@ class SharedStrings {
   // The SST record with its CONTINUE records.
   static SharedStrings parse(const Record& sst);
 
-  std::size_t size() const { return entries_.size(); }
-  const SharedString& at(std::size_t index) const { return entries_[index]; }
+  std::size_t size() const { return textEnds_.size(); }
+  SharedString at(std::size_t index) const;
   // The index of a plain entry holding exactly this text, appended when missing.
   std::uint32_t indexOf(std::u16string_view text);
 
@@ -37,9 +38,27 @@ class SharedStrings {
   Bytes encode(std::uint32_t totalReferences, std::size_t streamPosition) const;
 
  private:
-  std::deque<SharedString> entries_;
+  // The formatting of a rich or phonetic entry, kept byte for byte.
+  struct Formatting {
+    std::size_t entry = 0;
+    Bytes runs;
+    Bytes phonetic;
+    bool rich = false;
+    bool hasPhonetic = false;
+  };
+
+  std::u16string_view textAt(std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : textEnds_[index - 1];
+    return std::u16string_view(texts_).substr(begin, textEnds_[index] - begin);
+  }
+  void append(std::u16string_view text);
+
+  // Every entry's text back to back, and where each ends: a table of hundreds of thousands of
+  // stake texts takes two allocations instead of one per text.
+  std::u16string texts_;
+  std::vector<std::size_t> textEnds_;
+  std::vector<Formatting> formatting_;  // by entry, ascending; most tables have none
   TextIndex plainIndex_;  // plain entries only: a rich or phonetic one is not the same text
-  std::u16string_view textAt(std::uint32_t index) const { return entries_[index].text; }
 };
 
 }  // namespace curvestake::xls::detail

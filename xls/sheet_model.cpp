@@ -239,7 +239,7 @@ CellValue SheetModel::value(std::uint16_t row, std::uint16_t column,
       return decodeRk(getU32(d, 4 + 6 * (column - first) + 2));
     }
     case rid::kLabelSst:
-      return strings.at(labelsst::Isst::get(r)).text;
+      return std::u16string(strings.at(labelsst::Isst::get(r)).text);
     case rid::kLabel:
     case rid::kRString: {
       ByteReader in(d);

@@ -83,6 +83,15 @@ measure() {
   /usr/bin/time -f "%M" -o "$work/mem" bash -c 'largest=(--interval 0.0047936899); run_job "$0"' "$1" \
     >"$work/$1.out" 2>/dev/null
   end=$(date +%s.%N)
+  # A job that wrote nothing would look fast: LibreOffice exits 0 when a conversion fails.
+  local made
+  case "$1" in
+    export) made="$work/export.xls" ;;
+    libreoffice) made="$work/lo/cells.xls" ;;
+    writeexcel) made="$work/writeexcel.xls" ;;
+    *) made="$work/$1.out" ;;
+  esac
+  [ -s "$made" ] || { echo "$1 wrote nothing to $made" >&2; exit 1; }
   echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$work/mem")"
 }
 

@@ -1,15 +1,21 @@
 // A compute press for the longest stake series the engine produces, measured from the click to
-// the repainted window. Target: under 300 ms.
+// the repainted window. Targets: under 300 ms; with the export box ticked, under 0.5 s until the
+// results show and the workbook is saved.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
 
 #include "bench/largest_series.h"
+#include "stakebook/stake_workbook.h"
 #include "ui/form1.h"
+#include "ui/stake_workbook_link.h"
 
 namespace {
 
@@ -55,6 +61,42 @@ void BM_ComputePressWithTheLongestSeries(benchmark::State& state) {
   state.counters["next_tick_ms"] = static_cast<double>(waited.elapsed());
 }
 BENCHMARK(BM_ComputePressWithTheLongestSeries)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same press with the export box ticked: each press appends the whole table to a workbook
+// made just before it, outside the timing, as a first export of the day would.
+void BM_ComputePressWithTheLongestSeriesExported(benchmark::State& state) {
+  ensureApplication();
+  char folderName[] = "/tmp/ui-bench-XXXXXX";
+  if (::mkdtemp(folderName) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path folder = folderName;
+  const std::filesystem::path file = curvestake::stakeWorkbookPath(folder);
+  curvestake::ui::Form1 form;
+  bool failed = false;
+  curvestake::ui::linkStakeWorkbook(form, file,
+                                    [&failed](const curvestake::ExportFailure&) { failed = true; });
+  form.show();
+  form.findChild<QLineEdit*>(QStringLiteral("Text4"))
+      ->setText(QString::fromUtf16(kLargestSeriesInterval));
+  form.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
+  auto* compute = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+  QCoreApplication::processEvents();
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(file);
+    curvestake::prepareStakeWorkbook(file);
+    state.ResumeTiming();
+    compute->click();
+    QCoreApplication::processEvents();
+  }
+  if (failed) state.SkipWithError("the export failed");
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ComputePressWithTheLongestSeriesExported)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

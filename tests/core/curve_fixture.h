@@ -33,7 +33,7 @@ inline std::vector<std::u16string> linesOf(const std::u16string& text) {
 inline std::vector<std::u16string> trimmedFields(const curvestake::StakeTable& table, int row) {
   std::vector<std::u16string> out;
   for (int c = 1; c <= 9; ++c) {
-    std::u16string s = table.cell(row, c);
+    std::u16string s(table.cell(row, c));
     s.erase(s.find_last_not_of(u' ') + 1);
     out.push_back(s);
   }

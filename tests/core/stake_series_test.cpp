@@ -168,7 +168,7 @@ TEST(StakeRows, OverlongTextsPushTheRestOfTheRowRight) {
     f.zyX = u"123456789.0123";
     f.jdX = u"123456889.0123";
   });
-  const std::u16string& first = r.table->cell(1, 2);
+  const std::u16string_view first = r.table->cell(1, 2);
   EXPECT_GT(first.size(), 13u);
   EXPECT_NE(first.back(), u' ');  // no padding, nothing cut
 }

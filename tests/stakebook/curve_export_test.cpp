@@ -38,7 +38,7 @@ std::set<std::string> expectedBlock(const std::string& sheet, int b, const Curve
     for (int i = 1; i <= result.table->rowCount(); ++i) {
       for (int c = 1; c <= 9; ++c) {
         if (!result.table->cell(i, c).empty())
-          cells.insert(text(b + 7 + i, c, result.table->cell(i, c)));
+          cells.insert(text(b + 7 + i, c, std::u16string(result.table->cell(i, c))));
       }
     }
   }
