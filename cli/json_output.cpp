@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "cli/json_text.h"
 #include "core/utf.h"
 
 namespace curvestake::cli {
@@ -13,36 +14,7 @@ namespace {
 constexpr std::int32_t kMostRowsWrittenInFull = 65536;
 
 void appendJsonString(std::string& out, std::u16string_view text) {
-  out += '"';
-  for (char c : toUtf8(text)) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          static const char* hex = "0123456789abcdef";
-          out += "\\u00";
-          out += hex[(c >> 4) & 0xF];
-          out += hex[c & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
+  cli::appendJsonString(out, toUtf8(text));
 }
 
 }  // namespace
