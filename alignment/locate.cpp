@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "alignment/alignment.h"
+#include "alignment/plane_box.h"
 
 // The inverse: from a point to the chainage and offset of its nearest foot on the centre line.
 // The elements, already in chainage order and so in spatial runs, sit in a tree of bounding
@@ -25,26 +26,6 @@ constexpr int kBoxChords = 16;
 // Widening of every box (m) for the rounding of the coordinates it was computed from.
 constexpr double kBoxSlack = 1e-6;
 
-struct GrowingBox {
-  double minX = std::numeric_limits<double>::infinity();
-  double minY = std::numeric_limits<double>::infinity();
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = -std::numeric_limits<double>::infinity();
-
-  void add(double x, double y) {
-    minX = std::min(minX, x);
-    minY = std::min(minY, y);
-    maxX = std::max(maxX, x);
-    maxY = std::max(maxY, y);
-  }
-  void widen(double by) {
-    minX -= by;
-    minY -= by;
-    maxX += by;
-    maxY += by;
-  }
-};
-
 double largestCurvature(const Element& element) {
   if (const auto* arc = std::get_if<ArcElement>(&element.shape)) return 1 / arc->radius;
   if (const auto* spiral = std::get_if<SpiralElement>(&element.shape)) {
@@ -53,8 +34,8 @@ double largestCurvature(const Element& element) {
   return 0;
 }
 
-GrowingBox boxOf(const Element& element) {
-  GrowingBox box;
+PlaneBox boxOf(const Element& element) {
+  PlaneBox box;
   const double length = element.length();
   const int chords = element.kind() == ElementKind::Line ? 1 : kBoxChords;
   for (int i = 0; i <= chords; ++i) {
@@ -76,12 +57,12 @@ double squaredDistanceToBox(double x, double y, double minX, double minY, double
 }  // namespace
 
 void Alignment::buildIndex() {
-  std::vector<GrowingBox> boxes;
+  std::vector<PlaneBox> boxes;
   boxes.reserve(elements_.size());
   elementBoxes_.clear();
   for (const Element& element : elements_) {
     boxes.push_back(boxOf(element));
-    const GrowingBox& b = boxes.back();
+    const PlaneBox& b = boxes.back();
     elementBoxes_.push_back({b.minX, b.minY, b.maxX, b.maxY});
   }
   index_.clear();
@@ -89,7 +70,7 @@ void Alignment::buildIndex() {
   // Depth first, the root at 0; a node's children are added after it.
   auto addNode = [&](auto& self, std::size_t first, std::size_t last) -> std::size_t {
     const std::size_t node = index_.size();
-    GrowingBox box;
+    PlaneBox box;
     for (std::size_t i = first; i < last; ++i) {
       box.add(boxes[i].minX, boxes[i].minY);
       box.add(boxes[i].maxX, boxes[i].maxY);

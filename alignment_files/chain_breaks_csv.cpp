@@ -7,6 +7,7 @@
 #include "alignment_files/cell_text.h"
 #include "alignment_files/chainage_cell.h"
 #include "alignment_files/column_names.h"
+#include "alignment_files/table_columns.h"
 #include "alignment_files/text_decoding.h"
 
 namespace curvestake::road {
@@ -22,26 +23,12 @@ constexpr std::pair<Field, std::string_view> kSynonyms[] = {
     {Field::Equation, "断链"},
 };
 
-struct Columns {
-  std::optional<std::size_t> back, ahead, equation;  // 0-based
-};
+using Header = TableHeader<Field, 3>;
 
-std::string_view cellAt(const std::vector<std::string>& row, std::optional<std::size_t> column) {
-  if (!column || *column >= row.size()) return {};
-  return withoutFormulaGuard(row[*column]);
-}
-
-std::optional<Columns> headerColumns(const std::vector<std::string>& cells) {
-  Columns columns;
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const auto field = fieldOfHeader<Field>(cells[c], kSynonyms);
-    if (!field) continue;
-    auto& slot = *field == Field::Back    ? columns.back
-                 : *field == Field::Ahead ? columns.ahead
-                                          : columns.equation;
-    if (!slot) slot = c;
-  }
-  if ((columns.back && columns.ahead) || columns.equation) return columns;
+std::optional<Header> headerColumns(const std::vector<std::string>& cells, int row) {
+  Header header;
+  placeFirstColumns(cells, row, kSynonyms, header);
+  if ((header[Field::Back] && header[Field::Ahead]) || header[Field::Equation]) return header;
   return std::nullopt;
 }
 
@@ -50,9 +37,7 @@ bool isChainage(std::string_view cell) {
 }
 
 ReadError rowError(std::size_t row, std::size_t column, const std::string& what) {
-  return ReadError{"row " + std::to_string(row + 1) + ", column " +
-                       columnLetters(static_cast<int>(column) + 1) + ": " + what,
-                   static_cast<int>(row + 1), static_cast<int>(column + 1)};
+  return cellError(static_cast<int>(row), column, "", {}, what);
 }
 
 std::optional<double> chainageOf(std::string_view cell) {
@@ -69,17 +54,17 @@ ReadResult<std::vector<ChainBreak>> chainBreaksFromCells(const CellRows& rows) {
     if (!rows[r].empty()) first = r;
   if (!first) return ReadError{"the file holds no table", 0, 0};
 
-  Columns columns;
+  Header columns;
   std::size_t dataFrom = *first;
-  if (auto header = headerColumns(rows[*first])) {
+  if (auto header = headerColumns(rows[*first], static_cast<int>(*first))) {
     columns = *header;
     dataFrom = *first + 1;
   } else if (rows[*first].size() >= 2 && isChainage(rows[*first][0]) &&
              isChainage(rows[*first][1])) {
-    columns.back = 0;
-    columns.ahead = 1;
+    columns[Field::Back] = 0;
+    columns[Field::Ahead] = 1;
   } else if (rows[*first][0].find('=') != std::string::npos) {
-    columns.equation = 0;
+    columns[Field::Equation] = 0;
   } else {
     return ReadError{"row " + std::to_string(*first + 1) +
                          ": no header naming back and ahead columns (断链前桩号, 断链后桩号), "
@@ -91,32 +76,32 @@ ReadResult<std::vector<ChainBreak>> chainBreaksFromCells(const CellRows& rows) {
   for (std::size_t r = dataFrom; r < rows.size(); ++r) {
     const auto& cells = rows[r];
     if (cells.empty()) continue;
-    if (columns.back && columns.ahead) {
-      const auto back = chainageOf(cellAt(cells, columns.back));
+    if (columns[Field::Back] && columns[Field::Ahead]) {
+      const auto back = chainageOf(cellAt(cells, columns[Field::Back]));
       if (!back) {
-        return rowError(r, *columns.back,
-                        "\"" + std::string(cellAt(cells, columns.back)) +
-                            "\" is not a back chainage (1234.56 or K1+234.56)");
+        return rowError(r, *columns[Field::Back],
+                        quoted(cellAt(cells, columns[Field::Back])) +
+                            " is not a back chainage (1234.56 or K1+234.56)");
       }
-      const auto ahead = chainageOf(cellAt(cells, columns.ahead));
+      const auto ahead = chainageOf(cellAt(cells, columns[Field::Ahead]));
       if (!ahead) {
-        return rowError(r, *columns.ahead,
-                        "\"" + std::string(cellAt(cells, columns.ahead)) +
-                            "\" is not an ahead chainage (1234.56 or K1+234.56)");
+        return rowError(r, *columns[Field::Ahead],
+                        quoted(cellAt(cells, columns[Field::Ahead])) +
+                            " is not an ahead chainage (1234.56 or K1+234.56)");
       }
       breaks.push_back({*back, *ahead});
       continue;
     }
-    const std::string_view equation = cellAt(cells, columns.equation);
+    const std::string_view equation = cellAt(cells, columns[Field::Equation]);
     const std::size_t equals = equation.find('=');
     const auto back =
         equals == std::string_view::npos ? std::nullopt : chainageOf(equation.substr(0, equals));
     const auto ahead =
         equals == std::string_view::npos ? std::nullopt : chainageOf(equation.substr(equals + 1));
     if (!back || !ahead) {
-      return rowError(r, *columns.equation,
-                      "\"" + std::string(equation) +
-                          "\" is not an equation «back = ahead» such as K1+234.56 = K1+200");
+      return rowError(
+          r, *columns[Field::Equation],
+          quoted(equation) + " is not an equation «back = ahead» such as K1+234.56 = K1+200");
     }
     breaks.push_back({*back, *ahead});
   }

@@ -7,6 +7,7 @@
 #include "alignment_files/cell_text.h"
 #include "alignment_files/chainage_cell.h"
 #include "alignment_files/column_names.h"
+#include "alignment_files/table_columns.h"
 #include "alignment_files/text_decoding.h"
 
 namespace curvestake::road {
@@ -22,43 +23,23 @@ constexpr std::pair<Field, std::string_view> kSynonyms[] = {
     {Field::Right, "右幅横坡"},    {Field::Right, "右横坡"},      {Field::Right, "右"},
 };
 
-struct Columns {
-  std::optional<std::size_t> chainage, left, right;  // 0-based
-};
+using Header = TableHeader<Field, 3>;
 
-Columns headerColumns(const std::vector<std::string>& cells) {
-  Columns columns;
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const auto field = fieldOfHeader<Field>(cells[c], kSynonyms);
-    if (!field) continue;
-    auto& slot = *field == Field::Chainage ? columns.chainage
-                 : *field == Field::Left   ? columns.left
-                                           : columns.right;
-    if (!slot) slot = c;
-  }
-  return columns;
-}
-
-std::string_view cellAt(const std::vector<std::string>& row, std::size_t column) {
-  return column < row.size() ? withoutFormulaGuard(row[column]) : std::string_view{};
-}
-
-ReadError cellError(std::size_t row, std::size_t column, std::string_view text, const char* what) {
-  return ReadError{"row " + std::to_string(row + 1) + ", column " +
-                       columnLetters(static_cast<int>(column) + 1) + ": \"" + std::string(text) +
-                       "\" is not " + what,
-                   static_cast<int>(row + 1), static_cast<int>(column + 1)};
+ReadError unreadableCell(std::size_t row, std::size_t column, std::string_view text,
+                         const char* what) {
+  return cellError(static_cast<int>(row), column, "", {}, quoted(text) + " is not " + what);
 }
 
 }  // namespace
 
 ReadResult<std::vector<CrossSlopeRow>> crossSlopesFromCells(const CellRows& rows) {
   std::optional<std::size_t> headerRow;
-  Columns columns;
+  Header columns;
   for (std::size_t r = 0; r < rows.size() && !headerRow; ++r) {
     if (rows[r].empty()) continue;
-    columns = headerColumns(rows[r]);
-    if (columns.chainage && columns.left && columns.right) headerRow = r;
+    columns = Header{};
+    placeFirstColumns(rows[r], static_cast<int>(r), kSynonyms, columns);
+    if (columns[Field::Chainage] && columns[Field::Left] && columns[Field::Right]) headerRow = r;
   }
   if (!headerRow) {
     return ReadError{
@@ -71,19 +52,21 @@ ReadResult<std::vector<CrossSlopeRow>> crossSlopesFromCells(const CellRows& rows
     const auto& cells = rows[r];
     if (cells.empty()) continue;
     CrossSlopeRow row;
-    const std::string_view chainageText = cellAt(cells, *columns.chainage);
+    const std::string_view chainageText = cellAt(cells, *columns[Field::Chainage]);
     const CellNumber chainage = parseChainageCell(chainageText);
     if (chainage.status != NumberStatus::Number)
-      return cellError(r, *columns.chainage, chainageText, "a chainage (1234.56 or K1+234.56)");
+      return unreadableCell(r, *columns[Field::Chainage], chainageText,
+                            "a chainage (1234.56 or K1+234.56)");
     row.chainage = chainage.value;
-    for (const auto& [column, out] : {std::pair{*columns.left, &row.slopes.leftPercent},
-                                      std::pair{*columns.right, &row.slopes.rightPercent}}) {
+    for (const auto& [column, out] :
+         {std::pair{*columns[Field::Left], &row.slopes.leftPercent},
+          std::pair{*columns[Field::Right], &row.slopes.rightPercent}}) {
       std::string_view text = cellAt(cells, column);
       std::string_view number = text;
       if (!number.empty() && number.back() == '%') number.remove_suffix(1);
       const CellNumber slope = parseCellNumber(number);
       if (slope.status != NumberStatus::Number)
-        return cellError(r, column, text, "a slope in per cent (-2 or -2%)");
+        return unreadableCell(r, column, text, "a slope in per cent (-2 or -2%)");
       *out = slope.value;
     }
     slopes.push_back(row);

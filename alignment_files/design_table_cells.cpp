@@ -7,6 +7,7 @@
 
 #include "alignment_files/cell_text.h"
 #include "alignment_files/column_names.h"
+#include "alignment_files/table_columns.h"
 
 namespace curvestake::road {
 namespace {
@@ -50,53 +51,7 @@ constexpr std::pair<Field, std::string_view> kSynonyms[] = {
 constexpr std::string_view kFieldNames[kFieldCount] = {"name",  "x",      "y", "radius",
                                                        "ls_in", "ls_out", "ls"};
 
-struct Header {
-  int row = 0;                                                 // index into the rows
-  std::array<std::optional<std::size_t>, kFieldCount> column;  // 0-based
-  std::vector<std::string> texts;
-
-  const std::optional<std::size_t>& operator[](Field f) const {
-    return column[static_cast<std::size_t>(f)];
-  }
-};
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// "row 4, point "JD2", column E ("Ls1")" and what is wrong with the cell.
-ReadError cellError(int row, std::size_t column, std::string_view point, const Header& header,
-                    const std::string& what) {
-  std::string message = "row " + std::to_string(row + 1);
-  if (!point.empty()) message += ", point " + quoted(point);
-  message += ", column " + columnLetters(static_cast<int>(column) + 1);
-  if (column < header.texts.size()) message += " (" + quoted(header.texts[column]) + ")";
-  message += ": " + what;
-  return ReadError{std::move(message), row + 1, static_cast<int>(column) + 1};
-}
-
-std::string_view cellAt(const std::vector<std::string>& row, std::optional<std::size_t> column) {
-  if (!column || *column >= row.size()) return {};
-  return withoutFormulaGuard(row[*column]);
-}
-
-// The header's columns, or the error naming the first column that cannot be placed.
-std::optional<ReadError> placeColumns(const std::vector<std::string>& cells, int row,
-                                      Header& header) {
-  header.row = row;
-  header.texts = cells;
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const auto field = fieldOfHeader<Field>(cells[c], kSynonyms);
-    if (!field) continue;
-    auto& slot = header.column[static_cast<std::size_t>(*field)];
-    if (slot) {
-      return cellError(row, c, "", header,
-                       "a second " + std::string(kFieldNames[static_cast<std::size_t>(*field)]) +
-                           " column; column " + columnLetters(static_cast<int>(*slot) + 1) +
-                           " is one already");
-    }
-    slot = c;
-  }
-  return std::nullopt;
-}
+using Header = TableHeader<Field, kFieldCount>;
 
 std::optional<ReadError> checkColumns(const Header& header, bool hasJds) {
   const std::string where = "row " + std::to_string(header.row + 1) + ": ";
@@ -108,7 +63,7 @@ std::optional<ReadError> checkColumns(const Header& header, bool hasJds) {
   if (hasJds && !header[Field::Radius]) return missing("radius (半径, R)");
   if (header[Field::Ls] && (header[Field::LsIn] || header[Field::LsOut])) {
     const std::size_t c = *header[Field::Ls];
-    return cellError(header.row, c, "", header,
+    return cellError(header.row, c, "", header.texts,
                      "a transition length for both sides beside ls_in or ls_out; keep one of them");
   }
   return std::nullopt;
@@ -123,7 +78,7 @@ std::variant<double, ReadError> numberCell(const std::vector<std::string>& cells
   const std::string_view text = cellAt(cells, column);
   const CellNumber number = parseCellNumber(text);
   const auto fail = [&](const std::string& what) {
-    return cellError(row, column.value_or(0), point, header, what);
+    return cellError(row, column.value_or(0), point, header.texts, what);
   };
   switch (number.status) {
     case NumberStatus::Number:
@@ -151,7 +106,8 @@ ReadResult<DesignTable> designTableFromCells(const CellRows& rows) {
     if (rows[r].empty()) continue;
     if (!firstFilledRow) firstFilledRow = static_cast<int>(r);
     Header candidate;
-    if (auto error = placeColumns(rows[r], static_cast<int>(r), candidate)) {
+    if (auto error =
+            placeColumns(rows[r], static_cast<int>(r), kSynonyms, kFieldNames, candidate)) {
       if (candidate[Field::X] && candidate[Field::Y]) return *error;
       continue;
     }
@@ -187,7 +143,7 @@ ReadResult<DesignTable> designTableFromCells(const CellRows& rows) {
     DesignPoint point;
     point.name = std::string(cellAt(cells, header[Field::Name]));
     if (point.name.empty())
-      return cellError(row, *header[Field::Name], "", header, "the point has no name");
+      return cellError(row, *header[Field::Name], "", header.texts, "the point has no name");
 
     auto number = [&](Field field, std::optional<double> ifEmpty, double& out) {
       auto value = numberCell(cells, row, field, point.name, header, ifEmpty);
@@ -213,7 +169,7 @@ ReadResult<DesignTable> designTableFromCells(const CellRows& rows) {
                              : field == Field::LsOut ? point.lsOut
                                                      : point.lsIn;
         if (value == 0 || !header[field]) continue;
-        return cellError(row, *header[field], point.name, header,
+        return cellError(row, *header[field], point.name, header.texts,
                          which + " takes no " +
                              std::string(kFieldNames[static_cast<std::size_t>(field)]) +
                              "; the first row is the start point, the last the end point");

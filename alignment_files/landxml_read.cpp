@@ -12,6 +12,7 @@
 
 #include "alignment_files/cell_text.h"
 #include "alignment_files/landxml.h"
+#include "alignment_files/landxml_nodes.h"
 #include "alignment_files/plane_math.h"
 
 namespace curvestake::road {
@@ -47,35 +48,20 @@ struct Piece {
   bool entry = false;                       // a spiral whose curvature grows along it
 };
 
-struct Failure {
-  ReadError error;
-};
-
-std::string_view localName(const pugi::xml_node& node) {
-  std::string_view name = node.name();
-  const auto colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-pugi::xml_node child(const pugi::xml_node& node, std::string_view name) {
-  for (pugi::xml_node c : node.children())
-    if (c.type() == pugi::node_element && localName(c) == name) return c;
-  return {};
-}
+using landxml::child;
+using landxml::Failure;
+using landxml::localName;
 
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
   int lineOf(const pugi::xml_node& node) const {
-    const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, node.offset_debug()));
-    const auto before = bytes_.substr(0, std::min(offset, bytes_.size()));
-    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    return landxml::lineAtOffset(bytes_, node.offset_debug());
   }
 
   [[noreturn]] void fail(const pugi::xml_node& node, const std::string& what) const {
-    const int line = lineOf(node);
-    throw Failure{ReadError{"line " + std::to_string(line) + ": " + what, line, 0}};
+    landxml::failAt(bytes_, node, what);
   }
 
   [[noreturn]] void failElement(const Piece& piece, const pugi::xml_node& node,

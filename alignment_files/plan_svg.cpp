@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "alignment/chainage_text.h"
+#include "alignment/plane_box.h"
 
 namespace curvestake::road {
 
@@ -217,19 +218,6 @@ void appendLevelLabel(std::string& out, LabelSpace& space, ScreenPoint anchor, d
   appendEscaped(out, text);
   out += "</text>\n";
 }
-
-struct Box {
-  double minX = std::numeric_limits<double>::infinity();
-  double minY = std::numeric_limits<double>::infinity();
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = -std::numeric_limits<double>::infinity();
-  void add(double x, double y) {
-    minX = std::min(minX, x);
-    minY = std::min(minY, y);
-    maxX = std::max(maxX, x);
-    maxY = std::max(maxY, y);
-  }
-};
 
 // The JD of a curve: along the entry tangent from its first main point by T1.
 std::optional<PlanePoint> jdPoint(const Alignment& alignment, const CurveElements& curve) {
@@ -492,7 +480,7 @@ void appendLegend(std::string& out, double width, double height) {
 std::string planSvg(const Alignment& alignment, std::span<const Stake> stakes,
                     const PlanSvgOptions& options) {
   // The world box of everything drawn: the centre line, the side stakes and the JDs.
-  Box world;
+  PlaneBox world;
   for (const Element& element : alignment.elements()) {
     constexpr int kSamples = 16;
     for (int i = 0; i <= kSamples; ++i) {

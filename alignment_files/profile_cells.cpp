@@ -9,6 +9,7 @@
 #include "alignment_files/cell_text.h"
 #include "alignment_files/chainage_cell.h"
 #include "alignment_files/column_names.h"
+#include "alignment_files/table_columns.h"
 
 namespace curvestake::road {
 namespace {
@@ -55,52 +56,7 @@ constexpr std::pair<Field, std::string_view> kSynonyms[] = {
 constexpr std::string_view kFieldNames[kFieldCount] = {"name", "chainage", "elevation", "radius",
                                                        "length"};
 
-struct Header {
-  int row = 0;                                                 // index into the rows
-  std::array<std::optional<std::size_t>, kFieldCount> column;  // 0-based
-  std::vector<std::string> texts;
-
-  const std::optional<std::size_t>& operator[](Field f) const {
-    return column[static_cast<std::size_t>(f)];
-  }
-};
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// "row 4, point "K1+200", column C ("高程")" and what is wrong with the cell.
-ReadError cellError(int row, std::size_t column, std::string_view point, const Header& header,
-                    const std::string& what) {
-  std::string message = "row " + std::to_string(row + 1);
-  if (!point.empty()) message += ", point " + quoted(point);
-  message += ", column " + columnLetters(static_cast<int>(column) + 1);
-  if (column < header.texts.size()) message += " (" + quoted(header.texts[column]) + ")";
-  message += ": " + what;
-  return ReadError{std::move(message), row + 1, static_cast<int>(column) + 1};
-}
-
-std::string_view cellAt(const std::vector<std::string>& row, std::optional<std::size_t> column) {
-  if (!column || *column >= row.size()) return {};
-  return withoutFormulaGuard(row[*column]);
-}
-
-std::optional<ReadError> placeColumns(const std::vector<std::string>& cells, int row,
-                                      Header& header) {
-  header.row = row;
-  header.texts = cells;
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const auto field = fieldOfHeader<Field>(cells[c], kSynonyms);
-    if (!field) continue;
-    auto& slot = header.column[static_cast<std::size_t>(*field)];
-    if (slot) {
-      return cellError(row, c, "", header,
-                       "a second " + std::string(kFieldNames[static_cast<std::size_t>(*field)]) +
-                           " column; column " + columnLetters(static_cast<int>(*slot) + 1) +
-                           " is one already");
-    }
-    slot = c;
-  }
-  return std::nullopt;
-}
+using Header = TableHeader<Field, kFieldCount>;
 
 // A number (or, for the chainage, a K-form) cell: the value, or the error naming the cell.
 // Empty gives `ifEmpty`, or an error when there is none.
@@ -112,7 +68,7 @@ std::variant<double, ReadError> numberCell(const std::vector<std::string>& cells
   const CellNumber number =
       field == Field::Chainage ? parseChainageCell(text) : parseCellNumber(text);
   const auto fail = [&](const std::string& what) {
-    return cellError(row, column.value_or(0), point, header, what);
+    return cellError(row, column.value_or(0), point, header.texts, what);
   };
   switch (number.status) {
     case NumberStatus::Number:
@@ -144,7 +100,8 @@ ReadResult<ProfileTable> profileTableFromCells(const CellRows& rows) {
     if (rows[r].empty()) continue;
     if (!firstFilledRow) firstFilledRow = static_cast<int>(r);
     Header candidate;
-    const auto error = placeColumns(rows[r], static_cast<int>(r), candidate);
+    const auto error =
+        placeColumns(rows[r], static_cast<int>(r), kSynonyms, kFieldNames, candidate);
     const bool isHeader = candidate[Field::Chainage] && candidate[Field::Elevation];
     if (error && isHeader) return *error;
     if (!error && isHeader) {
@@ -206,7 +163,7 @@ ReadResult<ProfileTable> profileTableFromCells(const CellRows& rows) {
       for (Field field : {Field::Radius, Field::Length}) {
         const double value = field == Field::Radius ? point.radius : point.length;
         if (value == 0) continue;
-        return cellError(row, *header[field], point.name, header,
+        return cellError(row, *header[field], point.name, header.texts,
                          std::string(isStart ? "the start point" : "the end point") + " takes no " +
                              std::string(kFieldNames[static_cast<std::size_t>(field)]) +
                              "; the first row is the start point, the last the end point");

@@ -6,39 +6,23 @@
 #include <pugixml.hpp>
 
 #include "alignment_files/cell_text.h"
+#include "alignment_files/landxml_nodes.h"
 
 namespace curvestake::road {
 namespace {
 
-struct Failure {
-  ReadError error;
-};
-
-std::string_view localName(const pugi::xml_node& node) {
-  std::string_view name = node.name();
-  const auto colon = name.find(':');
-  return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-pugi::xml_node child(const pugi::xml_node& node, std::string_view name) {
-  for (pugi::xml_node c : node.children())
-    if (c.type() == pugi::node_element && localName(c) == name) return c;
-  return {};
-}
+using landxml::child;
+using landxml::Failure;
+using landxml::localName;
 
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
-  int lineAt(std::ptrdiff_t offset) const {
-    const auto end = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, offset));
-    const auto before = bytes_.substr(0, std::min(end, bytes_.size()));
-    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
-  }
+  int lineAt(std::ptrdiff_t offset) const { return landxml::lineAtOffset(bytes_, offset); }
 
   [[noreturn]] void fail(const pugi::xml_node& node, const std::string& what) const {
-    const int line = lineAt(node.offset_debug());
-    throw Failure{ReadError{"line " + std::to_string(line) + ": " + what, line, 0}};
+    landxml::failAt(bytes_, node, what);
   }
 
   // "station elevation"

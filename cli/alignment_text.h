@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/json_text.h"
+
 // Number and angle texts of the alignment outputs (UTF-8). The road works in full double
 // precision, so these are not the calculator's 15-digit texts.
 //
@@ -20,9 +22,6 @@ std::string fixedText(double value, int decimals);
 // Radians → «D°MM′SS.S″» with seconds to one place and carried into minutes and degrees
 // (never «60″»); a negative angle gets a leading "-".
 std::string dmsText(double radians);
-
-// UTF-8 text in a JSON string: quotes, backslashes and control characters escaped.
-void appendJsonString(std::string& out, std::string_view text);
 
 // Terminal columns of UTF-8 text: East Asian wide characters (漢字, full-width forms) take two.
 std::size_t displayWidth(std::string_view text);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "cli/json_text.h"
 #include "core/utf.h"
 
 namespace curvestake::cli {

@@ -1,0 +1,30 @@
+#include "alignment_files/landxml_nodes.h"
+
+#include <algorithm>
+
+namespace curvestake::road::landxml {
+
+std::string_view localName(const pugi::xml_node& node) {
+  std::string_view name = node.name();
+  const auto colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node child(const pugi::xml_node& node, std::string_view name) {
+  for (pugi::xml_node c : node.children())
+    if (c.type() == pugi::node_element && localName(c) == name) return c;
+  return {};
+}
+
+int lineAtOffset(std::string_view fileBytes, std::ptrdiff_t offset) {
+  const auto end = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, offset));
+  const auto before = fileBytes.substr(0, std::min(end, fileBytes.size()));
+  return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+void failAt(std::string_view fileBytes, const pugi::xml_node& node, const std::string& what) {
+  const int line = lineAtOffset(fileBytes, node.offset_debug());
+  throw Failure{ReadError{"line " + std::to_string(line) + ": " + what, line, 0}};
+}
+
+}  // namespace curvestake::road::landxml
