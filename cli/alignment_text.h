@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "alignment/dms_text.h"
+
 // Number and angle texts of the alignment outputs (UTF-8). The road works in full double
 // precision, so these are not the calculator's 15-digit texts.
 //
@@ -17,9 +19,8 @@ void appendShortest(std::string& out, double value);
 void appendFixed(std::string& out, double value, int decimals);
 std::string fixedText(double value, int decimals);
 
-// Radians → «D°MM′SS.S″» with seconds to one place and carried into minutes and degrees
-// (never «60″»); a negative angle gets a leading "-".
-std::string dmsText(double radians);
+// The report's angles are the stake workbook's: one text for both.
+using road::dmsText;
 
 // UTF-8 text in a JSON string: quotes, backslashes and control characters escaped.
 void appendJsonString(std::string& out, std::string_view text);
