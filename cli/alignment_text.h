@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "alignment/dms_text.h"
 #include "cli/json_text.h"
 
 // Number and angle texts of the alignment outputs (UTF-8). The road works in full double
@@ -19,9 +20,8 @@ void appendShortest(std::string& out, double value);
 void appendFixed(std::string& out, double value, int decimals);
 std::string fixedText(double value, int decimals);
 
-// Radians → «D°MM′SS.S″» with seconds to one place and carried into minutes and degrees
-// (never «60″»); a negative angle gets a leading "-".
-std::string dmsText(double radians);
+// The report's angles are the stake workbook's: one text for both.
+using road::dmsText;
 
 // Terminal columns of UTF-8 text: East Asian wide characters (漢字, full-width forms) take two.
 std::size_t displayWidth(std::string_view text);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,6 +35,7 @@
 #include "road_window/road_fonts.h"
 #include "road_window/spreadsheet_block.h"
 #include "road_window/stake_table_model.h"
+#include "stakebook/stake_workbook.h"
 
 namespace curvestake::roadui {
 
@@ -110,6 +112,9 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   elementModel_ = new ElementTableModel(this);
   stakeModel_ = new StakeTableModel(this);
   pointModel_ = new MeasuredPointModel(this);
+  // The calculator's workbook: one running record of every computation, road or curve.
+  stakeWorkbookFile_ = curvestake::stakeWorkbookPath(
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
 
   createActions();
   createMenus();
@@ -176,6 +181,11 @@ void RoadWindow::createActions() {
   exportSvgAction_ = make(QStringLiteral("平面图 SVG…"), QKeySequence(),
                           [this] { onExport(static_cast<int>(ExportKind::PlanSvg)); });
   exportPngAction_ = make(QStringLiteral("平面图 PNG…"), QKeySequence(), &RoadWindow::onExportPng);
+  stakeWorkbookAction_ =
+      make(QStringLiteral("写进电子表格(&W)"), QKeySequence(), &RoadWindow::onWriteStakeWorkbook);
+  stakeWorkbookAction_->setObjectName(QStringLiteral("writeStakeWorkbook"));
+  stakeWorkbookAction_->setToolTip(
+      QStringLiteral("把逐桩坐标追加到程序旁的电子表格“里程坐标数据.xls”（没有时新建）"));
   quitAction_ = make(QStringLiteral("退出(&X)"), QKeySequence::Quit, &QWidget::close);
 
   undoAction_ = undoStack_->createUndoAction(this, QStringLiteral("撤销"));
@@ -200,6 +210,7 @@ void RoadWindow::createMenus() {
   file->addSeparator();
   QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));
   exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_});
+  file->addAction(stakeWorkbookAction_);
   file->addSeparator();
   file->addAction(quitAction_);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
@@ -223,7 +234,8 @@ void RoadWindow::createToolBar() {
   bar->addSeparator();
   bar->addAction(fitAction_);
   bar->addSeparator();
-  bar->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_});
+  bar->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_,
+                   stakeWorkbookAction_});
 }
 
 QWidget* RoadWindow::createEditorPanel() {
@@ -370,6 +382,7 @@ void RoadWindow::recompute() {
     pointModel_->locateOn(nullptr);
     plan_->showResult(nullptr, false);
     fitNextResult_ = true;
+    stakeWorkbookAction_->setEnabled(false);
     statusLabel_->setStyleSheet({});
     statusLabel_->setText(kEmptyTableHint);
     return;
@@ -381,6 +394,7 @@ void RoadWindow::recompute() {
   }
   result_ = std::get<SharedRoadResult>(std::move(outcome));
   stale_ = false;
+  stakeWorkbookAction_->setEnabled(true);
   jdModel_->markProblem(-1, -1);
   elementModel_->showResult(result_);
   elementView_->resizeColumnsToContents();  // a row per JD: cheap to measure
@@ -407,6 +421,8 @@ void RoadWindow::recompute() {
 
 void RoadWindow::showProblem(int row, int column, const QString& message) {
   stale_ = result_ != nullptr;
+  // A greyed road is the last good one, not the table on show: it goes into no record.
+  stakeWorkbookAction_->setEnabled(false);
   jdModel_->markProblem(row, column);
   elementModel_->setStale(true);
   stakeModel_->setStale(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <filesystem>
 #include <optional>
 
 #include "alignment/alignment.h"
@@ -58,6 +59,10 @@ class RoadWindow : public QMainWindow {
   // The whole road again from the table and parameters on show.
   void recompute();
 
+  // The stake workbook that «写进电子表格» appends to: the one beside the program unless set.
+  const std::filesystem::path& stakeWorkbookFile() const { return stakeWorkbookFile_; }
+  void setStakeWorkbookFile(std::filesystem::path file) { stakeWorkbookFile_ = std::move(file); }
+
  private:
   void createActions();
   void createMenus();
@@ -80,6 +85,7 @@ class RoadWindow : public QMainWindow {
   void onOpenPoints();
   void onExport(int kind);
   void onExportPng();
+  void onWriteStakeWorkbook();
   QString askSavePath(const QString& caption, const QString& suggestedName, const QString& filter);
   void reportFileResult(const std::optional<QString>& failure, const QString& path);
 
@@ -99,13 +105,16 @@ class RoadWindow : public QMainWindow {
   QAction *newAction_, *openAction_, *saveAction_, *undoAction_, *redoAction_, *copyAction_,
       *pasteAction_, *insertRowAction_, *removeRowsAction_, *fitAction_, *openPointsAction_,
       *clearPointsAction_, *quitAction_;
-  QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_;
+  QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_,
+      *stakeWorkbookAction_;
 
   SharedRoadResult result_;
   bool stale_ = false;
   bool fitNextResult_ = true;
   std::optional<road::Location> cursorLocation_;
-  QString designName_;
+  QString designName_;      // the design file's name without its extension; empty for none
+  QString designFileName_;  // with it, as the stake workbook's blocks name the design
+  std::filesystem::path stakeWorkbookFile_;
 };
 
 }  // namespace curvestake::roadui

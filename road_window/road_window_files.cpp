@@ -16,6 +16,8 @@
 #include "road_window/plan_view.h"
 #include "road_window/road_files.h"
 #include "road_window/road_window.h"
+#include "stakebook/road_stake_rows.h"
+#include "stakebook/stake_workbook.h"
 
 namespace curvestake::roadui {
 
@@ -28,6 +30,40 @@ const QString kDesignFilter = QStringLiteral(
 // A picture of the whole road large enough to print on A3 at 150 dpi.
 constexpr QSize kPlanPictureSize(2400, 1600);
 
+// The design cell of a table typed in rather than opened.
+const QString kUnnamedDesign = QStringLiteral("未命名");
+
+QString nativePath(const std::filesystem::path& path) {
+  return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}
+
+std::u16string_view sheetName(RoadSheet sheet) {
+  switch (sheet) {
+    case RoadSheet::StraightLine:
+      return kStraightLineSheet;
+    case RoadSheet::TransitionCurve:
+      return kTransitionCurveSheet;
+    default:
+      return kCircularCurveSheet;
+  }
+}
+
+// "已写进 …/里程坐标数据.xls：直线里程坐标数据 第 2–60 行；…": a block's title is at its base
+// row + 1, and its last stake just above the row the sheet's next-row cell now names.
+QString writtenBlocksText(const std::filesystem::path& workbook,
+                          const std::vector<RoadBlockPlacement>& blocks) {
+  QStringList places;
+  for (const RoadBlockPlacement& block : blocks) {
+    places << QStringLiteral("%1 第 %2–%3 行")
+                  .arg(QString::fromUtf16(sheetName(block.sheet).data(),
+                                          static_cast<qsizetype>(sheetName(block.sheet).size())))
+                  .arg(block.placement.baseRow + 1)
+                  .arg(block.placement.nextRowValue - 1);
+  }
+  return QStringLiteral("已写进 %1：%2")
+      .arg(nativePath(workbook), places.join(QStringLiteral("；")));
+}
+
 }  // namespace
 
 std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
@@ -38,6 +74,7 @@ std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
   undoStack_->clear();
   jdModel_->replaceAllRows(std::move(design.rows));
   designName_ = QFileInfo(path).completeBaseName();
+  designFileName_ = QFileInfo(path).fileName();
   setWindowTitle(QStringLiteral("%1[*] — 曲桩通 · 道路平面线形").arg(QFileInfo(path).fileName()));
   setWindowModified(false);
   fitNextResult_ = true;
@@ -57,6 +94,7 @@ void RoadWindow::onNew() {
     undoStack_->push(new RemoveRowsCommand(*jdModel_, 0, jdModel_->rowCount()));
   }
   designName_.clear();
+  designFileName_.clear();
 }
 
 void RoadWindow::onOpen() {
@@ -134,6 +172,29 @@ void RoadWindow::onExportPng() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   reportFileResult(saveFile(path, bytes.toStdString()), path);
+}
+
+void RoadWindow::onWriteStakeWorkbook() {
+  // A greyed road is not the table on show (the action is disabled then as well).
+  if (!result_ || stale_) return;
+  const RoadParameters& used = result_->parameters;
+  road::StakeOptions options;
+  options.interval = used.interval;
+  options.leftOffset = used.leftOffset;
+  options.rightOffset = used.rightOffset;
+  const QString design = designFileName_.isEmpty() ? kUnnamedDesign : designFileName_;
+  const RoadExportResult written = exportRoadStakes(
+      stakeWorkbookFile_,
+      roadExportParameters(design.toStdU16String(), result_->alignment, options), result_->stakes);
+  if (written.failure) {
+    QMessageBox::warning(
+        this, QStringLiteral("桩位未写进电子表格"),
+        QStringLiteral("道路的逐桩坐标没有写进电子表格，文件未改动。\n\n文件：%1\n原因：%2")
+            .arg(nativePath(written.failure->file),
+                 QString::fromStdU16String(written.failure->reason)));
+    return;
+  }
+  statusBar()->showMessage(writtenBlocksText(stakeWorkbookFile_, written.blocks), 15000);
 }
 
 QString RoadWindow::askSavePath(const QString& caption, const QString& suggestedSuffix,

@@ -1,0 +1,71 @@
+#include "stakebook/road_stake_rows.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "alignment/chainage_text.h"
+#include "alignment/dms_text.h"
+#include "core/utf.h"
+#include "stakebook/stake_workbook.h"
+
+namespace curvestake {
+
+namespace {
+
+RoadSheet sheetOf(road::ElementKind element) {
+  switch (element) {
+    case road::ElementKind::Spiral:
+      return RoadSheet::TransitionCurve;
+    case road::ElementKind::Arc:
+      return RoadSheet::CircularCurve;
+    default:
+      return RoadSheet::StraightLine;
+  }
+}
+
+std::u16string shortestText(double value) {
+  std::array<char, 32> buffer{};  // the longest shortest double, "-2.2250738585072014e-308", is 24
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return fromUtf8(std::string(buffer.data(), written.ptr));
+}
+
+}  // namespace
+
+std::vector<RoadStakeRow> roadStakeRows(std::span<const road::Stake> stakes) {
+  std::vector<RoadStakeRow> rows;
+  rows.reserve(stakes.size());
+  for (const road::Stake& stake : stakes) {
+    rows.push_back({sheetOf(stake.element), stake.chainage, fromUtf8(stake.name),
+                    fromUtf8(road::dmsText(stake.azimuth)), stake.x, stake.y, stake.leftX,
+                    stake.leftY, stake.rightX, stake.rightY});
+  }
+  return rows;
+}
+
+RoadExportParameters roadExportParameters(std::u16string designFile,
+                                          const road::Alignment& alignment,
+                                          const road::StakeOptions& options) {
+  return {
+      std::move(designFile),
+      fromUtf8(road::chainageText(alignment.startChainage())),
+      fromUtf8(road::chainageText(alignment.endChainage())),
+      shortestText(options.interval),
+      shortestText(options.leftOffset),
+      shortestText(options.rightOffset),
+  };
+}
+
+RoadExportResult exportRoadStakes(const std::filesystem::path& workbook,
+                                  const RoadExportParameters& parameters,
+                                  std::span<const road::Stake> stakes) {
+  const std::vector<RoadStakeRow> rows = roadStakeRows(stakes);
+  RoadExportRequest request;
+  request.parameters = parameters;
+  request.rows = rows;
+  request.timestamp = currentExportTimestamp();
+  prepareStakeWorkbook(workbook);  // a failure to create shows as the export's own failure
+  return exportRoadToStakeWorkbook(workbook, request);
+}
+
+}  // namespace curvestake

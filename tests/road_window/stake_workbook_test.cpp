@@ -1,0 +1,160 @@
+// «写进电子表格»: the road on show appended to the stake workbook, as the command line does it.
+#include "stakebook/stake_workbook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "core/utf.h"
+#include "road_window_fixture.h"
+#include "xls/workbook.h"
+
+using namespace curvestake;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::u16string_view kSheets[] = {kStraightLineSheet, kTransitionCurveSheet,
+                                           kCircularCurveSheet};
+constexpr int kBlockColumns = 9;
+
+fs::path pathOf(const QString& path) { return fs::path(path.toStdU16String()); }
+
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A block's title reads prefix, date, time: without its digits and separators two runs agree.
+xls::CellValue withoutClock(xls::CellValue value) {
+  if (auto* text = std::get_if<std::u16string>(&value)) {
+    std::erase_if(*text,
+                  [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u':'; });
+  }
+  return value;
+}
+
+// Runs `act`, answering each warning box it opens, and gives back their texts.
+QStringList answerWarnings(const std::function<void()>& act) {
+  QStringList texts;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&texts] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box && box->isVisible()) {
+        texts << box->text();
+        box->done(QMessageBox::Ok);
+      }
+    }
+  });
+  poll.start();
+  act();
+  return texts;
+}
+
+class StakeWorkbookTest : public RoadWindowTest {
+ protected:
+  QAction& writeAction() {
+    auto* action = window.findChild<QAction*>(QStringLiteral("writeStakeWorkbook"));
+    EXPECT_NE(action, nullptr);
+    return *action;
+  }
+  QTemporaryDir folder;
+};
+
+}  // namespace
+
+TEST_F(StakeWorkbookTest, TheActionWritesTheSameThreeBlocksAsTheCommandLine) {
+  window.setParameters({500, 12.5, 5, 7.25});
+  const fs::path byWindow = pathOf(folder.filePath(QStringLiteral("window.xls")));
+  window.setStakeWorkbookFile(byWindow);
+  ASSERT_TRUE(writeAction().isEnabled());
+  writeAction().trigger();
+  const QString said = window.statusBar()->currentMessage();
+  EXPECT_TRUE(said.contains(QString::fromStdU16String(byWindow.u16string()))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("直线里程坐标数据 第 2–"))) << said.toStdString();
+
+  const QString byCli = folder.filePath(QStringLiteral("cli.xls"));
+  QProcess cli;
+  cli.setStandardOutputFile(QProcess::nullDevice());
+  cli.start(QStringLiteral(CURVESTAKE_CLI_PATH),
+            {QStringLiteral("alignment"), fixturePath("five_jd_road.csv"),
+             QStringLiteral("--start-chainage"), QStringLiteral("500"),
+             QStringLiteral("--interval"), QStringLiteral("12.5"), QStringLiteral("--left-offset"),
+             QStringLiteral("5"), QStringLiteral("--right-offset"), QStringLiteral("7.25"),
+             QStringLiteral("--export"), byCli});
+  ASSERT_TRUE(cli.waitForFinished(60000));
+  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+
+  xls::Workbook windowBook = xls::Workbook::open(byWindow);
+  xls::Workbook cliBook = xls::Workbook::open(pathOf(byCli));
+  for (const std::u16string_view name : kSheets) {
+    xls::Sheet mine = windowBook.sheet(name);
+    xls::Sheet theirs = cliBook.sheet(name);
+    const xls::CellValue next = mine.value(kNextRowCellRow, kNextRowCellColumn);
+    ASSERT_EQ(next, theirs.value(kNextRowCellRow, kNextRowCellColumn)) << toUtf8(name);
+    ASSERT_TRUE(std::holds_alternative<double>(next) && std::get<double>(next) > 8)
+        << toUtf8(name) << ": the road has stakes on every kind of element";
+    const int lastRow = static_cast<int>(std::get<double>(next)) + 1;
+    for (int row = 1; row <= lastRow; ++row) {
+      for (int column = 1; column <= kBlockColumns; ++column) {
+        const bool title = row == 2 && column == 2;
+        const xls::CellValue got = mine.value(row, column);
+        const xls::CellValue wanted = theirs.value(row, column);
+        EXPECT_EQ(title ? withoutClock(got) : got, title ? withoutClock(wanted) : wanted)
+            << toUtf8(name) << " row " << row << " column " << column;
+      }
+    }
+    EXPECT_EQ(mine.value(3, 1), xls::CellValue(std::u16string(u"设计文件:  five_jd_road.csv")));
+  }
+}
+
+TEST_F(StakeWorkbookTest, AFailedWriteWarnsOnceNamingTheFileAndLeavesItAsItWas) {
+  struct Case {
+    const char* what;
+    bool directory;  // else a text file that is no workbook
+  };
+  for (const Case& c : {Case{"a folder at the path", true}, Case{"a text file there", false}}) {
+    const fs::path blocked = pathOf(folder.filePath(QString::fromLatin1(c.what)));
+    if (c.directory) {
+      fs::create_directory(blocked);
+    } else {
+      std::ofstream(blocked) << "stakes\n";
+    }
+    window.setStakeWorkbookFile(blocked);
+    window.statusBar()->clearMessage();
+    const QStringList warnings = answerWarnings([this] { writeAction().trigger(); });
+    ASSERT_EQ(warnings.size(), 1) << c.what;
+    EXPECT_TRUE(warnings[0].contains(QString::fromStdU16String(blocked.u16string())))
+        << warnings[0].toStdString();
+    EXPECT_FALSE(warnings[0].endsWith(QStringLiteral("原因："))) << "the reason is given";
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty()) << c.what;
+    if (c.directory) {
+      EXPECT_TRUE(fs::is_directory(blocked));
+      EXPECT_TRUE(fs::is_empty(blocked));
+    } else {
+      EXPECT_EQ(bytesOf(blocked), "stakes\n");
+    }
+  }
+}
+
+TEST_F(StakeWorkbookTest, TheActionIsDisabledWhileTheTableIsRefused) {
+  ASSERT_TRUE(writeAction().isEnabled());
+  type(2, 1, QStringLiteral("abc"));
+  ASSERT_TRUE(window.resultIsStale());
+  EXPECT_FALSE(writeAction().isEnabled()) << "the greyed road is not the table on show";
+  window.undoStack().undo();
+  EXPECT_TRUE(writeAction().isEnabled());
+}
