@@ -21,6 +21,7 @@
 #include "cli/alignment_json.h"
 #include "cli/alignment_options.h"
 #include "cli/alignment_report.h"
+#include "profile/design_heights.h"
 #include "xls/atomic_file.h"
 #include "xls/workbook_error.h"
 
@@ -132,7 +133,8 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   std::vector<road::StakeElevations> elevations;
   elevations.reserve(stakes.size());
   for (const double continuous : staked.continuous) {
-    elevations.push_back(stakeHeights(heights, stakeOptions, continuous));
+    elevations.push_back(
+        road::stakeElevations(profileOf(heights), heights.crossSlopes, stakeOptions, continuous));
   }
   const StakedRoad stakedRoad{*alignment, stakeOptions,      heights,
                               stakes,     staked.continuous, elevations};
