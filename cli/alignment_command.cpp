@@ -183,8 +183,13 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   if (std::fflush(stdout) != 0) return 1;
   // The workbook comes after the results, as the calculator's export does: a failed export
   // leaves them written.
-  if (options.exportPath && !exportAlignmentStakes(*options.exportPath, options.designFile,
-                                                   *alignment, stakeOptions, stakes)) {
+  // Without a profile the blocks keep the layout they had before roads had heights.
+  const std::span<const road::StakeElevations> workbookElevations =
+      heights.profile ? std::span<const road::StakeElevations>(elevations)
+                      : std::span<const road::StakeElevations>();
+  if (options.exportPath &&
+      !exportAlignmentStakes(*options.exportPath, options.designFile, *alignment, stakeOptions,
+                             stakes, workbookElevations)) {
     return 1;
   }
   return 0;
