@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "alignment/alignment.h"
+#include "alignment/chain_breaks.h"
+#include "alignment/stake_out.h"
+#include "alignment_files/controller_csv.h"
 
 using namespace curvestake::road;
 
@@ -75,6 +78,33 @@ void BM_StakeEveryFiveMetres(benchmark::State& state) {
   state.counters["stakes"] = static_cast<double>(count);
 }
 BENCHMARK(BM_StakeEveryFiveMetres)->Unit(benchmark::kMillisecond);
+
+// The same with 10 chain breaks every 8 km, long (20 m) and short (30 m) in turn: whole
+// stations follow each zone's stationing and each break is staked on both sides.
+void BM_StakeEveryFiveMetresWithTenBreaks(benchmark::State& state) {
+  const Alignment& a = road();
+  std::vector<ChainBreak> breaks;
+  for (int k = 1; k <= 10; ++k)
+    breaks.push_back({k * 8000 + 0.5, k * 8000 + 0.5 + (k % 2 ? -20 : 30)});
+  const Stationing stationing = std::get<Stationing>(buildStationing(breaks, a.startChainage()));
+  std::size_t count = 0;
+  for (auto _ : state) {
+    const StationedStakes staked = stakeOut(a, {5, 12.5, 12.5}, stationing);
+    count = staked.stakes.size();
+    benchmark::DoNotOptimize(staked.stakes.data());
+  }
+  state.counters["stakes"] = static_cast<double>(count);
+}
+BENCHMARK(BM_StakeEveryFiveMetresWithTenBreaks)->Unit(benchmark::kMillisecond);
+
+// The controller's file of those stakes: three points a stake, each name checked for repeats.
+void BM_ControllerCsvEveryFiveMetres(benchmark::State& state) {
+  const StakeOptions options{5, 12.5, 12.5};
+  const std::vector<Stake> stakes = stakeOut(road(), options);
+  for (auto _ : state) benchmark::DoNotOptimize(writeControllerCsv(stakes, options));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * stakes.size()));
+}
+BENCHMARK(BM_ControllerCsvEveryFiveMetres)->Unit(benchmark::kMillisecond);
 
 void BM_Locate200000Points(benchmark::State& state) {
   const Alignment& a = road();
