@@ -53,11 +53,13 @@ Points on the road
 
 Output
   --json               one JSON object on standard output in place of the report
-  --csv OUT            the stakes as a controller's point file (UTF-8 with BOM)
+  --csv OUT            the stakes as a controller's point file (UTF-8 with BOM); names are
+                       unique: a station's later stakes (a long chain) are K1+240_2C, _3 ...
   --landxml OUT        the alignment and its stakes as LandXML 1.2
   --svg OUT            a plan of the road
   --export XLS         append the stakes to the stake workbook XLS, one dated block on each of
-                       its straight, transition and circular sheets (created when missing)
+                       its straight, transition and circular sheets (created when missing);
+                       with --profile a design elevation column after the coordinates
   --help               show this help
 
 Numbers are plain decimals ("1250.37", "-3", "1e3"). Offsets are positive to the right of the
