@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "xls/record.h"
 
@@ -12,13 +13,14 @@ namespace curvestake::xls::detail {
 
 template <typename T, std::size_t Offset>
 struct Field {
-  static T get(const Record& record) {
+  static T get(std::span<const std::uint8_t> body) {
     if constexpr (sizeof(T) == 4) {
-      return getU32(record.data, Offset);
+      return getU32(body, Offset);
     } else {
-      return getU16(record.data, Offset);
+      return getU16(body, Offset);
     }
   }
+  static T get(const Record& record) { return get(record.data); }
   static void set(Record& record, T value) {
     if constexpr (sizeof(T) == 4) {
       setU32(record.data, Offset, value);

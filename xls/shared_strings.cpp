@@ -11,18 +11,26 @@ namespace {
 
 constexpr const char* kShortTable = "the shared string table is shorter than its count";
 
-// Lays the table out in records of at most 8224 bytes and notes where each EXTSST bucket
-// starts.
+// Lays the table out in records of at most 8224 bytes straight into the stream and notes where
+// each EXTSST bucket starts.
 class SstWriter {
  public:
-  SstWriter() { parts_.emplace_back(); }
+  // `streamPosition` is that of the end of `out`, where the SST record starts.
+  SstWriter(Bytes& out, std::size_t streamPosition)
+      : out_(out), streamBase_(streamPosition - out.size()) {
+    startRecord(rid::kSst);
+  }
 
-  Bytes& current() { return parts_.back(); }
-  std::size_t room() const { return kMaxRecordData - parts_.back().size(); }
-  void newPart() { parts_.emplace_back(); }
+  Bytes& current() { return out_; }
+  std::size_t room() const { return kMaxRecordData - (out_.size() - bodyStart_); }
+  void newPart() {
+    finishRecord();
+    startRecord(rid::kContinue);
+  }
   void ensureRoom(std::size_t n) {
     if (room() < n) newPart();
   }
+  void finish() { finishRecord(); }
 
   void write(const SharedString& s, bool bucketStart) {
     const bool highByte = !fitsLatin1(s.text);
@@ -31,7 +39,9 @@ class SstWriter {
     // The fixed part of a string is never split, and a string starts with at least one
     // character in the same record so that no record ends right after a header.
     ensureRoom(header + (s.text.empty() ? 0 : unit));
-    if (bucketStart) buckets_.push_back({parts_.size() - 1, current().size()});
+    if (bucketStart) {
+      buckets_.push_back({streamBase_ + out_.size(), 4 + (out_.size() - bodyStart_)});
+    }
     Bytes& out = current();
     putU16(out, static_cast<std::uint16_t>(s.text.size()));
     putU8(out, static_cast<std::uint8_t>((highByte ? 0x01 : 0) | (s.hasPhonetic ? 0x04 : 0) |
@@ -65,11 +75,26 @@ class SstWriter {
   }
 
   struct Bucket {
-    std::size_t part;
-    std::size_t offset;  // within the part's body
+    std::size_t streamPosition;  // of the string's first byte
+    std::size_t recordOffset;    // of the same byte from the start of its record's header
   };
-  std::vector<Bytes> parts_;
   std::vector<Bucket> buckets_;
+
+ private:
+  void startRecord(std::uint16_t id) {
+    headerAt_ = out_.size();
+    putU16(out_, id);
+    putU16(out_, 0);  // the size, set when the record is full
+    bodyStart_ = out_.size();
+  }
+  void finishRecord() {
+    setU16(out_, headerAt_ + 2, static_cast<std::uint16_t>(out_.size() - bodyStart_));
+  }
+
+  Bytes& out_;
+  std::size_t streamBase_;  // stream position of out_[0]
+  std::size_t headerAt_ = 0;
+  std::size_t bodyStart_ = 0;
 };
 
 }  // namespace
@@ -89,8 +114,11 @@ SharedString SharedStrings::at(std::size_t index) const {
 }
 
 void SharedStrings::append(std::u16string_view text) {
+  if (text.size() > UINT32_MAX - texts_.size()) {
+    throw WorkbookError(ErrorKind::Unsupported, "the shared string table is full");
+  }
   texts_ += text;
-  textEnds_.push_back(texts_.size());
+  textEnds_.push_back(static_cast<std::uint32_t>(texts_.size()));
 }
 
 SharedStrings SharedStrings::parse(const Record& sst) {
@@ -136,9 +164,18 @@ std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
   return index;
 }
 
-Bytes SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition) const {
+std::size_t SharedStrings::encodedSizeBound() const {
+  // Two bytes a character and the longest string header; each record may add a header, a
+  // flag byte and a header left over from the record before; EXTSST holds at most 129 buckets.
+  std::size_t body = 8 + 2 * texts_.size() + 9 * size();
+  for (const auto& f : formatting_) body += f.runs.size() + f.phonetic.size();
+  return body + 16 * (body / (kMaxRecordData - 16) + 1) + 4 + 2 + 8 * 129;
+}
+
+void SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition,
+                           Bytes& out) const {
   const std::size_t perBucket = std::max<std::size_t>(size() / 128 + 1, 8);
-  SstWriter writer;
+  SstWriter writer(out, streamPosition);
   putU32(writer.current(), totalReferences);
   putU32(writer.current(), static_cast<std::uint32_t>(size()));
   auto formatting = formatting_.begin();
@@ -150,22 +187,16 @@ Bytes SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPos
     }
     writer.write(s, i % perBucket == 0);
   }
+  writer.finish();
 
-  Bytes out;
-  std::vector<std::size_t> partStart;
-  for (std::size_t i = 0; i < writer.parts_.size(); ++i) {
-    partStart.push_back(streamPosition + out.size());
-    appendRecord(out, i == 0 ? rid::kSst : rid::kContinue, writer.parts_[i]);
-  }
   Bytes ext;
   putU16(ext, static_cast<std::uint16_t>(perBucket));
   for (const auto& bucket : writer.buckets_) {
-    putU32(ext, static_cast<std::uint32_t>(partStart[bucket.part] + 4 + bucket.offset));
-    putU16(ext, static_cast<std::uint16_t>(4 + bucket.offset));
+    putU32(ext, static_cast<std::uint32_t>(bucket.streamPosition));
+    putU16(ext, static_cast<std::uint16_t>(bucket.recordOffset));
     putU16(ext, 0);
   }
   appendRecord(out, rid::kExtSst, ext);
-  return out;
 }
 
 }  // namespace curvestake::xls::detail

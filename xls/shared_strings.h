@@ -33,9 +33,11 @@ class SharedStrings {
   // The index of a plain entry holding exactly this text, appended when missing.
   std::uint32_t indexOf(std::u16string_view text);
 
-  // The SST record (with CONTINUEs) for `totalReferences` LABELSST cells, and its EXTSST,
-  // as bytes, given the stream position at which the SST record will start.
-  Bytes encode(std::uint32_t totalReferences, std::size_t streamPosition) const;
+  // At least the bytes encode() appends, for reserving room.
+  std::size_t encodedSizeBound() const;
+  // Appends to `out` the SST record (with CONTINUEs) for `totalReferences` LABELSST cells and
+  // its EXTSST; `streamPosition` is the stream position of the end of `out`.
+  void encode(std::uint32_t totalReferences, std::size_t streamPosition, Bytes& out) const;
 
  private:
   // The formatting of a rich or phonetic entry, kept byte for byte.
@@ -56,7 +58,8 @@ class SharedStrings {
   // Every entry's text back to back, and where each ends: a table of hundreds of thousands of
   // stake texts takes two allocations instead of one per text.
   std::u16string texts_;
-  std::vector<std::size_t> textEnds_;
+  // Stream positions are 32-bit, so a table past 4 G characters could never be saved anyway.
+  std::vector<std::uint32_t> textEnds_;
   std::vector<Formatting> formatting_;  // by entry, ascending; most tables have none
   TextIndex plainIndex_;  // plain entries only: a rich or phonetic one is not the same text
 };

@@ -14,13 +14,16 @@ namespace curvestake::xls::detail {
 
 class TextIndex {
  public:
-  static std::uint64_t hashOf(std::u16string_view text) {
-    return std::hash<std::u16string_view>{}(text);
+  // 32 bits: with the position that makes an eight-byte slot, half the memory of a 64-bit one,
+  // and the text comparison settles the rare collisions anyway.
+  static std::uint32_t hashOf(std::u16string_view text) {
+    const std::uint64_t full = std::hash<std::u16string_view>{}(text);
+    return static_cast<std::uint32_t>(full ^ (full >> 32));
   }
 
   // The position recorded for a text equal to `text`; `textAt` gives the text at a position.
   template <typename TextAt>
-  std::optional<std::uint32_t> find(std::u16string_view text, std::uint64_t hash,
+  std::optional<std::uint32_t> find(std::u16string_view text, std::uint32_t hash,
                                     const TextAt& textAt) const {
     if (slots_.empty()) return std::nullopt;
     const std::size_t mask = slots_.size() - 1;
@@ -32,7 +35,7 @@ class TextIndex {
   }
 
   // Records a position for a text that `find` did not find.
-  void insert(std::uint64_t hash, std::uint32_t position) {
+  void insert(std::uint32_t hash, std::uint32_t position) {
     if ((used_ + 1) * 4 > slots_.size() * 3) grow();
     place({hash, position});
     ++used_;
@@ -45,7 +48,7 @@ class TextIndex {
  private:
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
   struct Slot {
-    std::uint64_t hash = 0;
+    std::uint32_t hash = 0;
     std::uint32_t position = kEmpty;
   };
 

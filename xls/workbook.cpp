@@ -157,20 +157,9 @@ double Sheet::columnWidth(int column) const {
 
 int Sheet::lastUsedRow(int firstColumn, int lastColumn) const {
   const auto book = lockBook();
-  const auto first = columnIndex(firstColumn);
-  const auto last = columnIndex(lastColumn);
-  for (auto it = sheet_->rows.rbegin(); it != sheet_->rows.rend(); ++it) {
-    for (const auto& [start, unit] : it->second.cells) {
-      if (start > last || unit.lastColumn < first) continue;
-      for (int c = std::max<int>(start, first); c <= std::min<int>(unit.lastColumn, last); ++c) {
-        if (!std::holds_alternative<std::monostate>(
-                sheet_->value(it->first, static_cast<std::uint16_t>(c), book->strings))) {
-          return it->first + 1;
-        }
-      }
-    }
-  }
-  return 0;
+  const auto row =
+      sheet_->lastRowWithValue(columnIndex(firstColumn), columnIndex(lastColumn), book->strings);
+  return row ? *row + 1 : 0;
 }
 
 // ---- Workbook ----
@@ -243,9 +232,20 @@ Sheet Workbook::addWorksheet() {
 std::vector<std::uint8_t> Workbook::toBytes() const { return detail::encodeWorkbookFile(model()); }
 
 void Workbook::saveAs(const std::filesystem::path& path) {
-  const auto bytes = toBytes();
-  detail::replaceFileAtomically(path, bytes);
+  const detail::WorkbookModel& m = model();
+  detail::replaceFileAtomically(path,
+                                [&m](std::FILE* file) { detail::writeWorkbookFile(file, m); });
   path_ = path;
+}
+
+bool Workbook::saveAsNew(const std::filesystem::path& path) {
+  const detail::WorkbookModel& m = model();
+  if (!detail::createFileAtomically(
+          path, [&m](std::FILE* file) { detail::writeWorkbookFile(file, m); })) {
+    return false;
+  }
+  path_ = path;
+  return true;
 }
 
 void Workbook::save() {

@@ -89,6 +89,9 @@ class Workbook {
   // Writes atomically (temporary file beside the target, flushed, renamed over it, permissions
   // kept) and binds the workbook to the path.
   void saveAs(const std::filesystem::path& path);
+  // As saveAs, but only when nothing exists at the path (a file, a directory, a link): returns
+  // false, leaving everything as it was and the workbook unbound, when something does.
+  bool saveAsNew(const std::filesystem::path& path);
   // Saves to the bound path; throws WorkbookError(NotBound) when there is none.
   void save();
   const std::filesystem::path& path() const;

@@ -223,15 +223,17 @@ SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string
   return *model.sheets[at];
 }
 
-Bytes encodeWorkbookStream(const WorkbookModel& model) {
+void encodeWorkbookStream(const WorkbookModel& model, StreamPieces& stream) {
   std::uint32_t labels = 0;
   for (const auto& sheet : model.sheets) labels += static_cast<std::uint32_t>(sheet->labelCount());
 
-  Bytes out;
-  // Room for the stream as read and as much again for new cells: growing a stream of many
+  Bytes& out = stream.bytes();
+  // Room for the table and the new rows' ROW records at once: growing a buffer of many
   // megabytes step by step would copy it over and over. Untouched capacity costs nothing.
-  const std::size_t readSize = model.container.children[model.workbookEntry].data.size();
-  out.reserve(2 * readSize + 32 * std::size_t{labels} + 65536);
+  std::size_t appendedRows = 0;
+  for (const auto& sheet : model.sheets) appendedRows += sheet->appendedRows.size();
+  out.reserve(model.strings.encodedSizeBound() + 20 * appendedRows + 65536);
+  // The globals come first, so their offsets in the own buffer are stream positions too.
   std::vector<std::size_t> positionFields;
   std::size_t sheetIndex = 0;
   for (const auto& r : model.globals) {
@@ -245,35 +247,38 @@ Bytes encodeWorkbookStream(const WorkbookModel& model) {
       positionFields.push_back(out.size() + 4);
       appendRecord(out, rid::kBoundSheet, data);
     } else if (r.id == rid::kSst) {
-      const Bytes table = model.strings.encode(labels, out.size());
-      out.insert(out.end(), table.begin(), table.end());
+      model.strings.encode(labels, stream.size(), out);
     } else {
       appendRecord(out, r);
     }
   }
   for (std::size_t i = 0; i < model.sheets.size(); ++i) {
-    setU32(out, positionFields.at(i), static_cast<std::uint32_t>(out.size()));
-    model.sheets[i]->encode(out);
+    setU32(out, positionFields.at(i), static_cast<std::uint32_t>(stream.size()));
+    model.sheets[i]->encode(stream);
   }
-  if (out.size() < kMinimumStreamSize) out.resize(kMinimumStreamSize, 0);
-  return out;
+  if (stream.size() < kMinimumStreamSize) {
+    out.resize(out.size() + (kMinimumStreamSize - stream.size()), 0);
+  }
 }
 
+namespace {
+
+ReplacedStream replacedStream(const WorkbookModel& model, const StreamPieces& stream) {
+  return ReplacedStream{model.workbookEntry, stream.pieces()};
+}
+
+}  // namespace
+
 Bytes encodeWorkbookFile(const WorkbookModel& model) {
-  // The container as read, but for the workbook stream, which is not copied only to be replaced.
-  const CfbEntry& read = model.container;
-  CfbEntry root{read.name, read.isStorage, read.classId, read.data, {}};
-  root.children.reserve(read.children.size());
-  for (std::size_t i = 0; i < read.children.size(); ++i) {
-    const CfbEntry& child = read.children[i];
-    if (i == model.workbookEntry) {
-      root.children.push_back(
-          {child.name, child.isStorage, child.classId, encodeWorkbookStream(model), {}});
-    } else {
-      root.children.push_back(child);
-    }
-  }
-  return writeCompoundFile(root);
+  StreamPieces stream;
+  encodeWorkbookStream(model, stream);
+  return writeCompoundFile(model.container, replacedStream(model, stream));
+}
+
+void writeWorkbookFile(std::FILE* file, const WorkbookModel& model) {
+  StreamPieces stream;
+  encodeWorkbookStream(model, stream);
+  writeCompoundFile(file, model.container, replacedStream(model, stream));
 }
 
 }  // namespace curvestake::xls::detail

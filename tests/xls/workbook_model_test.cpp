@@ -172,7 +172,8 @@ TEST(SharedStringTable, RichAndPhoneticEntriesSurviveAResplit) {
   auto table = detail::SharedStrings::parse(sst);
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table.at(0).text, u"ab中z");
-  const detail::Bytes encoded = table.encode(1, 0);
+  detail::Bytes encoded;
+  table.encode(1, 0, encoded);
   detail::Record again{detail::rid::kSst, {}, {}, 1};
   again.data.assign(encoded.begin() + 4, encoded.begin() + 4 + detail::getU16(encoded, 2));
   auto reparsed = detail::SharedStrings::parse(again);
