@@ -107,6 +107,7 @@ void writeBlock(xls::Workbook& book, const StakeBlock& block, ExportPlacement& p
     sheet.setColumnWidth(column, heading.width);
   }
 
+  sheet.reserveNewRows(rows, columns);
   for (std::int32_t i = 1; i <= rows; ++i) {
     for (int column = 1; column <= columns; ++column) {
       const BlockCell cell = block.cell(i, column);

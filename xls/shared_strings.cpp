@@ -114,11 +114,25 @@ SharedString SharedStrings::at(std::size_t index) const {
 }
 
 void SharedStrings::append(std::u16string_view text) {
-  if (text.size() > UINT32_MAX - texts_.size()) {
-    throw WorkbookError(ErrorKind::Unsupported, "the shared string table is full");
+  if (text.size() > kChunkUnits - lastChunkUsed_) {
+    if (chunks_.size() == kMaxChunks) {
+      throw WorkbookError(ErrorKind::Unsupported, "the shared string table is full");
+    }
+    chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(kChunkUnits));
+    lastChunkUsed_ = 0;
   }
-  texts_ += text;
-  textEnds_.push_back(static_cast<std::uint32_t>(texts_.size()));
+  std::copy(text.begin(), text.end(), chunks_.back().get() + lastChunkUsed_);
+  textBegins_.push_back(
+      static_cast<std::uint32_t>((chunks_.size() - 1) * kChunkUnits + lastChunkUsed_));
+  textLengths_.push_back(static_cast<std::uint16_t>(text.size()));
+  lastChunkUsed_ += text.size();
+  totalUnits_ += text.size();
+}
+
+void SharedStrings::reserve(std::size_t count) {
+  textBegins_.reserve(size() + count);
+  textLengths_.reserve(size() + count);
+  plainIndex_.reserve(size() + count);
 }
 
 SharedStrings SharedStrings::parse(const Record& sst) {
@@ -167,7 +181,7 @@ std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
 std::size_t SharedStrings::encodedSizeBound() const {
   // Two bytes a character and the longest string header; each record may add a header, a
   // flag byte and a header left over from the record before; EXTSST holds at most 129 buckets.
-  std::size_t body = 8 + 2 * texts_.size() + 9 * size();
+  std::size_t body = 8 + 2 * totalUnits_ + 9 * size();
   for (const auto& f : formatting_) body += f.runs.size() + f.phonetic.size();
   return body + 16 * (body / (kMaxRecordData - 16) + 1) + 4 + 2 + 8 * 129;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +30,13 @@ class SharedStrings {
   // The SST record with its CONTINUE records.
   static SharedStrings parse(const Record& sst);
 
-  std::size_t size() const { return textEnds_.size(); }
+  std::size_t size() const { return textBegins_.size(); }
   SharedString at(std::size_t index) const;
   // The index of a plain entry holding exactly this text, appended when missing.
   std::uint32_t indexOf(std::u16string_view text);
+  // Makes room at once for `count` more entries, so that a large table's index is not rebuilt
+  // step by step as it grows.
+  void reserve(std::size_t count);
 
   // At least the bytes encode() appends, for reserving room.
   std::size_t encodedSizeBound() const;
@@ -50,16 +55,23 @@ class SharedStrings {
   };
 
   std::u16string_view textAt(std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : textEnds_[index - 1];
-    return std::u16string_view(texts_).substr(begin, textEnds_[index] - begin);
+    const std::uint32_t begin = textBegins_[index];
+    return {chunks_[begin / kChunkUnits].get() + begin % kChunkUnits, textLengths_[index]};
   }
   void append(std::u16string_view text);
 
-  // Every entry's text back to back, and where each ends: a table of hundreds of thousands of
-  // stake texts takes two allocations instead of one per text.
-  std::u16string texts_;
-  // Stream positions are 32-bit, so a table past 4 G characters could never be saved anyway.
-  std::vector<std::uint32_t> textEnds_;
+  // Every entry's text back to back in chunks that never move once made: a table of hundreds of
+  // thousands of stake texts takes a few allocations instead of one per text, and no text is
+  // copied again as the table grows. An entry holds at most 65535 characters (its count is
+  // 16-bit), so a text always fits in one chunk.
+  static constexpr std::size_t kChunkUnits = std::size_t{1} << 19;
+  // Positions are 32-bit: stream positions are too, so a larger table could never be saved.
+  static constexpr std::size_t kMaxChunks = (std::size_t{1} << 32) / kChunkUnits;
+  std::vector<std::unique_ptr<char16_t[]>> chunks_;
+  std::size_t lastChunkUsed_ = kChunkUnits;  // units used in the last chunk
+  std::size_t totalUnits_ = 0;
+  std::vector<std::uint32_t> textBegins_;  // chunk × kChunkUnits + offset
+  std::vector<std::uint16_t> textLengths_;
   std::vector<Formatting> formatting_;  // by entry, ascending; most tables have none
   TextIndex plainIndex_;  // plain entries only: a rich or phonetic one is not the same text
 };

@@ -352,6 +352,13 @@ void SheetModel::moveToRows(std::uint16_t row) {
   appended.moved = true;
 }
 
+void SheetModel::reserveAppended(std::size_t rowCount, std::size_t cells) {
+  // Most new cells are LABELSST records of 14 bytes.
+  constexpr std::size_t kLabelSstRecord = 4 + 10;
+  appendedRows.reserve(appendedRows.size() + rowCount);
+  appendedCells.reserve(appendedCells.size() + cells * kLabelSstRecord);
+}
+
 bool SheetModel::appendCell(std::uint16_t row, std::uint16_t column, std::uint16_t id,
                             std::span<const std::uint8_t> payload) {
   const bool inLastRow =

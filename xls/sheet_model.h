@@ -84,6 +84,8 @@ struct SheetModel {
   void put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
            std::span<const std::uint8_t> payload);
   void clear(std::uint16_t row, std::uint16_t column);
+  // Room for `rows` appended rows holding `cells` cells in all.
+  void reserveAppended(std::size_t rows, std::size_t cells);
   // The last zero-based row holding a value in columns first..last, if any.
   std::optional<std::uint16_t> lastRowWithValue(std::uint16_t first, std::uint16_t last,
                                                 const SharedStrings& strings) const;

@@ -1,5 +1,6 @@
 #include "xls/workbook.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -136,6 +137,16 @@ void Sheet::setValue(int row, int column, const CellValue& value) {
   } else {
     setText(row, column, u"");
   }
+}
+
+void Sheet::reserveNewRows(int rows, int columns) {
+  const auto book = lockBook();
+  if (rows <= 0 || columns <= 0) return;
+  // Bounded by the sheet, whatever the hint says.
+  const auto rowCount = static_cast<std::size_t>(std::min(rows, kLastRow));
+  const auto cells = rowCount * static_cast<std::size_t>(std::min(columns, kLastColumn));
+  sheet_->reserveAppended(rowCount, cells);
+  book->strings.reserve(cells);
 }
 
 void Sheet::setColumnWidth(int column, double characters) {

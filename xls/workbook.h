@@ -40,6 +40,11 @@ class Sheet {
   void setText(int row, int column, std::u16string_view text);
   void setValue(int row, int column, const CellValue& value);
 
+  // Makes room at once for `rows` new rows of `columns` cells each below every row in use, so
+  // that a large table is written without the workbook's buffers growing step by step. Only a
+  // hint: writing more or fewer cells is fine.
+  void reserveNewRows(int rows, int columns);
+
   // Width in characters of the standard font, padding excluded (Excel's ColumnWidth), 0 to 255.
   void setColumnWidth(int column, double characters);
   // The width a column shows; the sheet's default width when none was set.
