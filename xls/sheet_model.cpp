@@ -68,9 +68,9 @@ std::size_t minimumSize(std::uint16_t id) {
     case rid::kRString:
       return 9;
     case rid::kMulRk:
-      return 6 + 6 * 2;
+      return mulrk::kMinSize;
     case rid::kMulBlank:
-      return 6 + 2 * 2;
+      return mulblank::kMinSize;
     default:
       return 6;
   }
@@ -109,60 +109,40 @@ void appendRowRecord(Bytes& out, std::uint16_t row, std::uint16_t firstColumn,
   for (std::size_t i = 0; i < std::size(words); ++i) setU16(out, at + 2 * i, words[i]);
 }
 
-// Calls f(id, body) for each record of a run of whole records.
-template <typename F>
-void forEachRecord(std::span<const std::uint8_t> records, const F& f) {
-  for (std::size_t at = 0; at < records.size();) {
-    const std::uint16_t size = getU16(records, at + 2);
-    f(getU16(records, at), records.subspan(at + 4, size));
-    at += 4 + std::size_t{size};
-  }
-}
-
 // The value at `column` of a cell record (or run of cells) whose body is `d`; `companions` are
 // the records that travel with it.
 CellValue cellValue(std::uint16_t id, std::span<const std::uint8_t> d, std::uint16_t column,
                     std::span<const Record> companions, const SharedStrings& strings) {
   switch (id) {
-    case rid::kNumber: {
-      ByteReader in(d);
-      in.skip(6);
-      return in.f64();
-    }
+    case rid::kNumber:
+      return number::Num::get(d);
     case rid::kRk:
       return decodeRk(rk::Rk::get(d));
-    case rid::kMulRk: {
-      const std::size_t first = cell::Col::get(d);
-      // MULRK: the cell head without ixfe, then (ixfe, RK) per column, then the last column.
-      return decodeRk(getU32(d, 4 + 6 * (column - first) + 2));
-    }
+    case rid::kMulRk:
+      return decodeRk(mulrk::rkAt(d, column - mulrk::ColFirst::get(d)));
     case rid::kLabelSst:
       return std::u16string(strings.at(labelsst::Isst::get(d)).text);
     case rid::kLabel:
     case rid::kRString: {
       ByteReader in(d);
-      in.skip(6);
+      in.skip(cell::kMinSize);
       return readUnicodeString(in);
     }
     case rid::kBoolErr:
-      if (d[7] != 0) return {};
-      return d[6] != 0;
+      if (boolerr::FError::get(d) != 0) return {};
+      return boolerr::BBoolErr::get(d) != 0;
     case rid::kFormula: {
-      if (d[12] != 0xFF || d[13] != 0xFF) {
-        ByteReader in(d);
-        in.skip(6);
-        return in.f64();
-      }
-      switch (d[6]) {
-        case 0: {
+      if (formula::FExprO::get(d) != formula::kNotANumber) return formula::Num::get(d);
+      switch (formula::Type::get(d)) {
+        case formula::kText: {
           auto string = std::find_if(companions.begin(), companions.end(),
                                      [](const Record& x) { return x.id == rid::kString; });
           if (string == companions.end()) return std::u16string();
           return stringResult(*string);
         }
-        case 1:
-          return d[8] != 0;
-        case 3:
+        case formula::kBoolean:
+          return formula::BoolValue::get(d) != 0;
+        case formula::kEmpty:
           return std::u16string();
         default:
           return {};
@@ -247,9 +227,10 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
       const std::uint16_t column = cell::Col::get(r);
       std::uint16_t last = column;
       if (r.id == rid::kMulRk || r.id == rid::kMulBlank) {
-        last = getU16(r.data, r.data.size() - 2);
-        const std::size_t each = r.id == rid::kMulRk ? 6 : 2;
-        if (last < column || r.data.size() != 6 + each * (last - column + 1u)) {
+        last = runColLast(r.data);
+        const std::size_t each = r.id == rid::kMulRk ? mulrk::kRkRecSize : mulblank::kIxfeSize;
+        // The entries lie between the row and first column and the last column's word.
+        if (last < column || r.data.size() != mulrk::kRgrkrec + each * (last - column + 1u) + 2) {
           damaged("a run of cells disagrees with its length");
         }
       }
@@ -329,6 +310,37 @@ std::optional<std::uint16_t> SheetModel::lastRowWithValue(std::uint16_t first, s
   return found;
 }
 
+void SheetModel::forEachValue(
+    const SharedStrings& strings,
+    const std::function<void(std::uint16_t row, std::uint16_t column, CellValue value)>& f) const {
+  const auto appendedRowValues = [&](const AppendedRow& appended) {
+    forEachRecord(std::span<const std::uint8_t>(appendedCells)
+                      .subspan(appended.begin, appended.end - appended.begin),
+                  [&](std::uint16_t id, std::span<const std::uint8_t> body) {
+                    const std::uint16_t column = cell::Col::get(body);
+                    CellValue value = cellValue(id, body, column, {}, strings);
+                    if (holdsValue(value)) f(appended.row, column, std::move(value));
+                  });
+  };
+  auto next = appendedRows.begin();
+  const auto appendedBefore = [&](std::uint32_t limit) {
+    for (; next != appendedRows.end() && next->row < limit; ++next) {
+      if (!next->moved) appendedRowValues(*next);
+    }
+  };
+  for (const auto& [row, entry] : rows) {
+    appendedBefore(row);
+    for (const auto& [start, unit] : entry.cells) {
+      for (std::uint32_t c = start; c <= unit.lastColumn; ++c) {
+        const auto column = static_cast<std::uint16_t>(c);
+        CellValue value = cellValue(unit.cell.id, unit.cell.data, column, unit.companions, strings);
+        if (holdsValue(value)) f(row, column, std::move(value));
+      }
+    }
+  }
+  appendedBefore(UINT32_MAX);
+}
+
 const AppendedRow* SheetModel::appendedRow(std::uint16_t row) const {
   auto it = std::lower_bound(appendedRows.begin(), appendedRows.end(), row,
                              [](const AppendedRow& a, std::uint16_t r) { return a.row < r; });
@@ -374,10 +386,11 @@ bool SheetModel::appendCell(std::uint16_t row, std::uint16_t column, std::uint16
   appendedCells.resize(at + 4 + size);
   setU16(appendedCells, at, id);
   setU16(appendedCells, at + 2, static_cast<std::uint16_t>(size));
-  setU16(appendedCells, at + 4, row);
-  setU16(appendedCells, at + 6, column);
-  setU16(appendedCells, at + 8, format);
-  if (!payload.empty()) std::memcpy(appendedCells.data() + at + 10, payload.data(), payload.size());
+  const auto body = std::span<std::uint8_t>(appendedCells).subspan(at + 4);
+  cell::Rw::set(body, row);
+  cell::Col::set(body, column);
+  cell::Ixfe::set(body, format);
+  std::copy(payload.begin(), payload.end(), body.begin() + cell::kMinSize);
   if (id == rid::kLabelSst) ++appendedLabels;
   const auto end = static_cast<std::uint32_t>(appendedCells.size());
   if (inLastRow) {
@@ -395,12 +408,14 @@ void SheetModel::explode(std::uint16_t row, std::uint16_t firstColumn) {
   cells.erase(firstColumn);
   const Record& r = run.cell;
   const bool numbers = r.id == rid::kMulRk;
-  const std::size_t each = numbers ? 6 : 2;
+  const std::size_t each = numbers ? mulrk::kRkRecSize : mulblank::kIxfeSize;
+  const std::size_t entries = numbers ? mulrk::kRgrkrec : mulblank::kRgixfe;
   for (std::uint16_t c = firstColumn; c <= run.lastColumn; ++c) {
     Record single{numbers ? rid::kRk : rid::kBlank, {}, {}, 1};
     putU16(single.data, row);
     putU16(single.data, c);
-    const auto at = static_cast<std::ptrdiff_t>(4 + each * (c - firstColumn));
+    // A single cell's format and value are its run entry's: RkRec is laid out as RK's tail.
+    const auto at = static_cast<std::ptrdiff_t>(entries + each * (c - firstColumn));
     single.data.insert(single.data.end(), r.data.begin() + at,
                        r.data.begin() + at + static_cast<std::ptrdiff_t>(each));
     cells[c] = CellUnit{c, std::move(single), {}};

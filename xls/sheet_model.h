@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -84,6 +85,10 @@ struct SheetModel {
   void put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
            std::span<const std::uint8_t> payload);
   void clear(std::uint16_t row, std::uint16_t column);
+  // Calls f(row, column, value) for every cell holding a value, in row and column order.
+  void forEachValue(
+      const SharedStrings& strings,
+      const std::function<void(std::uint16_t row, std::uint16_t column, CellValue value)>& f) const;
   // Room for `rows` appended rows holding `cells` cells in all.
   void reserveAppended(std::size_t rows, std::size_t cells);
   // The last zero-based row holding a value in columns first..last, if any.

@@ -173,6 +173,16 @@ int Sheet::lastUsedRow(int firstColumn, int lastColumn) const {
   return row ? *row + 1 : 0;
 }
 
+std::vector<SheetCell> Sheet::cells() const {
+  const auto book = lockBook();
+  std::vector<SheetCell> cells;
+  sheet_->forEachValue(book->strings,
+                       [&cells](std::uint16_t row, std::uint16_t column, CellValue value) {
+                         cells.push_back({row + 1, column + 1, std::move(value)});
+                       });
+  return cells;
+}
+
 // ---- Workbook ----
 
 Workbook::Workbook(std::unique_ptr<detail::WorkbookModel> model) : model_(std::move(model)) {}

@@ -23,6 +23,13 @@ struct WorkbookModel;
 struct SheetModel;
 }  // namespace detail
 
+// A cell holding a value, as Sheet::cells gives it; row and column count from 1.
+struct SheetCell {
+  int row = 0;
+  int column = 0;
+  CellValue value;
+};
+
 // A handle to one sheet of a workbook. Rows count from 1 to 65536 and columns from 1 to 256,
 // row first, as in Excel's object model. Once its workbook is closed or gone (destroyed, or
 // replaced by assignment) every call throws WorkbookError(Closed); moving the Workbook keeps
@@ -49,6 +56,10 @@ class Sheet {
   void setColumnWidth(int column, double characters);
   // The width a column shows; the sheet's default width when none was set.
   double columnWidth(int column) const;
+
+  // Every cell holding a value, row by row and left to right; cells without one (blank but
+  // formatted, or holding an error value) are left out.
+  std::vector<SheetCell> cells() const;
 
   // The last row holding a value in any of the columns first..last; 0 when there is none.
   int lastUsedRow(int firstColumn, int lastColumn) const;

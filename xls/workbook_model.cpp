@@ -6,12 +6,12 @@
 
 #include "xls/biff_string.h"
 #include "xls/new_workbook.h"
+#include "xls/record_fields.h"
 
 namespace curvestake::xls::detail {
 
 namespace {
 
-constexpr std::uint16_t kXfIsStyle = 0x0004;
 // The workbook stream is padded to the mini-stream cutoff: some readers mishandle a workbook
 // kept in the mini stream.
 constexpr std::size_t kMinimumStreamSize = 4096;
@@ -42,11 +42,12 @@ void checkFirstBof(std::span<const std::uint8_t> stream) {
     throw WorkbookError(ErrorKind::OldBiffVersion, "the workbook is from Excel 4.0 or older");
   }
   if (id != rid::kBof || size < 4) damaged("the workbook stream does not start with a BOF record");
-  const std::uint16_t version = getU16(stream, 4);
+  const auto body = stream.subspan(4);
+  const std::uint16_t version = bof::Vers::get(body);
   if (version == kBiff5Version) {
     throw WorkbookError(ErrorKind::OldBiffVersion, "the workbook is from Excel 5.0/95 (BIFF5)");
   }
-  if (version != kBiff8Version || size < 16 || getU16(stream, 6) != kGlobalsSubstream) {
+  if (version != kBiff8Version || size < 16 || bof::Dt::get(body) != kGlobalsSubstream) {
     damaged("the first BOF record is not that of an Excel 97-2003 workbook");
   }
 }
@@ -71,8 +72,8 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
   int xfIndex = 0;
   bool defaultXfFound = false, sstFound = false;
   for (auto& r : globals) {
-    if (r.id == rid::kXf && !defaultXfFound && r.data.size() >= 6) {
-      if ((getU16(r.data, 4) & kXfIsStyle) == 0) {
+    if (r.id == rid::kXf && !defaultXfFound && r.data.size() >= xf::kMinSize) {
+      if ((xf::Flags::get(r) & xf::kFStyle) == 0) {
         model->defaultXf = static_cast<std::uint16_t>(xfIndex);
         defaultXfFound = true;
       }
@@ -100,11 +101,12 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
 
   for (auto& r : globals) {
     if (r.id != rid::kBoundSheet) continue;
-    ByteReader in(r.data);
-    const std::uint32_t start = in.u32();
+    if (r.data.size() < boundsheet::kMinSize) damaged("short BOUNDSHEET record");
+    const std::uint32_t start = boundsheet::LbPlyPos::get(r);
     auto sheet = std::make_unique<SheetModel>();
-    const std::uint8_t visibility = in.u8();
-    const std::uint8_t type = in.u8();
+    const std::uint8_t visibility = boundsheet::HsState::get(r);
+    const std::uint8_t type = boundsheet::Dt::get(r);
+    ByteReader in(std::span<const std::uint8_t>(r.data).subspan(boundsheet::kStName));
     std::u16string name = readShortUnicodeString(in);
     if (start < globalsEnd || start >= stream.size())
       damaged("a sheet's position is outside the stream");
@@ -132,8 +134,9 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
   }
 
   for (const auto& r : globals) {
-    if (r.id == rid::kWindow1 && r.data.size() >= 12) {
-      model->active = std::min<int>(getU16(r.data, 10), static_cast<int>(model->sheets.size()) - 1);
+    if (r.id == rid::kWindow1 && r.data.size() >= window1::ItabCur::kEnd) {
+      model->active =
+          std::min<int>(window1::ItabCur::get(r), static_cast<int>(model->sheets.size()) - 1);
     }
   }
   model->globals = std::move(globals);
@@ -212,10 +215,10 @@ SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string
       r.data.insert(r.data.begin() + static_cast<std::ptrdiff_t>(2 * at),
                     {static_cast<std::uint8_t>(next & 0xFF), static_cast<std::uint8_t>(next >> 8)});
     }
-    if (r.id == rid::kWindow1 && r.data.size() >= 16) {
-      setU16(r.data, 10, static_cast<std::uint16_t>(at));  // itabCur
-      setU16(r.data, 12, 0);                               // itabFirst
-      setU16(r.data, 14, 1);                               // ctabSel
+    if (r.id == rid::kWindow1 && r.data.size() >= window1::CtabSel::kEnd) {
+      window1::ItabCur::set(r, static_cast<std::uint16_t>(at));
+      window1::ItabFirst::set(r, 0);
+      window1::CtabSel::set(r, 1);
     }
   }
   for (auto& s : model.sheets) s->setSelected(false);
@@ -239,12 +242,12 @@ void encodeWorkbookStream(const WorkbookModel& model, StreamPieces& stream) {
   for (const auto& r : model.globals) {
     if (r.id == rid::kBoundSheet) {
       const SheetModel& sheet = *model.sheets.at(sheetIndex++);
-      Bytes data;
-      putU32(data, 0);  // the sheet's position, patched below
-      putU8(data, sheet.visibility);
-      putU8(data, sheet.sheetType);
+      Bytes data(boundsheet::kStName);
+      boundsheet::LbPlyPos::set(data, 0);  // patched below
+      boundsheet::HsState::set(data, sheet.visibility);
+      boundsheet::Dt::set(data, sheet.sheetType);
       writeShortUnicodeString(data, sheet.name);
-      positionFields.push_back(out.size() + 4);
+      positionFields.push_back(out.size() + 4);  // the record's body
       appendRecord(out, rid::kBoundSheet, data);
     } else if (r.id == rid::kSst) {
       model.strings.encode(labels, stream.size(), out);
@@ -253,7 +256,8 @@ void encodeWorkbookStream(const WorkbookModel& model, StreamPieces& stream) {
     }
   }
   for (std::size_t i = 0; i < model.sheets.size(); ++i) {
-    setU32(out, positionFields.at(i), static_cast<std::uint32_t>(stream.size()));
+    boundsheet::LbPlyPos::set(std::span<std::uint8_t>(out).subspan(positionFields.at(i)),
+                              static_cast<std::uint32_t>(stream.size()));
     model.sheets[i]->encode(stream);
   }
   if (stream.size() < kMinimumStreamSize) {

@@ -262,6 +262,8 @@ TEST(StaleSheetHandles, EveryUseIsAClosedError) {
       {"setColumnWidth", [](Sheet& s) { s.setColumnWidth(1, 9); }},
       {"columnWidth", [](Sheet& s) { s.columnWidth(1); }},
       {"lastUsedRow", [](Sheet& s) { s.lastUsedRow(1, 9); }},
+      {"cells", [](Sheet& s) { s.cells(); }},
+      {"reserveNewRows", [](Sheet& s) { s.reserveNewRows(10, 9); }},
   };
   for (const auto& [when, staleHandle] : handles) {
     for (const auto& [call, use] : uses) {
