@@ -167,7 +167,26 @@ SharedStrings SharedStrings::parse(const Record& sst) {
 }
 
 std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
-  const auto hash = TextIndex::hashOf(text);
+  return indexOf(text, TextIndex::hashOf(text));
+}
+
+void SharedStrings::indicesOf(std::span<const std::u16string_view> texts,
+                              std::span<std::uint32_t> indices) {
+  constexpr std::size_t kBatch = 16;
+  std::uint32_t hashes[kBatch];
+  for (std::size_t first = 0; first < texts.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, texts.size() - first);
+    for (std::size_t i = 0; i < count; ++i) {
+      hashes[i] = TextIndex::hashOf(texts[first + i]);
+      plainIndex_.prefetch(hashes[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      indices[first + i] = indexOf(texts[first + i], hashes[i]);
+    }
+  }
+}
+
+std::uint32_t SharedStrings::indexOf(std::u16string_view text, std::uint32_t hash) {
   if (const auto found =
           plainIndex_.find(text, hash, [this](std::uint32_t at) { return textAt(at); })) {
     return *found;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ class SharedStrings {
   SharedString at(std::size_t index) const;
   // The index of a plain entry holding exactly this text, appended when missing.
   std::uint32_t indexOf(std::u16string_view text);
+  // indexOf for each text in order, into `indices` (as many); faster for many texts at once.
+  void indicesOf(std::span<const std::u16string_view> texts, std::span<std::uint32_t> indices);
   // Makes room at once for `count` more entries, so that a large table's index is not rebuilt
   // step by step as it grows.
   void reserve(std::size_t count);
@@ -59,6 +62,7 @@ class SharedStrings {
     return {chunks_[begin / kChunkUnits].get() + begin % kChunkUnits, textLengths_[index]};
   }
   void append(std::u16string_view text);
+  std::uint32_t indexOf(std::u16string_view text, std::uint32_t hash);
 
   // Every entry's text back to back in chunks that never move once made: a table of hundreds of
   // thousands of stake texts takes a few allocations instead of one per text, and no text is

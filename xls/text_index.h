@@ -42,7 +42,15 @@ class TextIndex {
   }
 
   void reserve(std::size_t count) {
-    while (count * 4 > slots_.size() * 3) grow();
+    std::size_t size = slots_.empty() ? kFirstSize : slots_.size();
+    while (count * 4 > size * 3) size *= 2;
+    if (size > slots_.size()) rebuild(size);
+  }
+
+  // Asks the processor to fetch the slot a lookup of `hash` starts at, so that the lookups of a
+  // batch of texts wait for memory together rather than one after the other.
+  void prefetch(std::uint32_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
   }
 
  private:
@@ -59,13 +67,17 @@ class TextIndex {
     slots_[i] = entry;
   }
 
-  void grow() {
+  void grow() { rebuild(slots_.empty() ? kFirstSize : slots_.size() * 2); }
+
+  void rebuild(std::size_t size) {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    slots_.assign(size, Slot{});
     for (const Slot& slot : old) {
       if (slot.position != kEmpty) place(slot);
     }
   }
+
+  static constexpr std::size_t kFirstSize = 64;
 
   std::vector<Slot> slots_;
   std::size_t used_ = 0;

@@ -1,6 +1,7 @@
 #include "xls/workbook.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -121,6 +122,38 @@ void Sheet::setText(int row, int column, std::u16string_view text) {
     return;
   }
   sheet_->putSharedString(r, c, book->strings.indexOf(text));
+}
+
+void Sheet::setTexts(int row, int firstColumn, std::span<const std::u16string_view> texts) {
+  const auto book = lockBook();
+  const auto r = rowIndex(row);
+  if (texts.empty()) return;
+  const auto first = columnIndex(firstColumn);
+  columnIndex(firstColumn + static_cast<int>(std::min<std::size_t>(texts.size(), kLastColumn)) - 1);
+  if (texts.size() > kLastColumn) invalid("a row holds at most 256 cells");
+  if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
+  for (const std::u16string_view text : texts) {
+    if (text.size() > kMaxTextLength) invalid("a cell holds at most 32767 characters");
+  }
+  // In pieces of a fixed size: no allocation for a row of a large table.
+  constexpr std::size_t kPiece = 32;
+  std::array<std::u16string_view, kPiece> written;
+  std::array<std::uint16_t, kPiece> columns;
+  std::array<std::uint32_t, kPiece> indices;
+  for (std::size_t start = 0; start < texts.size(); start += kPiece) {
+    std::size_t count = 0;
+    for (std::size_t i = start; i < std::min(texts.size(), start + kPiece); ++i) {
+      const auto column = static_cast<std::uint16_t>(first + i);
+      if (texts[i].empty()) {
+        sheet_->clear(r, column);
+      } else {
+        written[count] = texts[i];
+        columns[count++] = column;
+      }
+    }
+    book->strings.indicesOf(std::span(written.data(), count), std::span(indices.data(), count));
+    for (std::size_t i = 0; i < count; ++i) sheet_->putSharedString(r, columns[i], indices[i]);
+  }
 }
 
 void Sheet::setValue(int row, int column, const CellValue& value) {

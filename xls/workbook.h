@@ -45,6 +45,9 @@ class Sheet {
   // Stored as a text even when it reads as a number, trailing blanks kept; at most 32767 UTF-16
   // units. The empty text leaves the cell empty.
   void setText(int row, int column, std::u16string_view text);
+  // setText for each text, left to right from firstColumn; nothing changes when any is refused.
+  // The texts' shared-string lookups overlap, which makes writing a large table faster.
+  void setTexts(int row, int firstColumn, std::span<const std::u16string_view> texts);
   void setValue(int row, int column, const CellValue& value);
 
   // Makes room at once for `rows` new rows of `columns` cells each below every row in use, so

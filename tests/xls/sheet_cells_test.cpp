@@ -129,6 +129,26 @@ TEST(SheetCells, NewRowsReadBackCellByCellAndAsTheLastUsedRow) {
   EXPECT_EQ(sheet.lastUsedRow(7, 7), 40);  // a row read from the file, above the new ones
 }
 
+TEST(SheetCells, SetTextsIsSetTextForEachCellAndAllOrNothing) {
+  const std::u16string_view row[] = {kTexts[0], u"", kTexts[1], kTexts[0], u"new"};
+  Workbook one = readBase(), all = readBase();
+  for (int r : {41, 3}) {  // a new row, and a row read from the file
+    for (int i = 0; i < 5; ++i) one.sheetAt(0).setText(r, 2 + i, row[i]);
+    all.sheetAt(0).setTexts(r, 2, row);
+  }
+  EXPECT_EQ(all.toBytes(), one.toBytes());
+
+  Sheet sheet = all.sheetAt(0);
+  const std::vector<SheetCell> before = sheet.cells();
+  const std::u16string tooLong(32768, u'x');
+  const std::u16string_view refused[] = {u"kept out", tooLong};
+  EXPECT_THROW(sheet.setTexts(42, 1, refused), WorkbookError);
+  EXPECT_THROW(sheet.setTexts(42, 256, row), WorkbookError);  // past column IV
+  const std::vector<SheetCell> after = sheet.cells();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].value, before[i].value);
+}
+
 TEST(SheetCells, SavingToAFileWritesWhatToBytesGives) {
   const auto path = std::filesystem::temp_directory_path() /
                     ("curvestake-cells-" + std::to_string(::getpid()) + ".xls");
