@@ -351,7 +351,7 @@ const AppendedRow* SheetModel::appendedRow(std::uint16_t row) const {
 void SheetModel::moveToRows(std::uint16_t row) {
   const AppendedRow* found = appendedRow(row);
   if (found == nullptr) return;
-  auto& appended = const_cast<AppendedRow&>(*found);
+  AppendedRow& appended = appendedRows[static_cast<std::size_t>(found - appendedRows.data())];
   RowEntry& entry = rows[row];
   forEachRecord(std::span<const std::uint8_t>(appendedCells)
                     .subspan(appended.begin, appended.end - appended.begin),
