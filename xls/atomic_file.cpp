@@ -31,8 +31,9 @@ mode_t creationMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-// Large writes through few system calls: the workbook is many megabytes.
-constexpr std::size_t kWriteBuffer = std::size_t{1} << 18;
+// Writes of 64 KiB: few system calls for a workbook of many megabytes, and a buffer small
+// enough to take no time of its own for a small one.
+constexpr std::size_t kWriteBuffer = std::size_t{1} << 16;
 
 // A temporary file beside `path`, holding what `write` put into it, flushed to disk; removed
 // again on failure.

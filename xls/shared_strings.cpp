@@ -114,11 +114,15 @@ SharedString SharedStrings::at(std::size_t index) const {
 }
 
 void SharedStrings::append(std::u16string_view text) {
-  if (text.size() > kChunkUnits - lastChunkUsed_) {
+  if (text.size() > lastChunkSize_ - lastChunkUsed_) {
     if (chunks_.size() == kMaxChunks) {
       throw WorkbookError(ErrorKind::Unsupported, "the shared string table is full");
     }
-    chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(kChunkUnits));
+    std::size_t size =
+        std::min(kChunkUnits, kFirstChunkUnits << std::min<std::size_t>(chunks_.size(), 16));
+    while (size < text.size()) size *= 2;
+    chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+    lastChunkSize_ = size;
     lastChunkUsed_ = 0;
   }
   std::copy(text.begin(), text.end(), chunks_.back().get() + lastChunkUsed_);

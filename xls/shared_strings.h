@@ -66,13 +66,16 @@ class SharedStrings {
 
   // Every entry's text back to back in chunks that never move once made: a table of hundreds of
   // thousands of stake texts takes a few allocations instead of one per text, and no text is
-  // copied again as the table grows. An entry holds at most 65535 characters (its count is
-  // 16-bit), so a text always fits in one chunk.
+  // copied again as the table grows. The first chunks are small, so that a small table takes
+  // little memory; each position has room for a chunk of kChunkUnits. An entry holds at most
+  // 65535 characters (its count is 16-bit), so a text always fits in a chunk of that size.
   static constexpr std::size_t kChunkUnits = std::size_t{1} << 19;
+  static constexpr std::size_t kFirstChunkUnits = std::size_t{1} << 12;
   // Positions are 32-bit: stream positions are too, so a larger table could never be saved.
   static constexpr std::size_t kMaxChunks = (std::size_t{1} << 32) / kChunkUnits;
   std::vector<std::unique_ptr<char16_t[]>> chunks_;
-  std::size_t lastChunkUsed_ = kChunkUnits;  // units used in the last chunk
+  std::size_t lastChunkUsed_ = 0;  // units used in the last chunk
+  std::size_t lastChunkSize_ = 0;
   std::size_t totalUnits_ = 0;
   std::vector<std::uint32_t> textBegins_;  // chunk × kChunkUnits + offset
   std::vector<std::uint16_t> textLengths_;
