@@ -111,7 +111,9 @@ void writeChildren(GsfOutfile* storage, const CfbEntry& entry, const ReplacedStr
       gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(out.get()), child.classId.data());
       writeChildren(GSF_OUTFILE(out.get()), child, nullptr);
     } else if (replaced != nullptr && replaced->child == i) {
-      for (const auto& piece : replaced->pieces) writeChecked(out.get(), piece, child.name);
+      writePieces(replaced->pieces, [&](std::span<const std::uint8_t> bytes) {
+        writeChecked(out.get(), bytes, child.name);
+      });
     } else {
       writeChecked(out.get(), child.data, child.name);
     }

@@ -11,26 +11,46 @@ namespace {
 
 constexpr const char* kShortTable = "the shared string table is shorter than its count";
 
-// Lays the table out in records of at most 8224 bytes straight into the stream and notes where
-// each EXTSST bucket starts.
-class SstWriter {
+// Records of a made piece are handed on once this many bytes are ready.
+constexpr std::size_t kHandOnSize = std::size_t{1} << 16;
+
+// Lays the table out in records of at most 8224 bytes and notes where each EXTSST bucket
+// starts. With kWrite false it only counts, so that the table's size is known before it is
+// written; every step counts the same either way, so the two cannot disagree.
+template <bool kWrite>
+class SstLayout {
  public:
-  // `streamPosition` is that of the end of `out`, where the SST record starts.
-  SstWriter(Bytes& out, std::size_t streamPosition)
-      : out_(out), streamBase_(streamPosition - out.size()) {
+  // `streamPosition` is where the SST record starts; the bytes go to `write`.
+  SstLayout(std::size_t streamPosition, const PieceWriter* write)
+      : position_(streamPosition), write_(write) {
     startRecord(rid::kSst);
   }
 
-  Bytes& current() { return out_; }
-  std::size_t room() const { return kMaxRecordData - (out_.size() - bodyStart_); }
+  std::size_t room() const { return kMaxRecordData - used_; }
+  void ensureRoom(std::size_t n) {
+    if (room() < n) newPart();
+  }
   void newPart() {
     finishRecord();
     startRecord(rid::kContinue);
   }
-  void ensureRoom(std::size_t n) {
-    if (room() < n) newPart();
+
+  void u8(std::uint8_t v) {
+    if constexpr (kWrite) putU8(out_, v);
+    advance(1);
   }
-  void finish() { finishRecord(); }
+  void u16(std::uint16_t v) {
+    if constexpr (kWrite) putU16(out_, v);
+    advance(2);
+  }
+  void u32(std::uint32_t v) {
+    if constexpr (kWrite) putU32(out_, v);
+    advance(4);
+  }
+  void bytes(std::span<const std::uint8_t> b) {
+    if constexpr (kWrite) out_.insert(out_.end(), b.begin(), b.end());
+    advance(b.size());
+  }
 
   void write(const SharedString& s, bool bucketStart) {
     const bool highByte = !fitsLatin1(s.text);
@@ -39,62 +59,92 @@ class SstWriter {
     // The fixed part of a string is never split, and a string starts with at least one
     // character in the same record so that no record ends right after a header.
     ensureRoom(header + (s.text.empty() ? 0 : unit));
-    if (bucketStart) {
-      buckets_.push_back({streamBase_ + out_.size(), 4 + (out_.size() - bodyStart_)});
-    }
-    Bytes& out = current();
-    putU16(out, static_cast<std::uint16_t>(s.text.size()));
-    putU8(out, static_cast<std::uint8_t>((highByte ? 0x01 : 0) | (s.hasPhonetic ? 0x04 : 0) |
-                                         (s.rich ? 0x08 : 0)));
-    if (s.rich) putU16(out, static_cast<std::uint16_t>(s.runs.size() / 4));
-    if (s.hasPhonetic) putU32(out, static_cast<std::uint32_t>(s.phonetic.size()));
+    if (bucketStart) buckets_.push_back({position_, 4 + used_});
+    u16(static_cast<std::uint16_t>(s.text.size()));
+    u8(static_cast<std::uint8_t>((highByte ? 0x01 : 0) | (s.hasPhonetic ? 0x04 : 0) |
+                                 (s.rich ? 0x08 : 0)));
+    if (s.rich) u16(static_cast<std::uint16_t>(s.runs.size() / 4));
+    if (s.hasPhonetic) u32(static_cast<std::uint32_t>(s.phonetic.size()));
     std::u16string_view rest = s.text;
     while (!rest.empty()) {
       std::size_t fit = std::min(rest.size(), room() / unit);
       if (fit == 0) {
         newPart();
-        putU8(current(), highByte ? 1 : 0);
+        u8(highByte ? 1 : 0);
         continue;
       }
-      writeCharacters(current(), rest.substr(0, fit), highByte);
+      if constexpr (kWrite) writeCharacters(out_, rest.substr(0, fit), highByte);
+      advance(fit * unit);
       rest.remove_prefix(fit);
     }
-    for (std::size_t i = 0; i < s.runs.size(); i += 4) {
+    const std::span<const std::uint8_t> runs(s.runs);
+    for (std::size_t i = 0; i < runs.size(); i += 4) {
       ensureRoom(4);
-      current().insert(current().end(), s.runs.begin() + static_cast<std::ptrdiff_t>(i),
-                       s.runs.begin() + static_cast<std::ptrdiff_t>(i + 4));
+      bytes(runs.subspan(i, 4));
     }
-    std::size_t done = 0;
-    while (done < s.phonetic.size()) {
+    const std::span<const std::uint8_t> phonetic(s.phonetic);
+    for (std::size_t done = 0; done < phonetic.size();) {
       if (room() == 0) newPart();
-      const std::size_t n = std::min(room(), s.phonetic.size() - done);
-      current().insert(current().end(), s.phonetic.begin() + static_cast<std::ptrdiff_t>(done),
-                       s.phonetic.begin() + static_cast<std::ptrdiff_t>(done + n));
+      const std::size_t n = std::min(room(), phonetic.size() - done);
+      bytes(phonetic.subspan(done, n));
       done += n;
     }
   }
 
+  // Ends the last record and adds the EXTSST record; the stream position after it.
+  std::size_t finish(std::size_t perBucket) {
+    finishRecord();
+    const std::size_t extSize = 2 + 8 * buckets_.size();
+    if constexpr (kWrite) {
+      Bytes ext;
+      putU16(ext, static_cast<std::uint16_t>(perBucket));
+      for (const auto& bucket : buckets_) {
+        putU32(ext, static_cast<std::uint32_t>(bucket.streamPosition));
+        putU16(ext, static_cast<std::uint16_t>(bucket.recordOffset));
+        putU16(ext, 0);
+      }
+      appendRecord(out_, rid::kExtSst, ext);
+      (*write_)(out_);
+      out_.clear();
+    }
+    return position_ + 4 + extSize;
+  }
+
+ private:
   struct Bucket {
     std::size_t streamPosition;  // of the string's first byte
     std::size_t recordOffset;    // of the same byte from the start of its record's header
   };
-  std::vector<Bucket> buckets_;
 
- private:
+  void advance(std::size_t n) {
+    used_ += n;
+    position_ += n;
+  }
   void startRecord(std::uint16_t id) {
-    headerAt_ = out_.size();
-    putU16(out_, id);
-    putU16(out_, 0);  // the size, set when the record is full
-    bodyStart_ = out_.size();
+    if constexpr (kWrite) {
+      headerAt_ = out_.size();
+      putU16(out_, id);
+      putU16(out_, 0);  // the size, set when the record is full
+    }
+    position_ += 4;
+    used_ = 0;
   }
   void finishRecord() {
-    setU16(out_, headerAt_ + 2, static_cast<std::uint16_t>(out_.size() - bodyStart_));
+    if constexpr (kWrite) {
+      setU16(out_, headerAt_ + 2, static_cast<std::uint16_t>(used_));
+      if (out_.size() >= kHandOnSize) {
+        (*write_)(out_);
+        out_.clear();
+      }
+    }
   }
 
-  Bytes& out_;
-  std::size_t streamBase_;  // stream position of out_[0]
+  std::size_t position_;  // stream position of the next byte
+  std::size_t used_ = 0;  // body bytes of the current record
+  const PieceWriter* write_;
+  Bytes out_;  // whole records not yet handed on, and the current one
   std::size_t headerAt_ = 0;
-  std::size_t bodyStart_ = 0;
+  std::vector<Bucket> buckets_;
 };
 
 }  // namespace
@@ -201,20 +251,13 @@ std::uint32_t SharedStrings::indexOf(std::u16string_view text, std::uint32_t has
   return index;
 }
 
-std::size_t SharedStrings::encodedSizeBound() const {
-  // Two bytes a character and the longest string header; each record may add a header, a
-  // flag byte and a header left over from the record before; EXTSST holds at most 129 buckets.
-  std::size_t body = 8 + 2 * totalUnits_ + 9 * size();
-  for (const auto& f : formatting_) body += f.runs.size() + f.phonetic.size();
-  return body + 16 * (body / (kMaxRecordData - 16) + 1) + 4 + 2 + 8 * 129;
-}
+std::size_t SharedStrings::bucketSize() const { return std::max<std::size_t>(size() / 128 + 1, 8); }
 
-void SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition,
-                           Bytes& out) const {
-  const std::size_t perBucket = std::max<std::size_t>(size() / 128 + 1, 8);
-  SstWriter writer(out, streamPosition);
-  putU32(writer.current(), totalReferences);
-  putU32(writer.current(), static_cast<std::uint32_t>(size()));
+template <typename Layout>
+std::size_t SharedStrings::layOut(std::uint32_t totalReferences, Layout& layout) const {
+  const std::size_t perBucket = bucketSize();
+  layout.u32(totalReferences);
+  layout.u32(static_cast<std::uint32_t>(size()));
   auto formatting = formatting_.begin();
   for (std::size_t i = 0; i < size(); ++i) {
     SharedString s{textAt(i), {}, {}, false, false};
@@ -222,18 +265,27 @@ void SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosi
       s = at(i);
       ++formatting;
     }
-    writer.write(s, i % perBucket == 0);
+    layout.write(s, i % perBucket == 0);
   }
-  writer.finish();
+  return layout.finish(perBucket);
+}
 
-  Bytes ext;
-  putU16(ext, static_cast<std::uint16_t>(perBucket));
-  for (const auto& bucket : writer.buckets_) {
-    putU32(ext, static_cast<std::uint32_t>(bucket.streamPosition));
-    putU16(ext, static_cast<std::uint16_t>(bucket.recordOffset));
-    putU16(ext, 0);
-  }
-  appendRecord(out, rid::kExtSst, ext);
+std::size_t SharedStrings::encodedSize() const {
+  SstLayout<false> layout(0, nullptr);
+  return layOut(0, layout);
+}
+
+void SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition,
+                           const PieceWriter& write) const {
+  SstLayout<true> layout(streamPosition, &write);
+  layOut(totalReferences, layout);
+}
+
+void SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition,
+                           Bytes& out) const {
+  encode(totalReferences, streamPosition, [&out](std::span<const std::uint8_t> bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  });
 }
 
 }  // namespace curvestake::xls::detail

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "xls/record.h"
+#include "xls/stream_pieces.h"
 #include "xls/text_index.h"
 
 // The shared string table (SST) and its index (EXTSST). Entries read from a file keep their
@@ -41,10 +42,13 @@ class SharedStrings {
   // step by step as it grows.
   void reserve(std::size_t count);
 
-  // At least the bytes encode() appends, for reserving room.
-  std::size_t encodedSizeBound() const;
-  // Appends to `out` the SST record (with CONTINUEs) for `totalReferences` LABELSST cells and
-  // its EXTSST; `streamPosition` is the stream position of the end of `out`.
+  // The bytes encode() gives: the SST record with its CONTINUEs and the EXTSST record.
+  std::size_t encodedSize() const;
+  // Hands to `write`, in pieces of whole records, the SST record (with CONTINUEs) for
+  // `totalReferences` LABELSST cells and its EXTSST; the SST starts at `streamPosition`.
+  void encode(std::uint32_t totalReferences, std::size_t streamPosition,
+              const PieceWriter& write) const;
+  // As above, appended to `out`.
   void encode(std::uint32_t totalReferences, std::size_t streamPosition, Bytes& out) const;
 
  private:
@@ -62,6 +66,9 @@ class SharedStrings {
     return {chunks_[begin / kChunkUnits].get() + begin % kChunkUnits, textLengths_[index]};
   }
   void append(std::u16string_view text);
+  std::size_t bucketSize() const;  // entries per EXTSST bucket
+  template <typename Layout>
+  std::size_t layOut(std::uint32_t totalReferences, Layout& layout) const;
   std::uint32_t indexOf(std::u16string_view text, std::uint32_t hash);
 
   // Every entry's text back to back in chunks that never move once made: a table of hundreds of

@@ -231,12 +231,12 @@ void encodeWorkbookStream(const WorkbookModel& model, StreamPieces& stream) {
   for (const auto& sheet : model.sheets) labels += static_cast<std::uint32_t>(sheet->labelCount());
 
   Bytes& out = stream.bytes();
-  // Room for the table and the new rows' ROW records at once: growing a buffer of many
-  // megabytes step by step would copy it over and over. Untouched capacity costs nothing.
+  // Room for the new rows' ROW records at once: growing a buffer of megabytes step by step
+  // would copy it over and over. Untouched capacity costs nothing.
   std::size_t appendedRows = 0;
   for (const auto& sheet : model.sheets) appendedRows += sheet->appendedRows.size();
-  out.reserve(model.strings.encodedSizeBound() + 20 * appendedRows + 65536);
-  // The globals come first, so their offsets in the own buffer are stream positions too.
+  out.reserve(20 * appendedRows + 65536);
+  // Where each BOUNDSHEET's lbPlyPos lies in the own buffer, to be set once the sheet is placed.
   std::vector<std::size_t> positionFields;
   std::size_t sheetIndex = 0;
   for (const auto& r : model.globals) {
@@ -250,7 +250,12 @@ void encodeWorkbookStream(const WorkbookModel& model, StreamPieces& stream) {
       positionFields.push_back(out.size() + 4);  // the record's body
       appendRecord(out, rid::kBoundSheet, data);
     } else if (r.id == rid::kSst) {
-      model.strings.encode(labels, stream.size(), out);
+      // Made as it is written: the table of a large sheet is megabytes.
+      const SharedStrings& strings = model.strings;
+      const std::size_t position = stream.size();
+      stream.make(strings.encodedSize(), [&strings, labels, position](const PieceWriter& write) {
+        strings.encode(labels, position, write);
+      });
     } else {
       appendRecord(out, r);
     }

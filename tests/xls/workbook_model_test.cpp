@@ -174,6 +174,7 @@ TEST(SharedStringTable, RichAndPhoneticEntriesSurviveAResplit) {
   EXPECT_EQ(table.at(0).text, u"ab中z");
   detail::Bytes encoded;
   table.encode(1, 0, encoded);
+  EXPECT_EQ(encoded.size(), table.encodedSize());  // counted before writing, split alike
   detail::Record again{detail::rid::kSst, {}, {}, 1};
   again.data.assign(encoded.begin() + 4, encoded.begin() + 4 + detail::getU16(encoded, 2));
   auto reparsed = detail::SharedStrings::parse(again);
