@@ -107,15 +107,25 @@ void writeBlock(xls::Workbook& book, const StakeBlock& block, ExportPlacement& p
     sheet.setColumnWidth(column, heading.width);
   }
 
+  sheet.reserveNewRows(rows, columns);
+  // A row's neighbouring texts go to the sheet together, which is faster than one by one.
+  std::vector<std::u16string_view> texts;
+  texts.reserve(static_cast<std::size_t>(columns));
   for (std::int32_t i = 1; i <= rows; ++i) {
+    int firstTextColumn = 1;
     for (int column = 1; column <= columns; ++column) {
       const BlockCell cell = block.cell(i, column);
       if (const auto* text = std::get_if<std::u16string_view>(&cell)) {
-        sheet.setText(headingRow + i, column, *text);
-      } else {
-        sheet.setNumber(headingRow + i, column, std::get<double>(cell));
+        texts.push_back(*text);
+        continue;
       }
+      sheet.setTexts(headingRow + i, firstTextColumn, texts);
+      texts.clear();
+      sheet.setNumber(headingRow + i, column, std::get<double>(cell));
+      firstTextColumn = column + 1;
     }
+    sheet.setTexts(headingRow + i, firstTextColumn, texts);
+    texts.clear();
   }
 
   // The next block's title then lies one untouched row below this block.

@@ -47,7 +47,8 @@ struct StakeBlock {
   std::span<const BlockHeading> headings;  // columns A onwards, one per data column
   std::int32_t rowCount = 0;               // data rows, below the headings
   // The data cell at row 1..rowCount and column 1..headings.size(), asked for once per cell in
-  // row order, so that a large table is never copied.
+  // row order, so that a large table is never copied. A text it gives must stay valid until the
+  // row's last cell has been asked for.
   std::function<BlockCell(std::int32_t row, int column)> cell;
 };
 

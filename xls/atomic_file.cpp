@@ -31,11 +31,15 @@ mode_t creationMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-// A temporary file beside `path`, holding `bytes` and flushed; removed again on failure.
+// Writes of 64 KiB: few system calls for a workbook of many megabytes, and a buffer small
+// enough to take no time of its own for a small one.
+constexpr std::size_t kWriteBuffer = std::size_t{1} << 16;
+
+// A temporary file beside `path`, holding what `write` put into it, flushed to disk; removed
+// again on failure.
 class TemporaryFile {
  public:
-  TemporaryFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                mode_t mode) {
+  TemporaryFile(const std::filesystem::path& path, const FileWriter& write, mode_t mode) {
     std::string base = ".";
     base += path.filename().string();
     base += ".tmp-XXXXXX";
@@ -43,22 +47,26 @@ class TemporaryFile {
     const int fd = ::mkstemp(name.data());
     if (fd < 0) throwIoError("cannot create a temporary file beside", path, errno);
     name_ = name;
-    int error = 0;
-    if (::fchmod(fd, mode) != 0) error = errno;
-    std::size_t done = 0;
-    while (error == 0 && done < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        error = n < 0 ? errno : EIO;
-        break;
-      }
-      done += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
+    if (::fchmod(fd, mode) != 0) fail(fd, nullptr, path, errno);
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) fail(fd, nullptr, path, errno);
+    std::setvbuf(file, nullptr, _IOFBF, kWriteBuffer);
+    try {
+      write(file);
+    } catch (const WorkbookError&) {
+      // A write the file refused (no room, too large) is told as such, with the path.
+      if (std::ferror(file) != 0) fail(-1, file, path, errno != 0 ? errno : EIO);
+      std::fclose(file);
       ::unlink(name_.c_str());
+      name_.clear();
+      throw;
+    }
+    if (std::fflush(file) != 0 || std::ferror(file) != 0) fail(-1, file, path, errno ? errno : EIO);
+    if (::fsync(fd) != 0) fail(-1, file, path, errno);
+    if (std::fclose(file) != 0) {
+      const int error = errno;
+      ::unlink(name_.c_str());
+      name_.clear();
       throwIoError("cannot write", path, error);
     }
   }
@@ -72,12 +80,40 @@ class TemporaryFile {
   void release() { name_.clear(); }
 
  private:
+  // Closes whichever of the two is open, removes the file and throws.
+  [[noreturn]] void fail(int fd, std::FILE* file, const std::filesystem::path& path, int error) {
+    if (file != nullptr) {
+      std::fclose(file);
+    } else if (fd >= 0) {
+      ::close(fd);
+    }
+    ::unlink(name_.c_str());
+    name_.clear();
+    throwIoError("cannot write", path, error);
+  }
+
   std::string name_;
 };
+
+FileWriter writerOf(std::span<const std::uint8_t> bytes) {
+  return [bytes](std::FILE* file) {
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+      throw WorkbookError(ErrorKind::Io, "cannot write the file");
+    }
+  };
+}
 
 }  // namespace
 
 void replaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  replaceFileAtomically(path, writerOf(bytes));
+}
+
+bool createFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  return createFileAtomically(path, writerOf(bytes));
+}
+
+void replaceFileAtomically(const std::filesystem::path& path, const FileWriter& write) {
   std::filesystem::path target = path;
   std::error_code ignored;
   // Replacing a link would cut it off from the file it names.
@@ -91,17 +127,17 @@ void replaceFileAtomically(const std::filesystem::path& path, std::span<const st
     if (!S_ISREG(info.st_mode)) throwIoError("not a regular file:", target, EISDIR);
     mode = static_cast<mode_t>(info.st_mode & 07777);
   }
-  TemporaryFile temporary(target, bytes, mode);
+  TemporaryFile temporary(target, write, mode);
   if (::rename(temporary.name(), target.c_str()) != 0)
     throwIoError("cannot replace", target, errno);
   temporary.release();
   syncFolder(target);
 }
 
-bool createFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+bool createFileAtomically(const std::filesystem::path& path, const FileWriter& write) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0) return false;
-  TemporaryFile temporary(path, bytes, creationMode());
+  TemporaryFile temporary(path, write, creationMode());
   // A hard link, unlike rename, refuses to replace a file that appeared in the meantime.
   if (::link(temporary.name(), path.c_str()) != 0) {
     if (errno == EEXIST) return false;

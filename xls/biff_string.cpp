@@ -32,9 +32,13 @@ std::u16string readShortUnicodeString(ByteReader& in) {
 }
 
 void writeCharacters(Bytes& out, std::u16string_view text, bool highByte) {
+  // One resize, then plain stores: the shared string table writes hundreds of thousands.
+  std::size_t at = out.size();
+  out.resize(at + text.size() * (highByte ? 2 : 1));
+  std::uint8_t* to = out.data() + at;
   for (char16_t c : text) {
-    out.push_back(static_cast<std::uint8_t>(c & 0xFF));
-    if (highByte) out.push_back(static_cast<std::uint8_t>(c >> 8));
+    *to++ = static_cast<std::uint8_t>(c & 0xFF);
+    if (highByte) *to++ = static_cast<std::uint8_t>(c >> 8);
   }
 }
 

@@ -40,7 +40,8 @@ class ByteReader {
   }
   std::span<const std::uint8_t> take(std::size_t n) {
     if (n > remaining()) {
-      throw WorkbookError(ErrorKind::Damaged, "damaged workbook: a record is shorter than its content");
+      throw WorkbookError(ErrorKind::Damaged,
+                          "damaged workbook: a record is shorter than its content");
     }
     auto part = data_.subspan(pos_, n);
     pos_ += n;

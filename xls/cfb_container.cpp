@@ -6,6 +6,7 @@
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 
 #include <algorithm>
@@ -100,13 +101,19 @@ void writeChecked(GsfOutput* out, std::span<const std::uint8_t> data, const std:
   }
 }
 
-void writeChildren(GsfOutfile* storage, const CfbEntry& entry) {
-  for (const auto& child : entry.children) {
+// `replaced` applies to the root's children only.
+void writeChildren(GsfOutfile* storage, const CfbEntry& entry, const ReplacedStream* replaced) {
+  for (std::size_t i = 0; i < entry.children.size(); ++i) {
+    const CfbEntry& child = entry.children[i];
     GPtr<GsfOutput> out(gsf_outfile_new_child(storage, child.name.c_str(), child.isStorage));
     if (!out) throw WorkbookError(ErrorKind::Io, "cannot create entry \"" + child.name + "\"");
     if (child.isStorage) {
       gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(out.get()), child.classId.data());
-      writeChildren(GSF_OUTFILE(out.get()), child);
+      writeChildren(GSF_OUTFILE(out.get()), child, nullptr);
+    } else if (replaced != nullptr && replaced->child == i) {
+      writePieces(replaced->pieces, [&](std::span<const std::uint8_t> bytes) {
+        writeChecked(out.get(), bytes, child.name);
+      });
     } else {
       writeChecked(out.get(), child.data, child.name);
     }
@@ -115,6 +122,33 @@ void writeChildren(GsfOutfile* storage, const CfbEntry& entry) {
       throw WorkbookError(ErrorKind::Io, "cannot close entry \"" + child.name + "\"");
     }
   }
+}
+
+void writeToSink(GsfOutput* sink, const CfbEntry& root, const ReplacedStream* replaced) {
+  initLibrary();
+  GPtr<GsfOutfile> outfile(gsf_outfile_msole_new(sink));
+  if (!outfile) throw WorkbookError(ErrorKind::Io, "cannot start a compound file");
+  gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(outfile.get()), root.classId.data());
+  try {
+    writeChildren(outfile.get(), root, replaced);
+  } catch (...) {
+    gsf_output_close(GSF_OUTPUT(outfile.get()));
+    throw;
+  }
+  auto* rootOutput = GSF_OUTPUT(outfile.get());
+  if (!gsf_output_close(rootOutput) || gsf_output_error(rootOutput) != nullptr) {
+    throw WorkbookError(ErrorKind::Io, "cannot finish the compound file");
+  }
+}
+
+Bytes writeToMemory(const CfbEntry& root, const ReplacedStream* replaced) {
+  initLibrary();
+  GPtr<GsfOutput> sink(gsf_output_memory_new());
+  writeToSink(sink.get(), root, replaced);
+  const auto* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
+  const auto size = static_cast<std::size_t>(gsf_output_size(sink.get()));
+  if (bytes == nullptr && size > 0) throw WorkbookError(ErrorKind::Io, "compound file lost");
+  return Bytes(bytes, bytes + size);
 }
 
 }  // namespace
@@ -135,26 +169,22 @@ CfbEntry readCompoundFile(std::span<const std::uint8_t> file) {
   return entry;
 }
 
-Bytes writeCompoundFile(const CfbEntry& root) {
+Bytes writeCompoundFile(const CfbEntry& root) { return writeToMemory(root, nullptr); }
+
+Bytes writeCompoundFile(const CfbEntry& root, const ReplacedStream& replaced) {
+  return writeToMemory(root, &replaced);
+}
+
+void writeCompoundFile(std::FILE* file, const CfbEntry& root, const ReplacedStream& replaced) {
   initLibrary();
-  GPtr<GsfOutput> sink(gsf_output_memory_new());
-  GPtr<GsfOutfile> outfile(gsf_outfile_msole_new(sink.get()));
-  if (!outfile) throw WorkbookError(ErrorKind::Io, "cannot start a compound file");
-  gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(outfile.get()), root.classId.data());
-  try {
-    writeChildren(outfile.get(), root);
-  } catch (...) {
-    gsf_output_close(GSF_OUTPUT(outfile.get()));
-    throw;
+  // Kept open: the caller flushes it to disk before renaming it over the target.
+  GPtr<GsfOutput> sink(gsf_output_stdio_new_FILE("workbook", file, TRUE));
+  if (!sink) throw WorkbookError(ErrorKind::Io, "cannot write the compound file");
+  // Closing the root closes the sink too.
+  writeToSink(sink.get(), root, &replaced);
+  if (std::fflush(file) != 0 || std::ferror(file) != 0) {
+    throw WorkbookError(ErrorKind::Io, "cannot write the compound file");
   }
-  auto* rootOutput = GSF_OUTPUT(outfile.get());
-  if (!gsf_output_close(rootOutput) || gsf_output_error(rootOutput) != nullptr) {
-    throw WorkbookError(ErrorKind::Io, "cannot finish the compound file");
-  }
-  const auto* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
-  const auto size = static_cast<std::size_t>(gsf_output_size(sink.get()));
-  if (bytes == nullptr && size > 0) throw WorkbookError(ErrorKind::Io, "compound file lost");
-  return Bytes(bytes, bytes + size);
 }
 
 }  // namespace curvestake::xls::detail

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "xls/bytes.h"
+#include "xls/stream_pieces.h"
 
 // The OLE2 compound file around the workbook, read and written through libgsf. It knows
 // nothing of spreadsheets: it holds named streams and storages with their class ids.
@@ -28,5 +30,17 @@ CfbEntry readCompoundFile(std::span<const std::uint8_t> file);
 
 // The file bytes; each stream is written and closed before the next one starts.
 Bytes writeCompoundFile(const CfbEntry& root);
+
+// A root stream whose bytes are given as pieces held elsewhere, in place of its entry's data.
+struct ReplacedStream {
+  std::size_t child = 0;  // index among the root's children
+  Pieces pieces;
+};
+
+// As writeCompoundFile, but for the replaced stream.
+Bytes writeCompoundFile(const CfbEntry& root, const ReplacedStream& replaced);
+// The same bytes written to `file` at its current position, which must be the start; the file
+// is flushed but stays open. Throws WorkbookError(Io) when a write fails.
+void writeCompoundFile(std::FILE* file, const CfbEntry& root, const ReplacedStream& replaced);
 
 }  // namespace curvestake::xls::detail

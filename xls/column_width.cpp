@@ -18,9 +18,8 @@ double charactersFromPixels(long pixels) {
 }  // namespace
 
 std::uint16_t coldxFromCharacters(double characters) {
-  const long pixels = characters < 1.0
-                          ? std::lround(characters * kFirstCharacterPixels)
-                          : std::lround(characters * kDigitPixels) + kPaddingPixels;
+  const long pixels = characters < 1.0 ? std::lround(characters * kFirstCharacterPixels)
+                                       : std::lround(characters * kDigitPixels) + kPaddingPixels;
   return static_cast<std::uint16_t>(pixels * 256 / kDigitPixels);
 }
 

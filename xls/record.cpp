@@ -1,5 +1,6 @@
 #include "xls/record.h"
 
+#include <cstring>
 #include <string>
 
 namespace curvestake::xls::detail {
@@ -15,7 +16,8 @@ std::vector<Record> readSubstream(std::span<const std::uint8_t> stream, std::siz
   std::size_t pos = start;
   int depth = 0;
   while (true) {
-    if (pos > stream.size() || stream.size() - pos < 4) damaged("a sheet ends before its EOF record");
+    if (pos > stream.size() || stream.size() - pos < 4)
+      damaged("a sheet ends before its EOF record");
     const std::uint16_t id = getU16(stream, pos);
     const std::uint16_t size = getU16(stream, pos + 2);
     pos += 4;
@@ -38,9 +40,12 @@ void appendRecord(Bytes& out, std::uint16_t id, std::span<const std::uint8_t> da
     throw WorkbookError(ErrorKind::Unsupported,
                         "a record of " + std::to_string(data.size()) + " bytes exceeds 8224");
   }
-  putU16(out, id);
-  putU16(out, static_cast<std::uint16_t>(data.size()));
-  out.insert(out.end(), data.begin(), data.end());
+  // One resize and one copy: the encoder appends hundreds of thousands of small records.
+  const std::size_t at = out.size();
+  out.resize(at + 4 + data.size());
+  setU16(out, at, id);
+  setU16(out, at + 2, static_cast<std::uint16_t>(data.size()));
+  if (!data.empty()) std::memcpy(out.data() + at + 4, data.data(), data.size());
 }
 
 void appendRecord(Bytes& out, const Record& record) {

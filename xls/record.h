@@ -114,6 +114,17 @@ struct Record {
 // The records of one substream, from the BOF at `start` to its matching EOF.
 std::vector<Record> readSubstream(std::span<const std::uint8_t> stream, std::size_t start);
 
+// Calls f(id, body) for each record of `records`, a run of whole records as appendRecord
+// writes them.
+template <typename F>
+void forEachRecord(std::span<const std::uint8_t> records, const F& f) {
+  for (std::size_t at = 0; at < records.size();) {
+    const std::uint16_t size = getU16(records, at + 2);
+    f(getU16(records, at), records.subspan(at + 4, size));
+    at += 4 + std::size_t{size};
+  }
+}
+
 void appendRecord(Bytes& out, std::uint16_t id, std::span<const std::uint8_t> data);
 void appendRecord(Bytes& out, const Record& record);
 std::size_t encodedSize(const Record& record);

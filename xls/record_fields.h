@@ -1,7 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <type_traits>
 
 #include "xls/record.h"
 
@@ -12,20 +15,33 @@ namespace curvestake::xls::detail {
 
 template <typename T, std::size_t Offset>
 struct Field {
-  static T get(const Record& record) {
-    if constexpr (sizeof(T) == 4) {
-      return getU32(record.data, Offset);
+  // The body size up to the end of this field.
+  static constexpr std::size_t kEnd = Offset + sizeof(T);
+  static T get(std::span<const std::uint8_t> body) {
+    if constexpr (std::is_same_v<T, double>) {
+      return std::bit_cast<double>(static_cast<std::uint64_t>(getU32(body, Offset)) |
+                                   (static_cast<std::uint64_t>(getU32(body, Offset + 4)) << 32));
+    } else if constexpr (sizeof(T) == 4) {
+      return getU32(body, Offset);
+    } else if constexpr (sizeof(T) == 2) {
+      return getU16(body, Offset);
     } else {
-      return getU16(record.data, Offset);
+      return body[Offset];
     }
   }
-  static void set(Record& record, T value) {
+  static T get(const Record& record) { return get(record.data); }
+  static void set(std::span<std::uint8_t> body, T value) {
     if constexpr (sizeof(T) == 4) {
-      setU32(record.data, Offset, value);
+      for (std::size_t i = 0; i < 4; ++i)
+        body[Offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    } else if constexpr (sizeof(T) == 2) {
+      body[Offset] = static_cast<std::uint8_t>(value & 0xFF);
+      body[Offset + 1] = static_cast<std::uint8_t>(value >> 8);
     } else {
-      setU16(record.data, Offset, value);
+      body[Offset] = value;
     }
   }
+  static void set(Record& record, T value) { set(std::span<std::uint8_t>(record.data), value); }
 };
 
 namespace bof {  // 2.4.21
@@ -40,6 +56,49 @@ using Rw = Field<std::uint16_t, 0>;
 using Col = Field<std::uint16_t, 2>;
 using Ixfe = Field<std::uint16_t, 4>;
 }  // namespace cell
+
+namespace number {  // 2.4.180
+using Num = Field<double, 6>;
+}  // namespace number
+
+namespace boolerr {                       // 2.4.24
+using BBoolErr = Field<std::uint8_t, 6>;  // the value, or an error code
+using FError = Field<std::uint8_t, 7>;    // 0: a boolean
+}  // namespace boolerr
+
+namespace formula {                   // 2.4.127; the cached value is a FormulaValue (2.5.133)
+using Num = Field<double, 6>;         // the value, unless fExprO says otherwise
+using Type = Field<std::uint8_t, 6>;  // 0 text (in a STRING record), 1 boolean, 3 empty
+using BoolValue = Field<std::uint8_t, 8>;
+using FExprO = Field<std::uint16_t, 12>;  // 0xFFFF: the value is not a number
+inline constexpr std::uint16_t kNotANumber = 0xFFFF;
+inline constexpr std::uint8_t kText = 0, kBoolean = 1, kEmpty = 3;
+}  // namespace formula
+
+// MULRK (2.4.175) and MULBLANK (2.4.174): row, first column, one entry per column, last column.
+namespace mulrk {
+inline constexpr std::size_t kMinSize = 6 + 6 * 2;
+using Rw = Field<std::uint16_t, 0>;
+using ColFirst = Field<std::uint16_t, 2>;
+inline constexpr std::size_t kRkRecSize = 6;  // RkRec: ixfe, then the RK number
+inline constexpr std::size_t kRgrkrec = 4;
+inline std::uint32_t rkAt(std::span<const std::uint8_t> body, std::size_t index) {
+  return getU32(body, kRgrkrec + kRkRecSize * index + 2);
+}
+}  // namespace mulrk
+
+namespace mulblank {
+inline constexpr std::size_t kMinSize = 6 + 2 * 2;
+using Rw = Field<std::uint16_t, 0>;
+using ColFirst = Field<std::uint16_t, 2>;
+inline constexpr std::size_t kIxfeSize = 2;
+inline constexpr std::size_t kRgixfe = 4;
+}  // namespace mulblank
+
+// The last column of a MULRK or MULBLANK: its body's last word.
+inline std::uint16_t runColLast(std::span<const std::uint8_t> body) {
+  return getU16(body, body.size() - 2);
+}
 
 namespace labelsst {  // 2.4.149
 using Isst = Field<std::uint32_t, 6>;
@@ -88,5 +147,26 @@ inline constexpr std::size_t kMinSize = 2;
 using Flags = Field<std::uint16_t, 0>;
 inline constexpr std::uint16_t kSelectedAndPaged = 0x0200 | 0x0400;  // fSelected, fPaged
 }  // namespace window2
+
+namespace boundsheet {  // 2.4.28 BoundSheet8
+inline constexpr std::size_t kMinSize = 8;
+using LbPlyPos = Field<std::uint32_t, 0>;  // stream position of the sheet's BOF
+using HsState = Field<std::uint8_t, 4>;    // visibility
+using Dt = Field<std::uint8_t, 5>;         // sheet type
+inline constexpr std::size_t kStName = 6;  // ShortXLUnicodeString
+}  // namespace boundsheet
+
+namespace window1 {  // 2.4.345
+inline constexpr std::size_t kMinSize = 18;
+using ItabCur = Field<std::uint16_t, 10>;    // the active sheet
+using ItabFirst = Field<std::uint16_t, 12>;  // the first tab shown
+using CtabSel = Field<std::uint16_t, 14>;    // how many sheets are selected
+}  // namespace window1
+
+namespace xf {  // 2.4.353
+inline constexpr std::size_t kMinSize = 6;
+using Flags = Field<std::uint16_t, 4>;  // fLocked, fHidden, fStyle, f123Prefix, ixfParent
+inline constexpr std::uint16_t kFStyle = 0x0004;
+}  // namespace xf
 
 }  // namespace curvestake::xls::detail

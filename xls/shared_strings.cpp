@@ -11,17 +11,45 @@ namespace {
 
 constexpr const char* kShortTable = "the shared string table is shorter than its count";
 
-// Lays the table out in records of at most 8224 bytes and notes where each EXTSST bucket
-// starts.
-class SstWriter {
- public:
-  SstWriter() { parts_.emplace_back(); }
+// Records of a made piece are handed on once this many bytes are ready.
+constexpr std::size_t kHandOnSize = std::size_t{1} << 16;
 
-  Bytes& current() { return parts_.back(); }
-  std::size_t room() const { return kMaxRecordData - parts_.back().size(); }
-  void newPart() { parts_.emplace_back(); }
+// Lays the table out in records of at most 8224 bytes and notes where each EXTSST bucket
+// starts. With kWrite false it only counts, so that the table's size is known before it is
+// written; every step counts the same either way, so the two cannot disagree.
+template <bool kWrite>
+class SstLayout {
+ public:
+  // `streamPosition` is where the SST record starts; the bytes go to `write`.
+  SstLayout(std::size_t streamPosition, const PieceWriter* write)
+      : position_(streamPosition), write_(write) {
+    startRecord(rid::kSst);
+  }
+
+  std::size_t room() const { return kMaxRecordData - used_; }
   void ensureRoom(std::size_t n) {
     if (room() < n) newPart();
+  }
+  void newPart() {
+    finishRecord();
+    startRecord(rid::kContinue);
+  }
+
+  void u8(std::uint8_t v) {
+    if constexpr (kWrite) putU8(out_, v);
+    advance(1);
+  }
+  void u16(std::uint16_t v) {
+    if constexpr (kWrite) putU16(out_, v);
+    advance(2);
+  }
+  void u32(std::uint32_t v) {
+    if constexpr (kWrite) putU32(out_, v);
+    advance(4);
+  }
+  void bytes(std::span<const std::uint8_t> b) {
+    if constexpr (kWrite) out_.insert(out_.end(), b.begin(), b.end());
+    advance(b.size());
   }
 
   void write(const SharedString& s, bool bucketStart) {
@@ -31,44 +59,91 @@ class SstWriter {
     // The fixed part of a string is never split, and a string starts with at least one
     // character in the same record so that no record ends right after a header.
     ensureRoom(header + (s.text.empty() ? 0 : unit));
-    if (bucketStart) buckets_.push_back({parts_.size() - 1, current().size()});
-    Bytes& out = current();
-    putU16(out, static_cast<std::uint16_t>(s.text.size()));
-    putU8(out, static_cast<std::uint8_t>((highByte ? 0x01 : 0) | (s.hasPhonetic ? 0x04 : 0) |
-                                         (s.rich ? 0x08 : 0)));
-    if (s.rich) putU16(out, static_cast<std::uint16_t>(s.runs.size() / 4));
-    if (s.hasPhonetic) putU32(out, static_cast<std::uint32_t>(s.phonetic.size()));
+    if (bucketStart) buckets_.push_back({position_, 4 + used_});
+    u16(static_cast<std::uint16_t>(s.text.size()));
+    u8(static_cast<std::uint8_t>((highByte ? 0x01 : 0) | (s.hasPhonetic ? 0x04 : 0) |
+                                 (s.rich ? 0x08 : 0)));
+    if (s.rich) u16(static_cast<std::uint16_t>(s.runs.size() / 4));
+    if (s.hasPhonetic) u32(static_cast<std::uint32_t>(s.phonetic.size()));
     std::u16string_view rest = s.text;
     while (!rest.empty()) {
       std::size_t fit = std::min(rest.size(), room() / unit);
       if (fit == 0) {
         newPart();
-        putU8(current(), highByte ? 1 : 0);
+        u8(highByte ? 1 : 0);
         continue;
       }
-      writeCharacters(current(), rest.substr(0, fit), highByte);
+      if constexpr (kWrite) writeCharacters(out_, rest.substr(0, fit), highByte);
+      advance(fit * unit);
       rest.remove_prefix(fit);
     }
-    for (std::size_t i = 0; i < s.runs.size(); i += 4) {
+    const std::span<const std::uint8_t> runs(s.runs);
+    for (std::size_t i = 0; i < runs.size(); i += 4) {
       ensureRoom(4);
-      current().insert(current().end(), s.runs.begin() + static_cast<std::ptrdiff_t>(i),
-                       s.runs.begin() + static_cast<std::ptrdiff_t>(i + 4));
+      bytes(runs.subspan(i, 4));
     }
-    std::size_t done = 0;
-    while (done < s.phonetic.size()) {
+    const std::span<const std::uint8_t> phonetic(s.phonetic);
+    for (std::size_t done = 0; done < phonetic.size();) {
       if (room() == 0) newPart();
-      const std::size_t n = std::min(room(), s.phonetic.size() - done);
-      current().insert(current().end(), s.phonetic.begin() + static_cast<std::ptrdiff_t>(done),
-                       s.phonetic.begin() + static_cast<std::ptrdiff_t>(done + n));
+      const std::size_t n = std::min(room(), phonetic.size() - done);
+      bytes(phonetic.subspan(done, n));
       done += n;
     }
   }
 
+  // Ends the last record and adds the EXTSST record; the stream position after it.
+  std::size_t finish(std::size_t perBucket) {
+    finishRecord();
+    const std::size_t extSize = 2 + 8 * buckets_.size();
+    if constexpr (kWrite) {
+      Bytes ext;
+      putU16(ext, static_cast<std::uint16_t>(perBucket));
+      for (const auto& bucket : buckets_) {
+        putU32(ext, static_cast<std::uint32_t>(bucket.streamPosition));
+        putU16(ext, static_cast<std::uint16_t>(bucket.recordOffset));
+        putU16(ext, 0);
+      }
+      appendRecord(out_, rid::kExtSst, ext);
+      (*write_)(out_);
+      out_.clear();
+    }
+    return position_ + 4 + extSize;
+  }
+
+ private:
   struct Bucket {
-    std::size_t part;
-    std::size_t offset;  // within the part's body
+    std::size_t streamPosition;  // of the string's first byte
+    std::size_t recordOffset;    // of the same byte from the start of its record's header
   };
-  std::vector<Bytes> parts_;
+
+  void advance(std::size_t n) {
+    used_ += n;
+    position_ += n;
+  }
+  void startRecord(std::uint16_t id) {
+    if constexpr (kWrite) {
+      headerAt_ = out_.size();
+      putU16(out_, id);
+      putU16(out_, 0);  // the size, set when the record is full
+    }
+    position_ += 4;
+    used_ = 0;
+  }
+  void finishRecord() {
+    if constexpr (kWrite) {
+      setU16(out_, headerAt_ + 2, static_cast<std::uint16_t>(used_));
+      if (out_.size() >= kHandOnSize) {
+        (*write_)(out_);
+        out_.clear();
+      }
+    }
+  }
+
+  std::size_t position_;  // stream position of the next byte
+  std::size_t used_ = 0;  // body bytes of the current record
+  const PieceWriter* write_;
+  Bytes out_;  // whole records not yet handed on, and the current one
+  std::size_t headerAt_ = 0;
   std::vector<Bucket> buckets_;
 };
 
@@ -89,8 +164,29 @@ SharedString SharedStrings::at(std::size_t index) const {
 }
 
 void SharedStrings::append(std::u16string_view text) {
-  texts_ += text;
-  textEnds_.push_back(texts_.size());
+  if (text.size() > lastChunkSize_ - lastChunkUsed_) {
+    if (chunks_.size() == kMaxChunks) {
+      throw WorkbookError(ErrorKind::Unsupported, "the shared string table is full");
+    }
+    std::size_t size =
+        std::min(kChunkUnits, kFirstChunkUnits << std::min<std::size_t>(chunks_.size(), 16));
+    while (size < text.size()) size *= 2;
+    chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+    lastChunkSize_ = size;
+    lastChunkUsed_ = 0;
+  }
+  std::copy(text.begin(), text.end(), chunks_.back().get() + lastChunkUsed_);
+  textBegins_.push_back(
+      static_cast<std::uint32_t>((chunks_.size() - 1) * kChunkUnits + lastChunkUsed_));
+  textLengths_.push_back(static_cast<std::uint16_t>(text.size()));
+  lastChunkUsed_ += text.size();
+  totalUnits_ += text.size();
+}
+
+void SharedStrings::reserve(std::size_t count) {
+  textBegins_.reserve(size() + count);
+  textLengths_.reserve(size() + count);
+  plainIndex_.reserve(size() + count);
 }
 
 SharedStrings SharedStrings::parse(const Record& sst) {
@@ -125,7 +221,26 @@ SharedStrings SharedStrings::parse(const Record& sst) {
 }
 
 std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
-  const auto hash = TextIndex::hashOf(text);
+  return indexOf(text, TextIndex::hashOf(text));
+}
+
+void SharedStrings::indicesOf(std::span<const std::u16string_view> texts,
+                              std::span<std::uint32_t> indices) {
+  constexpr std::size_t kBatch = 16;
+  std::uint32_t hashes[kBatch];
+  for (std::size_t first = 0; first < texts.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, texts.size() - first);
+    for (std::size_t i = 0; i < count; ++i) {
+      hashes[i] = TextIndex::hashOf(texts[first + i]);
+      plainIndex_.prefetch(hashes[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      indices[first + i] = indexOf(texts[first + i], hashes[i]);
+    }
+  }
+}
+
+std::uint32_t SharedStrings::indexOf(std::u16string_view text, std::uint32_t hash) {
   if (const auto found =
           plainIndex_.find(text, hash, [this](std::uint32_t at) { return textAt(at); })) {
     return *found;
@@ -136,11 +251,13 @@ std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
   return index;
 }
 
-Bytes SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition) const {
-  const std::size_t perBucket = std::max<std::size_t>(size() / 128 + 1, 8);
-  SstWriter writer;
-  putU32(writer.current(), totalReferences);
-  putU32(writer.current(), static_cast<std::uint32_t>(size()));
+std::size_t SharedStrings::bucketSize() const { return std::max<std::size_t>(size() / 128 + 1, 8); }
+
+template <typename Layout>
+std::size_t SharedStrings::layOut(std::uint32_t totalReferences, Layout& layout) const {
+  const std::size_t perBucket = bucketSize();
+  layout.u32(totalReferences);
+  layout.u32(static_cast<std::uint32_t>(size()));
   auto formatting = formatting_.begin();
   for (std::size_t i = 0; i < size(); ++i) {
     SharedString s{textAt(i), {}, {}, false, false};
@@ -148,24 +265,27 @@ Bytes SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPos
       s = at(i);
       ++formatting;
     }
-    writer.write(s, i % perBucket == 0);
+    layout.write(s, i % perBucket == 0);
   }
+  return layout.finish(perBucket);
+}
 
-  Bytes out;
-  std::vector<std::size_t> partStart;
-  for (std::size_t i = 0; i < writer.parts_.size(); ++i) {
-    partStart.push_back(streamPosition + out.size());
-    appendRecord(out, i == 0 ? rid::kSst : rid::kContinue, writer.parts_[i]);
-  }
-  Bytes ext;
-  putU16(ext, static_cast<std::uint16_t>(perBucket));
-  for (const auto& bucket : writer.buckets_) {
-    putU32(ext, static_cast<std::uint32_t>(partStart[bucket.part] + 4 + bucket.offset));
-    putU16(ext, static_cast<std::uint16_t>(4 + bucket.offset));
-    putU16(ext, 0);
-  }
-  appendRecord(out, rid::kExtSst, ext);
-  return out;
+std::size_t SharedStrings::encodedSize() const {
+  SstLayout<false> layout(0, nullptr);
+  return layOut(0, layout);
+}
+
+void SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition,
+                           const PieceWriter& write) const {
+  SstLayout<true> layout(streamPosition, &write);
+  layOut(totalReferences, layout);
+}
+
+void SharedStrings::encode(std::uint32_t totalReferences, std::size_t streamPosition,
+                           Bytes& out) const {
+  encode(totalReferences, streamPosition, [&out](std::span<const std::uint8_t> bytes) {
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  });
 }
 
 }  // namespace curvestake::xls::detail

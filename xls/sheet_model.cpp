@@ -1,7 +1,9 @@
 #include "xls/sheet_model.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -66,9 +68,9 @@ std::size_t minimumSize(std::uint16_t id) {
     case rid::kRString:
       return 9;
     case rid::kMulRk:
-      return 6 + 6 * 2;
+      return mulrk::kMinSize;
     case rid::kMulBlank:
-      return 6 + 2 * 2;
+      return mulblank::kMinSize;
     default:
       return 6;
   }
@@ -92,18 +94,66 @@ std::u16string stringResult(const Record& string) {
   return ContinuedReader(string, "a formula's text result is cut short").unicodeString();
 }
 
-Record rowRecord(std::uint16_t row, std::uint16_t firstColumn, std::uint16_t endColumn) {
-  Record r{rid::kRow, {}, {}, 1};
-  putU16(r.data, row);
-  putU16(r.data, firstColumn);
-  putU16(r.data, endColumn);
-  putU16(r.data, 0x00FF);  // default height, 12.75 pt, not set by the user
-  putU16(r.data, 0);
-  putU16(r.data, 0);
-  putU16(r.data, 0x0100);  // the always-set bit of the option flags
-  putU16(r.data, 0x000F);
-  return r;
+// A ROW record for a row the file did not have: default height and format.
+void appendRowRecord(Bytes& out, std::uint16_t row, std::uint16_t firstColumn,
+                     std::uint16_t endColumn) {
+  const std::uint16_t words[] = {rid::kRow, row::kMinSize,
+                                 row,       firstColumn,
+                                 endColumn,
+                                 0x00FF,  // default height, 12.75 pt, not set by the user
+                                 0,         0,
+                                 0x0100,  // the always-set bit of the option flags
+                                 0x000F};
+  const std::size_t at = out.size();
+  out.resize(at + sizeof words);
+  for (std::size_t i = 0; i < std::size(words); ++i) setU16(out, at + 2 * i, words[i]);
 }
+
+// The value at `column` of a cell record (or run of cells) whose body is `d`; `companions` are
+// the records that travel with it.
+CellValue cellValue(std::uint16_t id, std::span<const std::uint8_t> d, std::uint16_t column,
+                    std::span<const Record> companions, const SharedStrings& strings) {
+  switch (id) {
+    case rid::kNumber:
+      return number::Num::get(d);
+    case rid::kRk:
+      return decodeRk(rk::Rk::get(d));
+    case rid::kMulRk:
+      return decodeRk(mulrk::rkAt(d, column - mulrk::ColFirst::get(d)));
+    case rid::kLabelSst:
+      return std::u16string(strings.at(labelsst::Isst::get(d)).text);
+    case rid::kLabel:
+    case rid::kRString: {
+      ByteReader in(d);
+      in.skip(cell::kMinSize);
+      return readUnicodeString(in);
+    }
+    case rid::kBoolErr:
+      if (boolerr::FError::get(d) != 0) return {};
+      return boolerr::BBoolErr::get(d) != 0;
+    case rid::kFormula: {
+      if (formula::FExprO::get(d) != formula::kNotANumber) return formula::Num::get(d);
+      switch (formula::Type::get(d)) {
+        case formula::kText: {
+          auto string = std::find_if(companions.begin(), companions.end(),
+                                     [](const Record& x) { return x.id == rid::kString; });
+          if (string == companions.end()) return std::u16string();
+          return stringResult(*string);
+        }
+        case formula::kBoolean:
+          return formula::BoolValue::get(d) != 0;
+        case formula::kEmpty:
+          return std::u16string();
+        default:
+          return {};
+      }
+    }
+    default:
+      return {};
+  }
+}
+
+bool holdsValue(const CellValue& value) { return !std::holds_alternative<std::monostate>(value); }
 
 }  // namespace
 
@@ -177,9 +227,10 @@ SheetModel SheetModel::parse(std::vector<Record> records, std::size_t stringCoun
       const std::uint16_t column = cell::Col::get(r);
       std::uint16_t last = column;
       if (r.id == rid::kMulRk || r.id == rid::kMulBlank) {
-        last = getU16(r.data, r.data.size() - 2);
-        const std::size_t each = r.id == rid::kMulRk ? 6 : 2;
-        if (last < column || r.data.size() != 6 + each * (last - column + 1u)) {
+        last = runColLast(r.data);
+        const std::size_t each = r.id == rid::kMulRk ? mulrk::kRkRecSize : mulblank::kIxfeSize;
+        // The entries lie between the row and first column and the last column's word.
+        if (last < column || r.data.size() != mulrk::kRgrkrec + each * (last - column + 1u) + 2) {
           damaged("a run of cells disagrees with its length");
         }
       }
@@ -221,58 +272,134 @@ CellUnit* SheetModel::unitAt(std::uint16_t row, std::uint16_t column) {
 
 CellValue SheetModel::value(std::uint16_t row, std::uint16_t column,
                             const SharedStrings& strings) const {
-  const CellUnit* unit = unitAt(row, column);
-  if (unit == nullptr) return {};
-  const Record& r = unit->cell;
-  const auto& d = r.data;
-  switch (r.id) {
-    case rid::kNumber: {
-      ByteReader in(d);
-      in.skip(6);
-      return in.f64();
-    }
-    case rid::kRk:
-      return decodeRk(rk::Rk::get(r));
-    case rid::kMulRk: {
-      const std::size_t first = cell::Col::get(r);
-      // MULRK: the cell head without ixfe, then (ixfe, RK) per column, then the last column.
-      return decodeRk(getU32(d, 4 + 6 * (column - first) + 2));
-    }
-    case rid::kLabelSst:
-      return std::u16string(strings.at(labelsst::Isst::get(r)).text);
-    case rid::kLabel:
-    case rid::kRString: {
-      ByteReader in(d);
-      in.skip(6);
-      return readUnicodeString(in);
-    }
-    case rid::kBoolErr:
-      if (d[7] != 0) return {};
-      return d[6] != 0;
-    case rid::kFormula: {
-      if (d[12] != 0xFF || d[13] != 0xFF) {
-        ByteReader in(d);
-        in.skip(6);
-        return in.f64();
-      }
-      switch (d[6]) {
-        case 0: {
-          auto string = std::find_if(unit->companions.begin(), unit->companions.end(),
-                                     [](const Record& x) { return x.id == rid::kString; });
-          if (string == unit->companions.end()) return std::u16string();
-          return stringResult(*string);
-        }
-        case 1:
-          return d[8] != 0;
-        case 3:
-          return std::u16string();
-        default:
-          return {};
-      }
-    }
-    default:
-      return {};
+  if (const CellUnit* unit = unitAt(row, column)) {
+    return cellValue(unit->cell.id, unit->cell.data, column, unit->companions, strings);
   }
+  const AppendedRow* appended = appendedRow(row);
+  if (appended == nullptr || column < appended->firstColumn || column > appended->lastColumn) {
+    return {};
+  }
+  CellValue value;
+  forEachRecord(std::span<const std::uint8_t>(appendedCells)
+                    .subspan(appended->begin, appended->end - appended->begin),
+                [&](std::uint16_t id, std::span<const std::uint8_t> body) {
+                  if (cell::Col::get(body) == column)
+                    value = cellValue(id, body, column, {}, strings);
+                });
+  return value;
+}
+
+std::optional<std::uint16_t> SheetModel::lastRowWithValue(std::uint16_t first, std::uint16_t last,
+                                                          const SharedStrings& strings) const {
+  const auto anyValue = [&](std::uint16_t row, std::uint16_t from, std::uint16_t to) {
+    for (int c = std::max<int>(from, first); c <= std::min<int>(to, last); ++c) {
+      if (holdsValue(value(row, static_cast<std::uint16_t>(c), strings))) return true;
+    }
+    return false;
+  };
+  std::optional<std::uint16_t> found;
+  for (auto it = appendedRows.rbegin(); it != appendedRows.rend() && !found; ++it) {
+    if (!it->moved && anyValue(it->row, it->firstColumn, it->lastColumn)) found = it->row;
+  }
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    if (found && it->first <= *found) break;
+    for (const auto& [start, unit] : it->second.cells) {
+      if (anyValue(it->first, start, unit.lastColumn)) return it->first;
+    }
+  }
+  return found;
+}
+
+void SheetModel::forEachValue(
+    const SharedStrings& strings,
+    const std::function<void(std::uint16_t row, std::uint16_t column, CellValue value)>& f) const {
+  const auto appendedRowValues = [&](const AppendedRow& appended) {
+    forEachRecord(std::span<const std::uint8_t>(appendedCells)
+                      .subspan(appended.begin, appended.end - appended.begin),
+                  [&](std::uint16_t id, std::span<const std::uint8_t> body) {
+                    const std::uint16_t column = cell::Col::get(body);
+                    CellValue value = cellValue(id, body, column, {}, strings);
+                    if (holdsValue(value)) f(appended.row, column, std::move(value));
+                  });
+  };
+  auto next = appendedRows.begin();
+  const auto appendedBefore = [&](std::uint32_t limit) {
+    for (; next != appendedRows.end() && next->row < limit; ++next) {
+      if (!next->moved) appendedRowValues(*next);
+    }
+  };
+  for (const auto& [row, entry] : rows) {
+    appendedBefore(row);
+    for (const auto& [start, unit] : entry.cells) {
+      for (std::uint32_t c = start; c <= unit.lastColumn; ++c) {
+        const auto column = static_cast<std::uint16_t>(c);
+        CellValue value = cellValue(unit.cell.id, unit.cell.data, column, unit.companions, strings);
+        if (holdsValue(value)) f(row, column, std::move(value));
+      }
+    }
+  }
+  appendedBefore(UINT32_MAX);
+}
+
+const AppendedRow* SheetModel::appendedRow(std::uint16_t row) const {
+  auto it = std::lower_bound(appendedRows.begin(), appendedRows.end(), row,
+                             [](const AppendedRow& a, std::uint16_t r) { return a.row < r; });
+  if (it == appendedRows.end() || it->row != row || it->moved) return nullptr;
+  return &*it;
+}
+
+void SheetModel::moveToRows(std::uint16_t row) {
+  const AppendedRow* found = appendedRow(row);
+  if (found == nullptr) return;
+  AppendedRow& appended = appendedRows[static_cast<std::size_t>(found - appendedRows.data())];
+  RowEntry& entry = rows[row];
+  forEachRecord(std::span<const std::uint8_t>(appendedCells)
+                    .subspan(appended.begin, appended.end - appended.begin),
+                [&](std::uint16_t id, std::span<const std::uint8_t> body) {
+                  if (id == rid::kLabelSst) --appendedLabels;
+                  const std::uint16_t column = cell::Col::get(body);
+                  entry.cells[column] =
+                      CellUnit{column, Record{id, Bytes(body.begin(), body.end()), {}, 1}, {}};
+                });
+  appended.moved = true;
+}
+
+void SheetModel::reserveAppended(std::size_t rowCount, std::size_t cells) {
+  // Most new cells are LABELSST records of 14 bytes.
+  constexpr std::size_t kLabelSstRecord = 4 + 10;
+  appendedRows.reserve(appendedRows.size() + rowCount);
+  appendedCells.reserve(appendedCells.size() + cells * kLabelSstRecord);
+}
+
+bool SheetModel::appendCell(std::uint16_t row, std::uint16_t column, std::uint16_t id,
+                            std::span<const std::uint8_t> payload) {
+  const bool inLastRow =
+      !appendedRows.empty() && appendedRows.back().row == row && !appendedRows.back().moved;
+  if (inLastRow && column <= appendedRows.back().lastColumn) return false;
+  if (!inLastRow) {
+    if (!rows.empty() && rows.rbegin()->first >= row) return false;
+    if (!appendedRows.empty() && appendedRows.back().row >= row) return false;
+  }
+  const std::uint16_t format = formatFor(row, column);
+  const std::size_t at = appendedCells.size();
+  const std::size_t size = 6 + payload.size();
+  appendedCells.resize(at + 4 + size);
+  setU16(appendedCells, at, id);
+  setU16(appendedCells, at + 2, static_cast<std::uint16_t>(size));
+  const auto body = std::span<std::uint8_t>(appendedCells).subspan(at + 4);
+  cell::Rw::set(body, row);
+  cell::Col::set(body, column);
+  cell::Ixfe::set(body, format);
+  std::copy(payload.begin(), payload.end(), body.begin() + cell::kMinSize);
+  if (id == rid::kLabelSst) ++appendedLabels;
+  const auto end = static_cast<std::uint32_t>(appendedCells.size());
+  if (inLastRow) {
+    appendedRows.back().lastColumn = column;
+    appendedRows.back().end = end;
+  } else {
+    appendedRows.push_back({row, column, column, false, static_cast<std::uint32_t>(at), end});
+  }
+  return true;
 }
 
 void SheetModel::explode(std::uint16_t row, std::uint16_t firstColumn) {
@@ -281,12 +408,14 @@ void SheetModel::explode(std::uint16_t row, std::uint16_t firstColumn) {
   cells.erase(firstColumn);
   const Record& r = run.cell;
   const bool numbers = r.id == rid::kMulRk;
-  const std::size_t each = numbers ? 6 : 2;
+  const std::size_t each = numbers ? mulrk::kRkRecSize : mulblank::kIxfeSize;
+  const std::size_t entries = numbers ? mulrk::kRgrkrec : mulblank::kRgixfe;
   for (std::uint16_t c = firstColumn; c <= run.lastColumn; ++c) {
     Record single{numbers ? rid::kRk : rid::kBlank, {}, {}, 1};
     putU16(single.data, row);
     putU16(single.data, c);
-    const auto at = static_cast<std::ptrdiff_t>(4 + each * (c - firstColumn));
+    // A single cell's format and value are its run entry's: RkRec is laid out as RK's tail.
+    const auto at = static_cast<std::ptrdiff_t>(entries + each * (c - firstColumn));
     single.data.insert(single.data.end(), r.data.begin() + at,
                        r.data.begin() + at + static_cast<std::ptrdiff_t>(each));
     cells[c] = CellUnit{c, std::move(single), {}};
@@ -306,7 +435,9 @@ std::uint16_t SheetModel::formatFor(std::uint16_t row, std::uint16_t column) con
 }
 
 void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
-                     const Bytes& payload) {
+                     std::span<const std::uint8_t> payload) {
+  if (appendCell(row, column, id, payload)) return;
+  moveToRows(row);
   CellUnit* unit = unitAt(row, column);
   if (unit != nullptr && unit->lastColumn != cell::Col::get(unit->cell)) {
     explode(row, cell::Col::get(unit->cell));
@@ -337,24 +468,30 @@ void SheetModel::put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
 }
 
 void SheetModel::putNumber(std::uint16_t row, std::uint16_t column, double number) {
-  Bytes payload;
-  putF64(payload, number);
+  const auto bits = std::bit_cast<std::uint64_t>(number);
+  std::array<std::uint8_t, 8> payload{};
+  for (std::size_t i = 0; i < payload.size(); ++i) {
+    payload[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  }
   put(row, column, rid::kNumber, payload);
 }
 
 void SheetModel::putSharedString(std::uint16_t row, std::uint16_t column,
                                  std::uint32_t stringIndex) {
-  Bytes payload;
-  putU32(payload, stringIndex);
+  const std::array<std::uint8_t, 4> payload = {
+      static_cast<std::uint8_t>(stringIndex), static_cast<std::uint8_t>(stringIndex >> 8),
+      static_cast<std::uint8_t>(stringIndex >> 16), static_cast<std::uint8_t>(stringIndex >> 24)};
   put(row, column, rid::kLabelSst, payload);
 }
 
 void SheetModel::putBoolean(std::uint16_t row, std::uint16_t column, bool value) {
   // BOOLERR: the value, then fError 0 (a boolean, not an error code).
-  put(row, column, rid::kBoolErr, {static_cast<std::uint8_t>(value ? 1 : 0), 0});
+  const std::array<std::uint8_t, 2> payload = {static_cast<std::uint8_t>(value ? 1 : 0), 0};
+  put(row, column, rid::kBoolErr, payload);
 }
 
 void SheetModel::clear(std::uint16_t row, std::uint16_t column) {
+  moveToRows(row);
   const CellUnit* unit = unitAt(row, column);
   if (unit == nullptr) return;
   const std::uint16_t format = cell::Ixfe::get(unit->cell);
@@ -430,7 +567,7 @@ void SheetModel::setColumnCoded(std::uint16_t column, std::uint16_t coldx) {
 }
 
 std::size_t SheetModel::labelCount() const {
-  std::size_t count = 0;
+  std::size_t count = appendedLabels;
   for (const auto& [row, entry] : rows) {
     for (const auto& [column, unit] : entry.cells) {
       if (unit.cell.id == rid::kLabelSst) ++count;
@@ -452,7 +589,8 @@ void SheetModel::setSelected(bool selected) {
   }
 }
 
-void SheetModel::encode(Bytes& out) const {
+void SheetModel::encode(StreamPieces& pieces) const {
+  Bytes& out = pieces.bytes();
   if (!isWorksheet) {
     for (const auto& r : head) appendRecord(out, r);
     return;
@@ -460,13 +598,19 @@ void SheetModel::encode(Bytes& out) const {
   // Extent of the cells, zero-based, end exclusive.
   std::uint32_t rowMin = UINT32_MAX, rowEnd = 0;
   std::uint16_t colMin = UINT16_MAX, colEnd = 0;
-  for (const auto& [row, entry] : rows) {
-    if (entry.cells.empty()) continue;
+  const auto extend = [&](std::uint16_t row, std::uint16_t first, std::uint16_t last) {
     rowMin = std::min<std::uint32_t>(rowMin, row);
     rowEnd = std::max<std::uint32_t>(rowEnd, row + 1u);
-    colMin = std::min(colMin, entry.cells.begin()->first);
-    colEnd =
-        std::max(colEnd, static_cast<std::uint16_t>(entry.cells.rbegin()->second.lastColumn + 1));
+    colMin = std::min(colMin, first);
+    colEnd = std::max(colEnd, static_cast<std::uint16_t>(last + 1));
+  };
+  for (const auto& [row, entry] : rows) {
+    if (!entry.cells.empty()) {
+      extend(row, entry.cells.begin()->first, entry.cells.rbegin()->second.lastColumn);
+    }
+  }
+  for (const auto& appended : appendedRows) {
+    if (!appended.moved) extend(appended.row, appended.firstColumn, appended.lastColumn);
   }
 
   for (std::size_t i = 0; i <= head.size(); ++i) {
@@ -493,10 +637,21 @@ void SheetModel::encode(Bytes& out) const {
   }
 
   for (const auto& r : leading) appendRecord(out, r);
-  std::vector<std::pair<std::uint16_t, const RowEntry*>> block;
+  // Rows of both kinds in row order, by blocks of 32: the blocks' ROW records, then their cells.
+  struct BlockRow {
+    std::uint16_t row;
+    const RowEntry* entry;        // a row of `rows`, or
+    const AppendedRow* appended;  // an appended row
+  };
+  std::vector<BlockRow> block;
+  block.reserve(kRowsPerBlock);
+  const std::span<const std::uint8_t> appendedBytes(appendedCells);
   auto flush = [&] {
-    for (const auto& [row, entry] : block) {
-      if (!entry->cells.empty()) {
+    for (const auto& [row, entry, appended] : block) {
+      if (appended != nullptr) {
+        appendRowRecord(out, row, appended->firstColumn,
+                        static_cast<std::uint16_t>(appended->lastColumn + 1));
+      } else if (!entry->cells.empty()) {
         const std::uint16_t first = entry->cells.begin()->first;
         const auto end = static_cast<std::uint16_t>(entry->cells.rbegin()->second.lastColumn + 1);
         if (entry->row) {
@@ -508,26 +663,52 @@ void SheetModel::encode(Bytes& out) const {
           row::ColMac::set(patched, hadCells ? std::max(oldEnd, end) : end);
           appendRecord(out, patched);
         } else {
-          appendRecord(out, rowRecord(row, first, end));
+          appendRowRecord(out, row, first, end);
         }
       } else if (entry->row) {
         appendRecord(out, *entry->row);
       }
-      for (const auto& r : entry->afterRow) appendRecord(out, r);
+      if (entry != nullptr) {
+        for (const auto& r : entry->afterRow) appendRecord(out, r);
+      }
     }
-    for (const auto& [row, entry] : block) {
+    // Consecutive appended rows' cells lie back to back: one borrowed piece for all of them.
+    std::size_t runBegin = 0, runEnd = 0;
+    for (const auto& [row, entry, appended] : block) {
+      if (appended != nullptr && appended->begin == runEnd && runEnd > runBegin) {
+        runEnd = appended->end;
+        continue;
+      }
+      if (runEnd > runBegin) pieces.borrow(appendedBytes.subspan(runBegin, runEnd - runBegin));
+      runBegin = runEnd = 0;
+      if (appended != nullptr) {
+        runBegin = appended->begin;
+        runEnd = appended->end;
+        continue;
+      }
       for (const auto& [column, unit] : entry->cells) {
         appendRecord(out, unit.cell);
         for (const auto& r : unit.companions) appendRecord(out, r);
       }
     }
+    if (runEnd > runBegin) pieces.borrow(appendedBytes.subspan(runBegin, runEnd - runBegin));
     block.clear();
   };
+  auto next = appendedRows.begin();
+  const auto addAppendedBefore = [&](std::uint32_t limit) {
+    for (; next != appendedRows.end() && next->row < limit; ++next) {
+      if (next->moved) continue;
+      block.push_back({next->row, nullptr, &*next});
+      if (block.size() == kRowsPerBlock) flush();
+    }
+  };
   for (const auto& [row, entry] : rows) {
+    addAppendedBefore(row);
     if (!entry.row && entry.cells.empty() && entry.afterRow.empty()) continue;
-    block.emplace_back(row, &entry);
+    block.push_back({row, &entry, nullptr});
     if (block.size() == kRowsPerBlock) flush();
   }
+  addAppendedBefore(UINT32_MAX);
   flush();
   for (const auto& r : tail) appendRecord(out, r);
 }

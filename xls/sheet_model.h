@@ -2,13 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "xls/cell_value.h"
 #include "xls/record.h"
+#include "xls/stream_pieces.h"
 
 // One sheet's substream, split where cells and widths change: the records before the cell
 // table, the COLINFO records, the cells by row and column, and the records after the table.
@@ -34,6 +37,22 @@ struct RowEntry {
   std::map<std::uint16_t, CellUnit> cells;
 };
 
+// A row written below every row the sheet held, in the order rows are written. Its cell
+// records, headers included, lie back to back in SheetModel::appendedCells, so that a table of
+// hundreds of thousands of new cells costs no tree node and no record object per cell; its ROW
+// record is made when the sheet is encoded.
+struct AppendedRow {
+  std::uint16_t row = 0;  // zero-based
+  std::uint16_t firstColumn = 0;
+  std::uint16_t lastColumn = 0;
+  // Its cells were moved to SheetModel::rows when a write needed the general model.
+  bool moved = false;
+  // Its records in appendedCells. A sheet holds at most 65536 × 256 cells of at most 18 bytes
+  // each, so the offsets fit 32 bits.
+  std::uint32_t begin = 0;
+  std::uint32_t end = 0;
+};
+
 struct SheetModel {
   std::u16string name;
   std::uint8_t visibility = 0;  // BOUNDSHEET hsState
@@ -45,6 +64,9 @@ struct SheetModel {
   std::vector<Record> colInfos;
   std::vector<Record> leading;
   std::map<std::uint16_t, RowEntry> rows;  // zero-based row numbers
+  std::vector<AppendedRow> appendedRows;   // ascending; a row not moved is not in `rows`
+  Bytes appendedCells;
+  std::size_t appendedLabels = 0;  // LABELSST records in the rows not moved
   std::vector<Record> tail;
   std::uint16_t defaultColumnWidth = 8;
   std::uint16_t defaultXf = kFirstCellXf;
@@ -60,18 +82,36 @@ struct SheetModel {
   void putSharedString(std::uint16_t row, std::uint16_t column, std::uint32_t stringIndex);
   void putBoolean(std::uint16_t row, std::uint16_t column, bool value);
   // Replaces the cell by one record of `id` holding row, column, format and `payload`.
-  void put(std::uint16_t row, std::uint16_t column, std::uint16_t id, const Bytes& payload);
+  void put(std::uint16_t row, std::uint16_t column, std::uint16_t id,
+           std::span<const std::uint8_t> payload);
   void clear(std::uint16_t row, std::uint16_t column);
+  // Calls f(row, column, value) for every cell holding a value, in row and column order.
+  void forEachValue(
+      const SharedStrings& strings,
+      const std::function<void(std::uint16_t row, std::uint16_t column, CellValue value)>& f) const;
+  // Room for `rows` appended rows holding `cells` cells in all.
+  void reserveAppended(std::size_t rows, std::size_t cells);
+  // The last zero-based row holding a value in columns first..last, if any.
+  std::optional<std::uint16_t> lastRowWithValue(std::uint16_t first, std::uint16_t last,
+                                                const SharedStrings& strings) const;
   void setColumnCoded(std::uint16_t column, std::uint16_t coldx);
   std::optional<std::uint16_t> columnCoded(std::uint16_t column) const;
   std::size_t labelCount() const;
   void setSelected(bool selected);
 
-  void encode(Bytes& out) const;
+  // The sheet's records; new rows' cells are borrowed from appendedCells, not copied.
+  void encode(StreamPieces& out) const;
 
  private:
   CellUnit* unitAt(std::uint16_t row, std::uint16_t column);
   const CellUnit* unitAt(std::uint16_t row, std::uint16_t column) const;
+  // The new cell at the end of the last appended row or in a new row below every row; false
+  // when the cell lies elsewhere and needs the general model.
+  bool appendCell(std::uint16_t row, std::uint16_t column, std::uint16_t id,
+                  std::span<const std::uint8_t> payload);
+  const AppendedRow* appendedRow(std::uint16_t row) const;
+  // Moves an appended row's cells to `rows`, where any change can be made.
+  void moveToRows(std::uint16_t row);
   void explode(std::uint16_t row, std::uint16_t firstColumn);
   std::uint16_t formatFor(std::uint16_t row, std::uint16_t column) const;
 };

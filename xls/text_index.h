@@ -14,13 +14,16 @@ namespace curvestake::xls::detail {
 
 class TextIndex {
  public:
-  static std::uint64_t hashOf(std::u16string_view text) {
-    return std::hash<std::u16string_view>{}(text);
+  // 32 bits: with the position that makes an eight-byte slot, half the memory of a 64-bit one,
+  // and the text comparison settles the rare collisions anyway.
+  static std::uint32_t hashOf(std::u16string_view text) {
+    const std::uint64_t full = std::hash<std::u16string_view>{}(text);
+    return static_cast<std::uint32_t>(full ^ (full >> 32));
   }
 
   // The position recorded for a text equal to `text`; `textAt` gives the text at a position.
   template <typename TextAt>
-  std::optional<std::uint32_t> find(std::u16string_view text, std::uint64_t hash,
+  std::optional<std::uint32_t> find(std::u16string_view text, std::uint32_t hash,
                                     const TextAt& textAt) const {
     if (slots_.empty()) return std::nullopt;
     const std::size_t mask = slots_.size() - 1;
@@ -32,20 +35,28 @@ class TextIndex {
   }
 
   // Records a position for a text that `find` did not find.
-  void insert(std::uint64_t hash, std::uint32_t position) {
+  void insert(std::uint32_t hash, std::uint32_t position) {
     if ((used_ + 1) * 4 > slots_.size() * 3) grow();
     place({hash, position});
     ++used_;
   }
 
   void reserve(std::size_t count) {
-    while (count * 4 > slots_.size() * 3) grow();
+    std::size_t size = slots_.empty() ? kFirstSize : slots_.size();
+    while (count * 4 > size * 3) size *= 2;
+    if (size > slots_.size()) rebuild(size);
+  }
+
+  // Asks the processor to fetch the slot a lookup of `hash` starts at, so that the lookups of a
+  // batch of texts wait for memory together rather than one after the other.
+  void prefetch(std::uint32_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
   }
 
  private:
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
   struct Slot {
-    std::uint64_t hash = 0;
+    std::uint32_t hash = 0;
     std::uint32_t position = kEmpty;
   };
 
@@ -56,13 +67,17 @@ class TextIndex {
     slots_[i] = entry;
   }
 
-  void grow() {
+  void grow() { rebuild(slots_.empty() ? kFirstSize : slots_.size() * 2); }
+
+  void rebuild(std::size_t size) {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    slots_.assign(size, Slot{});
     for (const Slot& slot : old) {
       if (slot.position != kEmpty) place(slot);
     }
   }
+
+  static constexpr std::size_t kFirstSize = 64;
 
   std::vector<Slot> slots_;
   std::size_t used_ = 0;

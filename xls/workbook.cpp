@@ -1,5 +1,7 @@
 #include "xls/workbook.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -122,6 +124,38 @@ void Sheet::setText(int row, int column, std::u16string_view text) {
   sheet_->putSharedString(r, c, book->strings.indexOf(text));
 }
 
+void Sheet::setTexts(int row, int firstColumn, std::span<const std::u16string_view> texts) {
+  const auto book = lockBook();
+  const auto r = rowIndex(row);
+  if (texts.empty()) return;
+  const auto first = columnIndex(firstColumn);
+  columnIndex(firstColumn + static_cast<int>(std::min<std::size_t>(texts.size(), kLastColumn)) - 1);
+  if (texts.size() > kLastColumn) invalid("a row holds at most 256 cells");
+  if (!sheet_->isWorksheet) throw WorkbookError(ErrorKind::Unsupported, "not a worksheet");
+  for (const std::u16string_view text : texts) {
+    if (text.size() > kMaxTextLength) invalid("a cell holds at most 32767 characters");
+  }
+  // In pieces of a fixed size: no allocation for a row of a large table.
+  constexpr std::size_t kPiece = 32;
+  std::array<std::u16string_view, kPiece> written;
+  std::array<std::uint16_t, kPiece> columns;
+  std::array<std::uint32_t, kPiece> indices;
+  for (std::size_t start = 0; start < texts.size(); start += kPiece) {
+    std::size_t count = 0;
+    for (std::size_t i = start; i < std::min(texts.size(), start + kPiece); ++i) {
+      const auto column = static_cast<std::uint16_t>(first + i);
+      if (texts[i].empty()) {
+        sheet_->clear(r, column);
+      } else {
+        written[count] = texts[i];
+        columns[count++] = column;
+      }
+    }
+    book->strings.indicesOf(std::span(written.data(), count), std::span(indices.data(), count));
+    for (std::size_t i = 0; i < count; ++i) sheet_->putSharedString(r, columns[i], indices[i]);
+  }
+}
+
 void Sheet::setValue(int row, int column, const CellValue& value) {
   if (const auto* n = std::get_if<double>(&value)) {
     setNumber(row, column, *n);
@@ -136,6 +170,16 @@ void Sheet::setValue(int row, int column, const CellValue& value) {
   } else {
     setText(row, column, u"");
   }
+}
+
+void Sheet::reserveNewRows(int rows, int columns) {
+  const auto book = lockBook();
+  if (rows <= 0 || columns <= 0) return;
+  // Bounded by the sheet, whatever the hint says.
+  const auto rowCount = static_cast<std::size_t>(std::min(rows, kLastRow));
+  const auto cells = rowCount * static_cast<std::size_t>(std::min(columns, kLastColumn));
+  sheet_->reserveAppended(rowCount, cells);
+  book->strings.reserve(cells);
 }
 
 void Sheet::setColumnWidth(int column, double characters) {
@@ -157,20 +201,19 @@ double Sheet::columnWidth(int column) const {
 
 int Sheet::lastUsedRow(int firstColumn, int lastColumn) const {
   const auto book = lockBook();
-  const auto first = columnIndex(firstColumn);
-  const auto last = columnIndex(lastColumn);
-  for (auto it = sheet_->rows.rbegin(); it != sheet_->rows.rend(); ++it) {
-    for (const auto& [start, unit] : it->second.cells) {
-      if (start > last || unit.lastColumn < first) continue;
-      for (int c = std::max<int>(start, first); c <= std::min<int>(unit.lastColumn, last); ++c) {
-        if (!std::holds_alternative<std::monostate>(
-                sheet_->value(it->first, static_cast<std::uint16_t>(c), book->strings))) {
-          return it->first + 1;
-        }
-      }
-    }
-  }
-  return 0;
+  const auto row =
+      sheet_->lastRowWithValue(columnIndex(firstColumn), columnIndex(lastColumn), book->strings);
+  return row ? *row + 1 : 0;
+}
+
+std::vector<SheetCell> Sheet::cells() const {
+  const auto book = lockBook();
+  std::vector<SheetCell> cells;
+  sheet_->forEachValue(book->strings,
+                       [&cells](std::uint16_t row, std::uint16_t column, CellValue value) {
+                         cells.push_back({row + 1, column + 1, std::move(value)});
+                       });
+  return cells;
 }
 
 // ---- Workbook ----
@@ -243,9 +286,20 @@ Sheet Workbook::addWorksheet() {
 std::vector<std::uint8_t> Workbook::toBytes() const { return detail::encodeWorkbookFile(model()); }
 
 void Workbook::saveAs(const std::filesystem::path& path) {
-  const auto bytes = toBytes();
-  detail::replaceFileAtomically(path, bytes);
+  const detail::WorkbookModel& m = model();
+  detail::replaceFileAtomically(path,
+                                [&m](std::FILE* file) { detail::writeWorkbookFile(file, m); });
   path_ = path;
+}
+
+bool Workbook::saveAsNew(const std::filesystem::path& path) {
+  const detail::WorkbookModel& m = model();
+  if (!detail::createFileAtomically(
+          path, [&m](std::FILE* file) { detail::writeWorkbookFile(file, m); })) {
+    return false;
+  }
+  path_ = path;
+  return true;
 }
 
 void Workbook::save() {

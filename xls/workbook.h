@@ -23,6 +23,13 @@ struct WorkbookModel;
 struct SheetModel;
 }  // namespace detail
 
+// A cell holding a value, as Sheet::cells gives it; row and column count from 1.
+struct SheetCell {
+  int row = 0;
+  int column = 0;
+  CellValue value;
+};
+
 // A handle to one sheet of a workbook. Rows count from 1 to 65536 and columns from 1 to 256,
 // row first, as in Excel's object model. Once its workbook is closed or gone (destroyed, or
 // replaced by assignment) every call throws WorkbookError(Closed); moving the Workbook keeps
@@ -38,12 +45,24 @@ class Sheet {
   // Stored as a text even when it reads as a number, trailing blanks kept; at most 32767 UTF-16
   // units. The empty text leaves the cell empty.
   void setText(int row, int column, std::u16string_view text);
+  // setText for each text, left to right from firstColumn; nothing changes when any is refused.
+  // The texts' shared-string lookups overlap, which makes writing a large table faster.
+  void setTexts(int row, int firstColumn, std::span<const std::u16string_view> texts);
   void setValue(int row, int column, const CellValue& value);
+
+  // Makes room at once for `rows` new rows of `columns` cells each below every row in use, so
+  // that a large table is written without the workbook's buffers growing step by step. Only a
+  // hint: writing more or fewer cells is fine.
+  void reserveNewRows(int rows, int columns);
 
   // Width in characters of the standard font, padding excluded (Excel's ColumnWidth), 0 to 255.
   void setColumnWidth(int column, double characters);
   // The width a column shows; the sheet's default width when none was set.
   double columnWidth(int column) const;
+
+  // Every cell holding a value, row by row and left to right; cells without one (blank but
+  // formatted, or holding an error value) are left out.
+  std::vector<SheetCell> cells() const;
 
   // The last row holding a value in any of the columns first..last; 0 when there is none.
   int lastUsedRow(int firstColumn, int lastColumn) const;
@@ -89,6 +108,9 @@ class Workbook {
   // Writes atomically (temporary file beside the target, flushed, renamed over it, permissions
   // kept) and binds the workbook to the path.
   void saveAs(const std::filesystem::path& path);
+  // As saveAs, but only when nothing exists at the path (a file, a directory, a link): returns
+  // false, leaving everything as it was and the workbook unbound, when something does.
+  bool saveAsNew(const std::filesystem::path& path);
   // Saves to the bound path; throws WorkbookError(NotBound) when there is none.
   void save();
   const std::filesystem::path& path() const;

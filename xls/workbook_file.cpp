@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <string>
 
-#include "xls/atomic_file.h"
 #include "xls/bytes.h"
 #include "xls/io_error.h"
 
@@ -72,7 +71,7 @@ void updateWorkbook(const std::filesystem::path& path,
   FileLock lock(path);
   Workbook book = Workbook::fromBytes(readAll(lock.fd(), path));
   change(book);
-  detail::replaceFileAtomically(path, book.toBytes());
+  book.saveAs(path);
 }
 
 bool createWorkbookIfMissing(const std::filesystem::path& path,
@@ -81,7 +80,7 @@ bool createWorkbookIfMissing(const std::filesystem::path& path,
   if (::lstat(path.c_str(), &info) == 0) return false;
   Workbook book = Workbook::create();
   build(book);
-  return detail::createFileAtomically(path, book.toBytes());
+  return book.saveAsNew(path);
 }
 
 }  // namespace curvestake::xls

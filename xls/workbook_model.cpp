@@ -6,12 +6,12 @@
 
 #include "xls/biff_string.h"
 #include "xls/new_workbook.h"
+#include "xls/record_fields.h"
 
 namespace curvestake::xls::detail {
 
 namespace {
 
-constexpr std::uint16_t kXfIsStyle = 0x0004;
 // The workbook stream is padded to the mini-stream cutoff: some readers mishandle a workbook
 // kept in the mini stream.
 constexpr std::size_t kMinimumStreamSize = 4096;
@@ -42,11 +42,12 @@ void checkFirstBof(std::span<const std::uint8_t> stream) {
     throw WorkbookError(ErrorKind::OldBiffVersion, "the workbook is from Excel 4.0 or older");
   }
   if (id != rid::kBof || size < 4) damaged("the workbook stream does not start with a BOF record");
-  const std::uint16_t version = getU16(stream, 4);
+  const auto body = stream.subspan(4);
+  const std::uint16_t version = bof::Vers::get(body);
   if (version == kBiff5Version) {
     throw WorkbookError(ErrorKind::OldBiffVersion, "the workbook is from Excel 5.0/95 (BIFF5)");
   }
-  if (version != kBiff8Version || size < 16 || getU16(stream, 6) != kGlobalsSubstream) {
+  if (version != kBiff8Version || size < 16 || bof::Dt::get(body) != kGlobalsSubstream) {
     damaged("the first BOF record is not that of an Excel 97-2003 workbook");
   }
 }
@@ -71,8 +72,8 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
   int xfIndex = 0;
   bool defaultXfFound = false, sstFound = false;
   for (auto& r : globals) {
-    if (r.id == rid::kXf && !defaultXfFound && r.data.size() >= 6) {
-      if ((getU16(r.data, 4) & kXfIsStyle) == 0) {
+    if (r.id == rid::kXf && !defaultXfFound && r.data.size() >= xf::kMinSize) {
+      if ((xf::Flags::get(r) & xf::kFStyle) == 0) {
         model->defaultXf = static_cast<std::uint16_t>(xfIndex);
         defaultXfFound = true;
       }
@@ -100,11 +101,12 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
 
   for (auto& r : globals) {
     if (r.id != rid::kBoundSheet) continue;
-    ByteReader in(r.data);
-    const std::uint32_t start = in.u32();
+    if (r.data.size() < boundsheet::kMinSize) damaged("short BOUNDSHEET record");
+    const std::uint32_t start = boundsheet::LbPlyPos::get(r);
     auto sheet = std::make_unique<SheetModel>();
-    const std::uint8_t visibility = in.u8();
-    const std::uint8_t type = in.u8();
+    const std::uint8_t visibility = boundsheet::HsState::get(r);
+    const std::uint8_t type = boundsheet::Dt::get(r);
+    ByteReader in(std::span<const std::uint8_t>(r.data).subspan(boundsheet::kStName));
     std::u16string name = readShortUnicodeString(in);
     if (start < globalsEnd || start >= stream.size())
       damaged("a sheet's position is outside the stream");
@@ -132,8 +134,9 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
   }
 
   for (const auto& r : globals) {
-    if (r.id == rid::kWindow1 && r.data.size() >= 12) {
-      model->active = std::min<int>(getU16(r.data, 10), static_cast<int>(model->sheets.size()) - 1);
+    if (r.id == rid::kWindow1 && r.data.size() >= window1::ItabCur::kEnd) {
+      model->active =
+          std::min<int>(window1::ItabCur::get(r), static_cast<int>(model->sheets.size()) - 1);
     }
   }
   model->globals = std::move(globals);
@@ -212,10 +215,10 @@ SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string
       r.data.insert(r.data.begin() + static_cast<std::ptrdiff_t>(2 * at),
                     {static_cast<std::uint8_t>(next & 0xFF), static_cast<std::uint8_t>(next >> 8)});
     }
-    if (r.id == rid::kWindow1 && r.data.size() >= 16) {
-      setU16(r.data, 10, static_cast<std::uint16_t>(at));  // itabCur
-      setU16(r.data, 12, 0);                               // itabFirst
-      setU16(r.data, 14, 1);                               // ctabSel
+    if (r.id == rid::kWindow1 && r.data.size() >= window1::CtabSel::kEnd) {
+      window1::ItabCur::set(r, static_cast<std::uint16_t>(at));
+      window1::ItabFirst::set(r, 0);
+      window1::CtabSel::set(r, 1);
     }
   }
   for (auto& s : model.sheets) s->setSelected(false);
@@ -223,57 +226,68 @@ SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string
   return *model.sheets[at];
 }
 
-Bytes encodeWorkbookStream(const WorkbookModel& model) {
+void encodeWorkbookStream(const WorkbookModel& model, StreamPieces& stream) {
   std::uint32_t labels = 0;
   for (const auto& sheet : model.sheets) labels += static_cast<std::uint32_t>(sheet->labelCount());
 
-  Bytes out;
-  // Room for the stream as read and as much again for new cells: growing a stream of many
-  // megabytes step by step would copy it over and over. Untouched capacity costs nothing.
-  const std::size_t readSize = model.container.children[model.workbookEntry].data.size();
-  out.reserve(2 * readSize + 32 * std::size_t{labels} + 65536);
+  Bytes& out = stream.bytes();
+  // Room for the new rows' ROW records at once: growing a buffer of megabytes step by step
+  // would copy it over and over. Untouched capacity costs nothing.
+  std::size_t appendedRows = 0;
+  for (const auto& sheet : model.sheets) appendedRows += sheet->appendedRows.size();
+  out.reserve(20 * appendedRows + 65536);
+  // Where each BOUNDSHEET's lbPlyPos lies in the own buffer, to be set once the sheet is placed.
   std::vector<std::size_t> positionFields;
   std::size_t sheetIndex = 0;
   for (const auto& r : model.globals) {
     if (r.id == rid::kBoundSheet) {
       const SheetModel& sheet = *model.sheets.at(sheetIndex++);
-      Bytes data;
-      putU32(data, 0);  // the sheet's position, patched below
-      putU8(data, sheet.visibility);
-      putU8(data, sheet.sheetType);
+      Bytes data(boundsheet::kStName);
+      boundsheet::LbPlyPos::set(data, 0);  // patched below
+      boundsheet::HsState::set(data, sheet.visibility);
+      boundsheet::Dt::set(data, sheet.sheetType);
       writeShortUnicodeString(data, sheet.name);
-      positionFields.push_back(out.size() + 4);
+      positionFields.push_back(out.size() + 4);  // the record's body
       appendRecord(out, rid::kBoundSheet, data);
     } else if (r.id == rid::kSst) {
-      const Bytes table = model.strings.encode(labels, out.size());
-      out.insert(out.end(), table.begin(), table.end());
+      // Made as it is written: the table of a large sheet is megabytes.
+      const SharedStrings& strings = model.strings;
+      const std::size_t position = stream.size();
+      stream.make(strings.encodedSize(), [&strings, labels, position](const PieceWriter& write) {
+        strings.encode(labels, position, write);
+      });
     } else {
       appendRecord(out, r);
     }
   }
   for (std::size_t i = 0; i < model.sheets.size(); ++i) {
-    setU32(out, positionFields.at(i), static_cast<std::uint32_t>(out.size()));
-    model.sheets[i]->encode(out);
+    boundsheet::LbPlyPos::set(std::span<std::uint8_t>(out).subspan(positionFields.at(i)),
+                              static_cast<std::uint32_t>(stream.size()));
+    model.sheets[i]->encode(stream);
   }
-  if (out.size() < kMinimumStreamSize) out.resize(kMinimumStreamSize, 0);
-  return out;
+  if (stream.size() < kMinimumStreamSize) {
+    out.resize(out.size() + (kMinimumStreamSize - stream.size()), 0);
+  }
 }
 
+namespace {
+
+ReplacedStream replacedStream(const WorkbookModel& model, const StreamPieces& stream) {
+  return ReplacedStream{model.workbookEntry, stream.pieces()};
+}
+
+}  // namespace
+
 Bytes encodeWorkbookFile(const WorkbookModel& model) {
-  // The container as read, but for the workbook stream, which is not copied only to be replaced.
-  const CfbEntry& read = model.container;
-  CfbEntry root{read.name, read.isStorage, read.classId, read.data, {}};
-  root.children.reserve(read.children.size());
-  for (std::size_t i = 0; i < read.children.size(); ++i) {
-    const CfbEntry& child = read.children[i];
-    if (i == model.workbookEntry) {
-      root.children.push_back(
-          {child.name, child.isStorage, child.classId, encodeWorkbookStream(model), {}});
-    } else {
-      root.children.push_back(child);
-    }
-  }
-  return writeCompoundFile(root);
+  StreamPieces stream;
+  encodeWorkbookStream(model, stream);
+  return writeCompoundFile(model.container, replacedStream(model, stream));
+}
+
+void writeWorkbookFile(std::FILE* file, const WorkbookModel& model) {
+  StreamPieces stream;
+  encodeWorkbookStream(model, stream);
+  writeCompoundFile(file, model.container, replacedStream(model, stream));
 }
 
 }  // namespace curvestake::xls::detail

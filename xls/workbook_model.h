@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "xls/record.h"
 #include "xls/shared_strings.h"
 #include "xls/sheet_model.h"
+#include "xls/stream_pieces.h"
 
 // The workbook stream: the globals substream and one substream per sheet, with the container
 // entries that travel with it.
@@ -27,12 +29,16 @@ struct WorkbookModel {
 
 // Throws WorkbookError naming what the file is when it cannot be kept whole.
 std::unique_ptr<WorkbookModel> readWorkbookFile(std::span<const std::uint8_t> file);
-Bytes encodeWorkbookStream(const WorkbookModel& model);
+// The workbook stream; new cells are borrowed from the sheets, which must stay unchanged until
+// the pieces are written.
+void encodeWorkbookStream(const WorkbookModel& model, StreamPieces& stream);
 
 // A new empty worksheet named `name` at tab position `at`, made the only selected and the
 // active sheet: its BOUNDSHEET, TABID entry and WINDOW1 tab fields follow. Throws
 // WorkbookError(Unsupported) when names or external references count sheets by position.
 SheetModel& insertWorksheet(WorkbookModel& model, std::size_t at, std::u16string name);
 Bytes encodeWorkbookFile(const WorkbookModel& model);
+// The same bytes written straight into `file`, never held whole.
+void writeWorkbookFile(std::FILE* file, const WorkbookModel& model);
 
 }  // namespace curvestake::xls::detail

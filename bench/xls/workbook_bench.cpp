@@ -53,6 +53,32 @@ void OpenAppendLargestTableAndSave(benchmark::State& state) {
 }
 BENCHMARK(OpenAppendLargestTableAndSave)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The same, each row's nine texts written together, with room made for the rows first, as the
+// stake workbook writes its blocks.
+void OpenAppendLargestTableByRowsAndSave(benchmark::State& state) {
+  const auto source = preparedWorkbook();
+  const auto target = source.string() + ".out.xls";
+  std::u16string texts[9];
+  std::u16string_view views[9];
+  for (auto _ : state) {
+    Workbook book = Workbook::open(source);
+    auto sheet = book.sheetAt(0);
+    sheet.reserveNewRows(32769, 9);
+    for (int row = 30001; row <= 30000 + 32769; ++row) {
+      for (int column = 1; column <= 9; ++column) {
+        texts[column - 1] = cellText(row, column);
+        views[column - 1] = texts[column - 1];
+      }
+      sheet.setTexts(row, 1, views);
+    }
+    book.saveAs(target);
+  }
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(target));
+  std::filesystem::remove(source);
+  std::filesystem::remove(target);
+}
+BENCHMARK(OpenAppendLargestTableByRowsAndSave)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -37,6 +37,7 @@ TEST_F(StakeWorkbookTest, CommandLineExportCreatesTheWorkbookAndAppendsTheBlock)
   EXPECT_TRUE(cells.count(cellLine(circular, 6, 1, u"桩  距:  200")));
   EXPECT_TRUE(cells.count(cellLine(circular, 9, 1, u" 157.08     ")));
   EXPECT_TRUE(cells.count(numberLine(circular, 100, 27, 11)));  // b + 8 + d with d = 2
+  EXPECT_EQ(componentLines(workbook), withoutWidths(lines));
 }
 
 TEST_F(StakeWorkbookTest, CommandLineExportFailureExitsOneAndSaysWhy) {

@@ -77,6 +77,12 @@ TEST_F(StakeWorkbookTest, FirstExportOnAFreshSheetFollowsTheWorkedLayout) {
   // The other sheets keep what start-up gave them.
   EXPECT_EQ(cellsOf(lines, "直线里程坐标数据"),
             (std::set<std::string>{numberLine("直线里程坐标数据", 100, 27, 0)}));
+  // The component's own reader, which the other layout tests use, sees what xlrd sees.
+  EXPECT_EQ(componentLines(workbook), withoutWidths(lines));
+  xls::Workbook book = xls::Workbook::open(workbook);
+  for (int c = 1; c <= 9; ++c) {
+    EXPECT_EQ(book.sheet(kCircularCurveSheet).columnWidth(c), c == 1 ? 9 : (c <= 7 ? 11 : 13));
+  }
 }
 
 TEST_F(StakeWorkbookTest, SecondExportGoesBelowTheFirstWithOneRowBetween) {
@@ -92,7 +98,7 @@ TEST_F(StakeWorkbookTest, SecondExportGoesBelowTheFirstWithOneRowBetween) {
   std::set<std::string> expected = expectedBlock(circular, 1, result, request);
   expected.merge(expectedBlock(circular, 26, result, request));
   expected.insert(numberLine(circular, 100, 27, 51));
-  EXPECT_EQ(cellsOf(xlrdLines(workbook), circular), expected);
+  EXPECT_EQ(cellsOf(componentLines(workbook), circular), expected);
 }
 
 TEST_F(StakeWorkbookTest, ExportWithoutATableWritesTheHeadOfTheBlockOnly) {
@@ -105,7 +111,7 @@ TEST_F(StakeWorkbookTest, ExportWithoutATableWritesTheHeadOfTheBlockOnly) {
   EXPECT_EQ(exported.placement->nextRowValue, 9);  // b + 8
   std::set<std::string> expected = expectedBlock(circular, 1, result, request);
   expected.insert(numberLine(circular, 100, 27, 9));
-  EXPECT_EQ(cellsOf(xlrdLines(workbook), circular), expected);
+  EXPECT_EQ(cellsOf(componentLines(workbook), circular), expected);
 }
 
 TEST_F(StakeWorkbookTest, AnUnusableNextRowCellNeverPutsABlockOverEarlierOnes) {
@@ -139,7 +145,7 @@ TEST_F(StakeWorkbookTest, AnUnusableNextRowCellNeverPutsABlockOverEarlierOnes) {
     EXPECT_EQ(second.placement->baseRow, c.expectedBase) << c.what;
     EXPECT_EQ(second.placement->nextRowValue, c.expectedBase + 8 + 17) << c.what;
     // The first block is still whole.
-    const auto cells = cellsOf(xlrdLines(workbook), circular);
+    const auto cells = cellsOf(componentLines(workbook), circular);
     for (const std::string& line : expectedBlock(circular, 1, result, request)) {
       EXPECT_TRUE(cells.count(line)) << c.what << ": lost " << line;
     }

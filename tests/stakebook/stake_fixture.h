@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +17,10 @@
 #include "core/utf.h"
 #include "stakebook/curve_export.h"
 #include "stakebook/stake_workbook.h"
+#include "xls/workbook.h"
 
-// A fresh folder per test, with helpers to read what a strict reader (xlrd) sees in a file.
+// A fresh folder per test, with helpers to read what a strict reader (xlrd) and the .xls
+// component's own reader see in a file, as the same lines.
 class StakeWorkbookTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,6 +49,64 @@ class StakeWorkbookTest : public ::testing::Test {
       lines.push_back(out.substr(start, end - start));
     }
     return lines;
+  }
+
+  // The lines xlrd prints, but for the column widths, as the component reads the file: the
+  // sheets in order, then one line per cell holding a value. A number is written as Python's
+  // repr writes it.
+  static std::vector<std::string> componentLines(const std::filesystem::path& file) {
+    curvestake::xls::Workbook book = curvestake::xls::Workbook::open(file);
+    std::vector<std::string> lines = {"sheets"};
+    for (int i = 0; i < book.sheetCount(); ++i) {
+      lines[0] += "\t" + curvestake::toUtf8(book.sheetAt(i).name());
+    }
+    for (int i = 0; i < book.sheetCount(); ++i) {
+      const curvestake::xls::Sheet sheet = book.sheetAt(i);
+      const std::string head = "cell\t" + curvestake::toUtf8(sheet.name()) + "\t";
+      for (const curvestake::xls::SheetCell& cell : sheet.cells()) {
+        std::string value;
+        if (const auto* text = std::get_if<std::u16string>(&cell.value)) {
+          value = "text\t" + curvestake::toUtf8(*text);
+        } else if (const auto* number = std::get_if<double>(&cell.value)) {
+          value = "number\t" + pythonRepr(*number);
+        } else {
+          value = std::string("other\t") + (std::get<bool>(cell.value) ? "1" : "0");
+        }
+        lines.push_back(head + std::to_string(cell.row) + "\t" + std::to_string(cell.column) +
+                        "\t" + value);
+      }
+    }
+    return lines;
+  }
+
+  // xlrd's lines without the column widths, which the component gives in characters.
+  static std::vector<std::string> withoutWidths(std::vector<std::string> lines) {
+    std::erase_if(lines, [](const std::string& line) { return line.rfind("width\t", 0) == 0; });
+    return lines;
+  }
+
+  // Python's repr of a float: the shortest digits that read back, in positional notation for
+  // decimal exponents -4 to 15 (with ".0" for a whole number), in scientific notation beyond.
+  static std::string pythonRepr(double value) {
+    char buf[64];
+    const std::string scientific(
+        buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr);
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    if (exponent < -4 || exponent >= 16) return scientific;
+    const bool negative = scientific[0] == '-';
+    std::string digits = scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    std::string text;
+    if (exponent < 0) {
+      text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+      const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+      if (digits.size() < integerDigits) digits.append(integerDigits - digits.size(), '0');
+      const std::string fraction = digits.substr(integerDigits);
+      text = digits.substr(0, integerDigits) + "." + (fraction.empty() ? "0" : fraction);
+    }
+    return negative ? "-" + text : text;
   }
 
   // The cell lines of one sheet, as a set for comparing whole layouts.

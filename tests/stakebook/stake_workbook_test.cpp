@@ -21,6 +21,7 @@ TEST_F(StakeWorkbookTest, StartUpCreatesTheThreeNamedSheetsAndNothingElse) {
   EXPECT_EQ(everything, (std::set<std::string>{numberLine("缓合曲线里程坐标数据", 100, 27, 0),
                                                numberLine("直线里程坐标数据", 100, 27, 0),
                                                numberLine("圆曲线里程坐标数据", 100, 27, 0)}));
+  EXPECT_EQ(componentLines(workbook), lines);
   // Only the workbook is left in the folder: no temporary or lock file.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }

@@ -172,7 +172,9 @@ TEST(SharedStringTable, RichAndPhoneticEntriesSurviveAResplit) {
   auto table = detail::SharedStrings::parse(sst);
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table.at(0).text, u"ab中z");
-  const detail::Bytes encoded = table.encode(1, 0);
+  detail::Bytes encoded;
+  table.encode(1, 0, encoded);
+  EXPECT_EQ(encoded.size(), table.encodedSize());  // counted before writing, split alike
   detail::Record again{detail::rid::kSst, {}, {}, 1};
   again.data.assign(encoded.begin() + 4, encoded.begin() + 4 + detail::getU16(encoded, 2));
   auto reparsed = detail::SharedStrings::parse(again);
@@ -261,6 +263,8 @@ TEST(StaleSheetHandles, EveryUseIsAClosedError) {
       {"setColumnWidth", [](Sheet& s) { s.setColumnWidth(1, 9); }},
       {"columnWidth", [](Sheet& s) { s.columnWidth(1); }},
       {"lastUsedRow", [](Sheet& s) { s.lastUsedRow(1, 9); }},
+      {"cells", [](Sheet& s) { s.cells(); }},
+      {"reserveNewRows", [](Sheet& s) { s.reserveNewRows(10, 9); }},
   };
   for (const auto& [when, staleHandle] : handles) {
     for (const auto& [call, use] : uses) {
