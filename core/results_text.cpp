@@ -1,9 +1,68 @@
 #include "core/results_text.h"
 
+#include "core/angle_text.h"
+#include "core/field_fill.h"
+#include "core/number_text.h"
+#include "core/step.h"
+
 namespace curvestake {
 
 const std::u16string kStakeHeaderLine =
     u" 桩号里程     左桩X坐标    左桩Y坐标    中桩X坐标    中桩Y坐标    右桩X坐标    右桩Y坐标   "
     u"圆心角(度分秒)   方位角(度分秒)";
+
+std::u16string elementLines(const CurveElements& e, bool rightTurn) {
+  std::u16string text;
+  step([&] { text = u"切线长T=" + fixed4Text(e.tangentLength); });
+  step([&] { text += u"         切线方位:" + Radtodeg(e.tangentAzimuth) + kLineEnd; });
+  step([&] {
+    text += u"圆心X坐标:" + fixed4Text(e.centreX) + u"    圆心Y坐标:" + fixed4Text(e.centreY) +
+            kLineEnd;
+  });
+  step([&] {
+    text += u"圆曲线总长: " + plainNumberText(roundTo3(e.curveLength)) + u"      转角=" +
+            Radtodeg(e.deflectionAngle) + kLineEnd;
+  });
+  step([&] { text += kStakeHeaderLine + kLineEnd; });
+  step([&] {
+    text += (rightTurn ? u"曲线右转      圆心至ZY方位:" : u"曲线左转      圆心至ZY方位:") +
+            Radtodeg(e.centreToZyAzimuth) + kLineEnd;
+  });
+  return text;
+}
+
+std::u16string_view StakeLine::field(int column) const {
+  const auto at = static_cast<std::size_t>(column - 1);
+  const std::uint32_t begin = at == 0 ? 0 : fieldEnds[at - 1];
+  return std::u16string_view(text).substr(begin, fieldEnds[at] - begin);
+}
+
+StakeTable::Cells StakeLine::cells() const {
+  StakeTable::Cells out;
+  for (int column = 1; column <= kStakeColumns; ++column) {
+    out[static_cast<std::size_t>(column - 1)] = field(column);
+  }
+  return out;
+}
+
+void layOutStakeLine(const StakeRow& stake, StakeLine& line) {
+  line.text.clear();
+  std::size_t column = 0;
+  const auto append = [&](const std::u16string& field) {
+    line.text += field;
+    line.fieldEnds[column++] = static_cast<std::uint32_t>(line.text.size());
+  };
+  // The coordinates are held to 4 decimals and shown to 3.
+  const auto coordinate = [](double v) { return dincang(signedNumberText(roundTo3(v))); };
+  append(dincang10(signedNumberText(stake.chainage)));
+  append(coordinate(stake.leftX));
+  append(coordinate(stake.leftY));
+  append(coordinate(stake.centreLineX));
+  append(coordinate(stake.centreLineY));
+  append(coordinate(stake.rightX));
+  append(coordinate(stake.rightY));
+  append(dincang(Radtodeg(stake.centralAngle)));
+  append(dincang(Radtodeg(stake.stakeAzimuth)));
+}
 
 }  // namespace curvestake

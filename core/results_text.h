@@ -1,8 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
-// The lines of the results text, as the window's results box and the command line show them.
+#include "curve_elements.h"
+#include "stake.h"
+#include "stake_table.h"
+
+// The layout of the results text, as the window's results box and the command line show it:
+// the element lines, then one line per stake.
 namespace curvestake {
 
 // Every line of the results text ends so, the last one too.
@@ -10,5 +18,26 @@ inline constexpr char16_t kLineEnd[] = u"\r\n";
 
 // The header line of the stake table (82 UTF-16 code units, without the line end).
 extern const std::u16string kStakeHeaderLine;
+
+// The lines above the stake lines, each ending in kLineEnd: tangent length and azimuth, centre,
+// curve length and deflection, the stake header, the turn and the azimuth centre→ZY. Never
+// throws: a line that cannot be written is left out and the next one still follows.
+std::u16string elementLines(const CurveElements& elements, bool rightTurn);
+
+// One stake's line without its line end: its nine fields back to back, which are also the
+// stake's cells in the stake table.
+struct StakeLine {
+  std::u16string text;
+  std::array<std::uint32_t, kStakeColumns> fieldEnds{};  // where each field ends in `text`
+
+  std::u16string_view field(int column) const;  // column from 1
+  StakeTable::Cells cells() const;
+};
+
+// Lays out `stake` into `line`, reusing its buffer: the chainage as read (12 UTF-16 units), the
+// six coordinates at 3 decimals, then the central angle and the azimuth (13 units each); each
+// field is padded with blanks to its width, and a longer one passes whole. A step's helper:
+// throws StepFailed (core/step.h) when a value cannot be written, so it is called inside a step.
+void layOutStakeLine(const StakeRow& stake, StakeLine& line);
 
 }  // namespace curvestake

@@ -3,23 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include "core/step.h"
-
 namespace curvestake {
 namespace {
 
-StakeFields fieldsNamed(char16_t tag) {
-  StakeFields fields;
-  for (int c = 0; c < kStakeColumns; ++c) {
-    fields[static_cast<std::size_t>(c)] = std::u16string(static_cast<std::size_t>(c) + 1, tag);
+// A row's nine texts, owned here and lent to the table as views.
+struct OwnedCells {
+  std::array<std::u16string, kStakeColumns> texts;
+  StakeTable::Cells views() const {
+    StakeTable::Cells out;
+    for (std::size_t c = 0; c < texts.size(); ++c) out[c] = texts[c];
+    return out;
   }
-  return fields;
+  void fill(std::u16string_view text) { texts.fill(std::u16string(text)); }
+};
+
+OwnedCells fieldsNamed(char16_t tag) {
+  OwnedCells cells;
+  for (int c = 0; c < kStakeColumns; ++c) {
+    cells.texts[static_cast<std::size_t>(c)] = std::u16string(static_cast<std::size_t>(c) + 1, tag);
+  }
+  return cells;
 }
 
 TEST(StakeTableRows, ASkippedRowStaysEmptyAndLaterRowsKeepTheirCells) {
   StakeTable table(5);
-  table.setRow(1, fieldsNamed(u'a'));
-  table.setRow(4, fieldsNamed(u'd'));
+  table.setRow(1, fieldsNamed(u'a').views());
+  table.setRow(4, fieldsNamed(u'd').views());
   EXPECT_EQ(table.filledRows(), 4);
   for (int c = 1; c <= kStakeColumns; ++c) {
     EXPECT_EQ(table.cell(1, c), std::u16string(static_cast<std::size_t>(c), u'a'));
@@ -32,15 +41,15 @@ TEST(StakeTableRows, ASkippedRowStaysEmptyAndLaterRowsKeepTheirCells) {
 
 TEST(StakeTableRows, RewritingARowOfAnotherLengthMovesTheRowsAfterIt) {
   StakeTable table(3);
-  table.setRow(1, fieldsNamed(u'a'));
-  table.setRow(2, fieldsNamed(u'b'));
-  table.setRow(3, fieldsNamed(u'c'));
-  StakeFields shorter;
+  table.setRow(1, fieldsNamed(u'a').views());
+  table.setRow(2, fieldsNamed(u'b').views());
+  table.setRow(3, fieldsNamed(u'c').views());
+  OwnedCells shorter;
   shorter.fill(u"x");
-  table.setRow(2, shorter);
-  StakeFields longer;
+  table.setRow(2, shorter.views());
+  OwnedCells longer;
   longer.fill(u"yyyyyyyyyyyyyyyy");
-  table.setRow(1, longer);
+  table.setRow(1, longer.views());
   for (int c = 1; c <= kStakeColumns; ++c) {
     EXPECT_EQ(table.cell(1, c), u"yyyyyyyyyyyyyyyy");
     EXPECT_EQ(table.cell(2, c), u"x");
@@ -50,10 +59,10 @@ TEST(StakeTableRows, RewritingARowOfAnotherLengthMovesTheRowsAfterIt) {
 
 TEST(StakeTableRows, RowsAndColumnsOutsideTheTable) {
   StakeTable table(2);
-  EXPECT_THROW(table.setRow(0, fieldsNamed(u'a')), StepFailed);
-  EXPECT_THROW(table.setRow(3, fieldsNamed(u'a')), StepFailed);
+  EXPECT_FALSE(table.setRow(0, fieldsNamed(u'a').views()));
+  EXPECT_FALSE(table.setRow(3, fieldsNamed(u'a').views()));
   EXPECT_EQ(table.filledRows(), 0);
-  table.setRow(1, fieldsNamed(u'a'));
+  EXPECT_TRUE(table.setRow(1, fieldsNamed(u'a').views()));
   EXPECT_EQ(table.cell(1, 0), u"");
   EXPECT_EQ(table.cell(1, kStakeColumns + 1), u"");
   EXPECT_EQ(table.cell(0, 1), u"");
