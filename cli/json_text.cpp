@@ -4,6 +4,11 @@ namespace curvestake::cli {
 
 void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
+  appendJsonCharacters(out, text);
+  out += '"';
+}
+
+void appendJsonCharacters(std::string& out, std::string_view text) {
   // Runs of plain characters go in whole: every key and nearly every name is one run.
   std::size_t plainFrom = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -36,7 +41,6 @@ void appendJsonString(std::string& out, std::string_view text) {
     }
   }
   out.append(text, plainFrom);
-  out += '"';
 }
 
 }  // namespace curvestake::cli

@@ -8,6 +8,7 @@
 #include "cli/alignment_command.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
+#include "cli/results_output.h"
 #include "core/compute_curve.h"
 #include "core/utf.h"
 #include "stakebook/curve_export.h"
@@ -16,18 +17,6 @@
 namespace {
 
 void writeOut(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
-
-// The results text in UTF-8, converted a piece at a time: the largest series is 4 MB of text,
-// which is never held a second time.
-void writeOutUtf8(std::u16string_view text) {
-  constexpr std::size_t kPieceUnits = 1 << 15;
-  std::string bytes;
-  curvestake::forEachPiece(text, kPieceUnits, [&](std::u16string_view piece) {
-    bytes.clear();
-    curvestake::appendUtf8(bytes, piece);
-    writeOut(bytes);
-  });
-}
 
 // Appends the computation to the workbook at `path`, creating the workbook first when it is
 // missing; the parameter cells take the window's captions and the option texts.
@@ -66,15 +55,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  const CurveResult result = computeCurve(readCurveInputs(options.fields));
+  const CurveInputs inputs = readCurveInputs(options.fields);
   if (options.json) {
-    cli::writeResultJson(result, writeOut);
+    cli::writeResultJson(inputs, writeOut);
   } else {
-    writeOutUtf8(result.resultsText);
+    cli::writeResultsText(inputs, writeOut);
   }
   if (std::fflush(stdout) != 0) return 1;
   // Export comes after the results, as in the window, and only for a whole-curve computation.
-  if (options.exportPath && !exportResult(*options.exportPath, options, result)) {
+  // It takes the computation whole, as the window holds it; the printing above never did.
+  if (options.exportPath && !exportResult(*options.exportPath, options, computeCurve(inputs))) {
     return 1;
   }
   return 0;

@@ -8,10 +8,11 @@
 namespace curvestake {
 namespace {
 
-// Room for the results text of a series: a stake line is 12 + 8 × 13 code units and CR LF.
+// Room for the results text of a series: a stake line is 12 + 8 × 13 code units and CR LF, and
+// the series' chainages take up to 17 units of their 12 (15 digits, a sign and a point).
 // Longer series than any 16-bit stake index allows, or a count that is no number, reserve
 // only a little and grow as written.
-constexpr std::size_t kStakeLineUnits = 118;
+constexpr std::size_t kStakeLineUnits = 17 + 8 * 13 + 2;
 constexpr double kMostReservedLines = 40000;
 constexpr std::size_t kFallbackReserve = 256;
 

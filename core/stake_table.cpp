@@ -9,13 +9,14 @@ namespace {
 // makes at most 32768 rows ever filled.
 constexpr std::int32_t kMostFilledRows = 32768;
 
-// A stake row's cells take 12 + 8 × 13 characters; reserving that much per row lets the series
-// fill the table without the buffer moving. In UTF-8 each of the two angles' °, ′ and ″ takes
-// 2, 3 and 3 bytes.
+// A stake row's cells take 8 × 13 characters and the chainage's 12, which the series'
+// chainages overrun with up to 15 significant digits, a sign and a point: reserving that much
+// per row lets the series fill the table without the buffer moving. In UTF-8 each of the two
+// angles' °, ′ and ″ takes 2, 3 and 3 bytes.
 template <typename Char>
-constexpr std::size_t kUsualRowUnits = 116;
+constexpr std::size_t kUsualRowUnits = 17 + 8 * 13;
 template <>
-constexpr std::size_t kUsualRowUnits<char> = 116 + 2 * (1 + 2 + 2);
+constexpr std::size_t kUsualRowUnits<char> = kUsualRowUnits<char16_t> + 2 * (1 + 2 + 2);
 
 }  // namespace
 
