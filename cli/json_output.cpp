@@ -56,7 +56,7 @@ void writeResultJson(const CurveInputs& inputs,
     convertToUtf8(line, utf8);
     appendJsonCharacters(out, utf8.text);
     appendJsonCharacters(out, lineEnd);
-    if (table) table->setRow(tableRow, utf8.cells());  // kNoTableRow writes nothing
+    if (table) table->setRow(tableRow, utf8);  // kNoTableRow writes nothing
     writer.handOnWhenFull();
   });
   out += '"';

@@ -55,7 +55,7 @@ CurveResult computeCurve(const CurveInputs& in) {
   forEachStakeLine(in, out.elements, [&](const StakeLine& line, std::int32_t tableRow) {
     out.resultsText += line.text;
     out.resultsText += kLineEnd;
-    if (out.table) out.table->setRow(tableRow, line.cells());  // kNoTableRow writes nothing
+    if (out.table) out.table->setRow(tableRow, line);  // kNoTableRow writes nothing
   });
   return out;
 }

@@ -31,26 +31,12 @@ std::u16string elementLines(const CurveElements& e, bool rightTurn) {
   return text;
 }
 
-std::u16string_view StakeLine::field(int column) const {
-  const auto at = static_cast<std::size_t>(column - 1);
-  const std::uint32_t begin = at == 0 ? 0 : fieldEnds[at - 1];
-  return std::u16string_view(text).substr(begin, fieldEnds[at] - begin);
-}
-
-StakeTable::Cells StakeLine::cells() const {
-  StakeTable::Cells out;
-  for (int column = 1; column <= kStakeColumns; ++column) {
-    out[static_cast<std::size_t>(column - 1)] = field(column);
-  }
-  return out;
-}
-
 void layOutStakeLine(const StakeRow& stake, StakeLine& line) {
   line.text.clear();
   std::size_t column = 0;
   const auto append = [&](const std::u16string& field) {
     line.text += field;
-    line.fieldEnds[column++] = static_cast<std::uint32_t>(line.text.size());
+    line.cellEnds[column++] = static_cast<std::uint32_t>(line.text.size());
   };
   // The coordinates are held to 4 decimals and shown to 3.
   const auto coordinate = [](double v) { return dincang(signedNumberText(roundTo3(v))); };

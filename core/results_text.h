@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "curve_elements.h"
 #include "stake.h"
@@ -24,17 +21,8 @@ extern const std::u16string kStakeHeaderLine;
 // throws: a line that cannot be written is left out and the next one still follows.
 std::u16string elementLines(const CurveElements& elements, bool rightTurn);
 
-// One stake's line without its line end: its nine fields back to back, which are also the
-// stake's cells in the stake table.
-struct StakeLine {
-  std::u16string text;
-  std::array<std::uint32_t, kStakeColumns> fieldEnds{};  // where each field ends in `text`
-
-  std::u16string_view field(int column) const;  // column from 1
-  StakeTable::Cells cells() const;
-};
-
-// Lays out `stake` into `line`, reusing its buffer: the chainage as read (12 UTF-16 units), the
+// Lays out `stake` into `line` (without its line end), reusing the line's buffer; the nine
+// fields are also the stake's cells in the stake table: the chainage as read (12 UTF-16 units), the
 // six coordinates at 3 decimals, then the central angle and the azimuth (13 units each); each
 // field is padded with blanks to its width, and a longer one passes whole. A step's helper:
 // throws StepFailed (core/step.h) when a value cannot be written, so it is called inside a step.

@@ -37,7 +37,7 @@ auto BasicStakeTable<Char>::cell(std::int32_t row, int column) const -> TextView
 }
 
 template <typename Char>
-bool BasicStakeTable<Char>::setRow(std::int32_t row, const Cells& cells) {
+bool BasicStakeTable<Char>::setRow(std::int32_t row, const BasicStakeLine<Char>& line) {
   if (row < 1 || row > rowCount_) return false;
   // Rows skipped over stay empty: their cells end where the text so far ends.
   const auto filledEnd = static_cast<std::uint32_t>(texts_.size());
@@ -45,28 +45,21 @@ bool BasicStakeTable<Char>::setRow(std::int32_t row, const Cells& cells) {
     cellEnds_.resize(static_cast<std::size_t>(row - 1) * kStakeColumns, filledEnd);
   }
   if (row == filledRows() + 1) {
-    for (const TextView cell : cells) {
-      texts_ += cell;
-      cellEnds_.push_back(static_cast<std::uint32_t>(texts_.size()));
-    }
+    const auto begin = static_cast<std::uint32_t>(texts_.size());
+    texts_ += line.text;
+    for (const std::uint32_t end : line.cellEnds) cellEnds_.push_back(begin + end);
     return true;
   }
   // Rewriting a filled row: its cells are replaced in place and the later cells move along.
   const auto first = static_cast<std::size_t>(row - 1) * kStakeColumns;
   const std::uint32_t begin = first == 0 ? 0 : cellEnds_[first - 1];
   const std::uint32_t end = cellEnds_[first + kStakeColumns - 1];
-  std::basic_string<Char> joined;
-  std::array<std::uint32_t, kStakeColumns> ends{};
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    joined += cells[c];
-    ends[c] = begin + static_cast<std::uint32_t>(joined.size());
-  }
-  texts_.replace(begin, end - begin, joined);
-  const auto shift = static_cast<std::int64_t>(joined.size()) - (std::int64_t{end} - begin);
+  texts_.replace(begin, end - begin, line.text);
+  const auto shift = static_cast<std::int64_t>(line.text.size()) - (std::int64_t{end} - begin);
   for (std::size_t i = first + kStakeColumns; i < cellEnds_.size(); ++i) {
     cellEnds_[i] = static_cast<std::uint32_t>(cellEnds_[i] + shift);
   }
-  std::copy(ends.begin(), ends.end(), cellEnds_.begin() + static_cast<std::ptrdiff_t>(first));
+  for (std::size_t c = 0; c < kStakeColumns; ++c) cellEnds_[first + c] = begin + line.cellEnds[c];
   return true;
 }
 

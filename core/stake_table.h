@@ -12,13 +12,27 @@ namespace curvestake {
 
 inline constexpr int kStakeColumns = 9;
 
-// `Char` is the encoding the table is held in: UTF-16 for the window and the export, UTF-8 for
-// the command line, which prints it as it is.
+// One row's nine cell texts back to back, as a stake line of the results text holds them.
+// `Char` is the encoding: UTF-16 for the window and the export, UTF-8 for the command line,
+// which prints its texts as they are.
+template <typename Char>
+struct BasicStakeLine {
+  std::basic_string<Char> text;
+  std::array<std::uint32_t, kStakeColumns> cellEnds{};  // where each cell ends in `text`
+
+  std::basic_string_view<Char> cell(int column) const {  // column from 1
+    const auto at = static_cast<std::size_t>(column - 1);
+    const std::uint32_t begin = at == 0 ? 0 : cellEnds[at - 1];
+    return std::basic_string_view<Char>(text).substr(begin, cellEnds[at] - begin);
+  }
+};
+using StakeLine = BasicStakeLine<char16_t>;
+using Utf8StakeLine = BasicStakeLine<char>;
+
 template <typename Char>
 class BasicStakeTable {
  public:
   using TextView = std::basic_string_view<Char>;
-  using Cells = std::array<TextView, kStakeColumns>;  // a row's texts, borrowed for the write
 
   // A table of `rowCount` empty rows. Only rows that are written take memory, so a huge row
   // count (a tiny stake interval) costs nothing until rows are filled.
@@ -32,7 +46,7 @@ class BasicStakeTable {
 
   // Writes a whole row, or nothing when the row lies outside 1…rowCount: such a row does not
   // exist, and the write then returns false.
-  bool setRow(std::int32_t row, const Cells& cells);
+  bool setRow(std::int32_t row, const BasicStakeLine<Char>& line);
 
   // How many leading rows hold written data (rows past this are all empty).
   std::int32_t filledRows() const {

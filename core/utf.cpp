@@ -43,6 +43,17 @@ std::string toUtf8(std::u16string_view text) {
 
 void appendUtf8(std::string& out, std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // A run of ASCII goes in with one resize, not a character at a time: nearly every text the
+    // program writes is mostly ASCII, and the largest is millions of characters.
+    std::size_t runEnd = i;
+    while (runEnd < text.size() && text[runEnd] < 0x80) ++runEnd;
+    if (runEnd > i) {
+      const std::size_t at = out.size();
+      out.resize(at + (runEnd - i));
+      for (std::size_t k = i; k < runEnd; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      i = runEnd - 1;
+      continue;
+    }
     const char16_t u = text[i];
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
         text[i + 1] <= 0xDFFF) {

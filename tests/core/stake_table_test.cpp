@@ -6,29 +6,30 @@
 namespace curvestake {
 namespace {
 
-// A row's nine texts, owned here and lent to the table as views.
-struct OwnedCells {
-  std::array<std::u16string, kStakeColumns> texts;
-  StakeTable::Cells views() const {
-    StakeTable::Cells out;
-    for (std::size_t c = 0; c < texts.size(); ++c) out[c] = texts[c];
-    return out;
-  }
-  void fill(std::u16string_view text) { texts.fill(std::u16string(text)); }
-};
-
-OwnedCells fieldsNamed(char16_t tag) {
-  OwnedCells cells;
+// A row whose column c holds c copies of `tag`.
+StakeLine fieldsNamed(char16_t tag) {
+  StakeLine line;
   for (int c = 0; c < kStakeColumns; ++c) {
-    cells.texts[static_cast<std::size_t>(c)] = std::u16string(static_cast<std::size_t>(c) + 1, tag);
+    line.text.append(static_cast<std::size_t>(c) + 1, tag);
+    line.cellEnds[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(line.text.size());
   }
-  return cells;
+  return line;
+}
+
+// A row whose every cell is `text`.
+StakeLine everyCell(std::u16string_view text) {
+  StakeLine line;
+  for (int c = 0; c < kStakeColumns; ++c) {
+    line.text += text;
+    line.cellEnds[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(line.text.size());
+  }
+  return line;
 }
 
 TEST(StakeTableRows, ASkippedRowStaysEmptyAndLaterRowsKeepTheirCells) {
   StakeTable table(5);
-  table.setRow(1, fieldsNamed(u'a').views());
-  table.setRow(4, fieldsNamed(u'd').views());
+  table.setRow(1, fieldsNamed(u'a'));
+  table.setRow(4, fieldsNamed(u'd'));
   EXPECT_EQ(table.filledRows(), 4);
   for (int c = 1; c <= kStakeColumns; ++c) {
     EXPECT_EQ(table.cell(1, c), std::u16string(static_cast<std::size_t>(c), u'a'));
@@ -41,15 +42,11 @@ TEST(StakeTableRows, ASkippedRowStaysEmptyAndLaterRowsKeepTheirCells) {
 
 TEST(StakeTableRows, RewritingARowOfAnotherLengthMovesTheRowsAfterIt) {
   StakeTable table(3);
-  table.setRow(1, fieldsNamed(u'a').views());
-  table.setRow(2, fieldsNamed(u'b').views());
-  table.setRow(3, fieldsNamed(u'c').views());
-  OwnedCells shorter;
-  shorter.fill(u"x");
-  table.setRow(2, shorter.views());
-  OwnedCells longer;
-  longer.fill(u"yyyyyyyyyyyyyyyy");
-  table.setRow(1, longer.views());
+  table.setRow(1, fieldsNamed(u'a'));
+  table.setRow(2, fieldsNamed(u'b'));
+  table.setRow(3, fieldsNamed(u'c'));
+  table.setRow(2, everyCell(u"x"));
+  table.setRow(1, everyCell(u"yyyyyyyyyyyyyyyy"));
   for (int c = 1; c <= kStakeColumns; ++c) {
     EXPECT_EQ(table.cell(1, c), u"yyyyyyyyyyyyyyyy");
     EXPECT_EQ(table.cell(2, c), u"x");
@@ -59,10 +56,10 @@ TEST(StakeTableRows, RewritingARowOfAnotherLengthMovesTheRowsAfterIt) {
 
 TEST(StakeTableRows, RowsAndColumnsOutsideTheTable) {
   StakeTable table(2);
-  EXPECT_FALSE(table.setRow(0, fieldsNamed(u'a').views()));
-  EXPECT_FALSE(table.setRow(3, fieldsNamed(u'a').views()));
+  EXPECT_FALSE(table.setRow(0, fieldsNamed(u'a')));
+  EXPECT_FALSE(table.setRow(3, fieldsNamed(u'a')));
   EXPECT_EQ(table.filledRows(), 0);
-  EXPECT_TRUE(table.setRow(1, fieldsNamed(u'a').views()));
+  EXPECT_TRUE(table.setRow(1, fieldsNamed(u'a')));
   EXPECT_EQ(table.cell(1, 0), u"");
   EXPECT_EQ(table.cell(1, kStakeColumns + 1), u"");
   EXPECT_EQ(table.cell(0, 1), u"");
