@@ -16,7 +16,19 @@ namespace {
 // The rows of a worksheet: a table up to this size is written row by row, empty rows included.
 constexpr std::int32_t kMostRowsWrittenInFull = 65536;
 
-// Writes the table's rows and gives the number of empty rows left out.
+// `line`'s cells each escaped for a JSON string, into `out`: the form the JSON prints them in,
+// both within the results text and as the table's cells.
+void escapeCells(const Utf8StakeLine& line, Utf8StakeLine& out) {
+  out.text.clear();
+  for (int column = 1; column <= kStakeColumns; ++column) {
+    appendJsonCharacters(out.text, line.cell(column));
+    out.cellEnds[static_cast<std::size_t>(column - 1)] =
+        static_cast<std::uint32_t>(out.text.size());
+  }
+}
+
+// Writes the table's rows, whose cells are held escaped, and gives the number of empty rows
+// left out.
 std::int32_t appendTable(PieceWriter& writer, const Utf8StakeTable& table) {
   std::string& out = writer.out();
   // An absurd curve gives up to 2^31 rows, all empty past the last one written: beyond what a
@@ -28,7 +40,9 @@ std::int32_t appendTable(PieceWriter& writer, const Utf8StakeTable& table) {
     out += row == 1 ? "[" : ",[";
     for (int column = 1; column <= kStakeColumns; ++column) {
       if (column > 1) out += ',';
-      appendJsonString(out, table.cell(row, column));
+      out += '"';
+      out += table.cell(row, column);
+      out += '"';
     }
     out += ']';
     writer.handOnWhenFull();
@@ -43,7 +57,7 @@ void writeResultJson(const CurveInputs& inputs,
                      const std::function<void(std::string_view)>& write) {
   const CurveSummary summary = summarizeCurve(inputs);
   const std::int32_t rowCount = summary.elements.rowCount;
-  std::optional<Utf8StakeTable> table;
+  std::optional<Utf8StakeTable> table;  // each cell held as the JSON prints it, escaped
   if (rowCount >= 1) table.emplace(rowCount);
 
   PieceWriter writer(write);
@@ -52,11 +66,13 @@ void writeResultJson(const CurveInputs& inputs,
   appendJsonCharacters(out, toUtf8(summary.elementLines));
   const std::string lineEnd = toUtf8(kLineEnd);
   Utf8StakeLine utf8;
+  Utf8StakeLine escaped;
   forEachStakeLine(inputs, summary.elements, [&](const StakeLine& line, std::int32_t tableRow) {
     convertToUtf8(line, utf8);
-    appendJsonCharacters(out, utf8.text);
+    escapeCells(utf8, escaped);
+    out += escaped.text;
     appendJsonCharacters(out, lineEnd);
-    if (table) table->setRow(tableRow, utf8);  // kNoTableRow writes nothing
+    if (table) table->setRow(tableRow, escaped);  // kNoTableRow writes nothing
     writer.handOnWhenFull();
   });
   out += '"';

@@ -33,22 +33,26 @@ std::u16string elementLines(const CurveElements& e, bool rightTurn) {
 
 void layOutStakeLine(const StakeRow& stake, StakeLine& line) {
   line.text.clear();
+  // Each field is written at the end of the line, then padded to its width.
+  std::size_t fieldStart = 0;
   std::size_t column = 0;
-  const auto append = [&](const std::u16string& field) {
-    line.text += field;
-    line.cellEnds[column++] = static_cast<std::uint32_t>(line.text.size());
+  const auto endField = [&](std::size_t width) {
+    padField(line.text, fieldStart, width);
+    fieldStart = line.text.size();
+    line.cellEnds[column++] = static_cast<std::uint32_t>(fieldStart);
   };
+  appendSignedNumberText(line.text, stake.chainage);
+  endField(kChainageFieldUnits);
   // The coordinates are held to 4 decimals and shown to 3.
-  const auto coordinate = [](double v) { return dincang(signedNumberText(roundTo3(v))); };
-  append(dincang10(signedNumberText(stake.chainage)));
-  append(coordinate(stake.leftX));
-  append(coordinate(stake.leftY));
-  append(coordinate(stake.centreLineX));
-  append(coordinate(stake.centreLineY));
-  append(coordinate(stake.rightX));
-  append(coordinate(stake.rightY));
-  append(dincang(Radtodeg(stake.centralAngle)));
-  append(dincang(Radtodeg(stake.stakeAzimuth)));
+  for (const double coordinate : {stake.leftX, stake.leftY, stake.centreLineX, stake.centreLineY,
+                                  stake.rightX, stake.rightY}) {
+    appendSignedNumberText(line.text, roundTo3(coordinate));
+    endField(kStakeFieldUnits);
+  }
+  appendRadtodeg(line.text, stake.centralAngle);
+  endField(kStakeFieldUnits);
+  appendRadtodeg(line.text, stake.stakeAzimuth);
+  endField(kStakeFieldUnits);
 }
 
 }  // namespace curvestake
