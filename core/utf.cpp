@@ -1,5 +1,7 @@
 #include "core/utf.h"
 
+#include <algorithm>
+
 namespace curvestake {
 
 namespace {
@@ -44,32 +46,33 @@ std::string toUtf8(std::u16string_view text) {
 }
 
 void appendUtf8(std::string& out, std::u16string_view text) {
-  // The bytes go through a small buffer and into `out` a buffer at a time: growing the string
-  // byte by byte costs more than the conversion itself.
-  constexpr std::size_t kMostBytesPerUnit = 4;
-  char buffer[256];
-  char* end = buffer;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (static_cast<std::size_t>(buffer + sizeof buffer - end) < kMostBytesPerUnit) {
-      out.append(buffer, end);
-      end = buffer;
+  // The bytes go through a small buffer and into `out` a block of units at a time: growing the
+  // string byte by byte costs more than the conversion itself. A unit takes at most 3 bytes, a
+  // surrogate pair 4 for its 2 units, so a block may end on a pair's first unit and still fit.
+  constexpr std::size_t kBlockUnits = 64;
+  char buffer[kBlockUnits * 3 + 4];
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t blockEnd = std::min(text.size(), i + kBlockUnits);
+    char* end = buffer;
+    for (; i < blockEnd; ++i) {
+      const char16_t u = text[i];
+      if (u < 0x80) {  // most of every text
+        *end++ = static_cast<char>(u);
+        continue;
+      }
+      char32_t cp = u;
+      if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+          text[i + 1] <= 0xDFFF) {
+        cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
+        ++i;
+      } else if (u >= 0xD800 && u <= 0xDFFF) {
+        cp = kReplacement;
+      }
+      end = encodeUtf8(cp, end);
     }
-    const char16_t u = text[i];
-    if (u < 0x80) {  // most of every text
-      *end++ = static_cast<char>(u);
-      continue;
-    }
-    char32_t cp = u;
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      cp = kReplacement;
-    }
-    end = encodeUtf8(cp, end);
+    out.append(buffer, end);
   }
-  out.append(buffer, end);
 }
 
 std::u16string fromUtf8(std::string_view text) {
