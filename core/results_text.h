@@ -21,11 +21,11 @@ extern const std::u16string kStakeHeaderLine;
 // throws: a line that cannot be written is left out and the next one still follows.
 std::u16string elementLines(const CurveElements& elements, bool rightTurn);
 
-// Lays out `stake` into `line` (without its line end), reusing the line's buffer; the nine
-// fields are also the stake's cells in the stake table: the chainage as read (12 UTF-16 units), the
-// six coordinates at 3 decimals, then the central angle and the azimuth (13 units each); each
-// field is padded with blanks to its width, and a longer one passes whole. A step's helper:
-// throws StepFailed (core/step.h) when a value cannot be written, so it is called inside a step.
+// Lays out `stake` into `line` (without its line end), reusing the line's buffer. Its nine
+// fields, which are also the stake's cells in the stake table: the chainage (12 UTF-16 units),
+// the six coordinates at 3 decimals, the central angle and the azimuth (13 units each), each
+// padded with blanks to its width; a longer one passes whole. A step's helper: throws
+// StepFailed (core/step.h) when a value cannot be written, so it is called inside a step.
 void layOutStakeLine(const StakeRow& stake, StakeLine& line);
 
 }  // namespace curvestake
