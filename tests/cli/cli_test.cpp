@@ -110,8 +110,8 @@ TEST(CliProgram, CalculatesAloneAndRefusesTheJobsOfTheFullProgramWhenItIsMissing
   const CliRun calculated = runCli("--interval 20", alone.string());
   EXPECT_EQ(calculated.status, 0);
   EXPECT_EQ(calculated.out, runCli("--interval 20").out);
-  for (const std::string args :
-       {"--export " + (folder / "a.xls").string(), std::string("alignment")}) {
+  const std::string fullProgramJobs[] = {"--export " + (folder / "a.xls").string(), "alignment"};
+  for (const std::string& args : fullProgramJobs) {
     const CliRun refused = runCli(args, alone.string());
     EXPECT_EQ(refused.status, 1) << args;
     EXPECT_EQ(refused.out, "") << args;
