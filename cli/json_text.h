@@ -9,4 +9,7 @@ namespace curvestake::cli {
 // by name, the others as \u00xx in lower-case hex); every other byte, UTF-8 included, as it is.
 void appendJsonString(std::string& out, std::string_view text);
 
+// The same characters without the enclosing quotes, for a string written in pieces.
+void appendJsonCharacters(std::string& out, std::string_view text);
+
 }  // namespace curvestake::cli

@@ -1,81 +1,16 @@
-// curvestake-cli: the calculator's engine on the command line, for scripts and batch use.
-#include <cstdio>
-#include <filesystem>
+// curvestake-cli: the calculator's engine on the command line, for scripts and batch use. This
+// program runs the calculator alone; the road command and --export go to curvestake-cli-full
+// (cli/full_program.h says why).
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "cli/alignment_command.h"
-#include "cli/json_output.h"
-#include "cli/options.h"
-#include "core/compute_curve.h"
-#include "core/utf.h"
-#include "stakebook/curve_export.h"
-#include "stakebook/stake_workbook.h"
-
-namespace {
-
-void writeOut(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
-
-// The results text in UTF-8, converted a piece at a time: the largest series is 4 MB of text,
-// which is never held a second time.
-void writeOutUtf8(std::u16string_view text) {
-  constexpr std::size_t kPieceUnits = 1 << 15;
-  std::string bytes;
-  curvestake::forEachPiece(text, kPieceUnits, [&](std::u16string_view piece) {
-    bytes.clear();
-    curvestake::appendUtf8(bytes, piece);
-    writeOut(bytes);
-  });
-}
-
-// Appends the computation to the workbook at `path`, creating the workbook first when it is
-// missing; the parameter cells take the window's captions and the option texts.
-bool exportResult(const std::string& path, const curvestake::cli::Options& options,
-                  const curvestake::CurveResult& result) {
-  using namespace curvestake;
-  const std::filesystem::path file(path);
-  prepareStakeWorkbook(file);
-  const ExportResult exported =
-      exportToStakeWorkbook(file, makeExportRequest(options.fields, result));
-  if (exported.failure) {
-    std::fprintf(stderr, "curvestake-cli: %s: %s\n", exported.failure->file.string().c_str(),
-                 toUtf8(exported.failure->reason).c_str());
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "cli/calculator_command.h"
+#include "cli/full_program.h"
 
 int main(int argc, char** argv) {
   using namespace curvestake;
-  // The whole road is a command of its own; everything else is the one-curve calculator.
-  if (argc >= 2 && std::string_view(argv[1]) == "alignment") {
-    return cli::runAlignmentCommand(std::vector<std::string>(argv + 2, argv + argc));
-  }
-  const cli::ParseResult parsed =
-      cli::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "curvestake-cli: %s\n", parsed.error.c_str());
-    return 2;
-  }
-  const cli::Options& options = parsed.options;
-  if (options.help) {
-    writeOut(cli::helpText());
-    return 0;
-  }
-
-  const CurveResult result = computeCurve(readCurveInputs(options.fields));
-  if (options.json) {
-    cli::writeResultJson(result, writeOut);
-  } else {
-    writeOutUtf8(result.resultsText);
-  }
-  if (std::fflush(stdout) != 0) return 1;
-  // Export comes after the results, as in the window, and only for a whole-curve computation.
-  if (options.exportPath && !exportResult(*options.exportPath, options, result)) {
-    return 1;
-  }
-  return 0;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (cli::needsFullProgram(args)) return cli::runFullProgram(argv);
+  // Never asked to export: an --export was handed over above.
+  return cli::runCalculatorCommand(args, {});
 }

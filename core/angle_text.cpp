@@ -24,6 +24,13 @@ double deg10toRad(double angle) {
 }
 
 std::u16string Radtodeg(double radian) {
+  std::u16string text;
+  text.reserve(16);  // room for the padding of a stake field
+  appendRadtodeg(text, radian);
+  return text;
+}
+
+void appendRadtodeg(std::u16string& text, double radian) {
   double a = (Checked(std::fabs(radian)) + kTextNudge).value();
   if (a >= kTwoPi) a = a - kTwoPi;
   const double s = sign(radian);
@@ -33,15 +40,14 @@ std::u16string Radtodeg(double radian) {
   const double wholeMinutes = std::trunc(minutesAndFraction);
   const double seconds = (minutesAndFraction - wholeMinutes) * kSecondsPerMinute;
 
-  std::u16string text = signedNumberText(s * wholeDegrees);
+  appendSignedNumberText(text, s * wholeDegrees);
   text += u'°';
-  text += twoDigitText(wholeMinutes);
+  appendWholeNumberText(text, wholeMinutes, 2);
   text += u'′';
   // Seconds are brought to whole seconds on their own, with no carry into the minutes, and
   // written without a leading zero.
-  text += wholeNumberText(seconds, 1);
+  appendWholeNumberText(text, seconds, 1);
   text += u'″';
-  return text;
 }
 
 }  // namespace curvestake

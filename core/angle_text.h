@@ -20,5 +20,7 @@ double deg10toRad(double angle);
 // The sign shows only through the whole degrees, so -0.5° gives « 0°30′0″»; seconds are rounded
 // on their own and may show «60».
 std::u16string Radtodeg(double radian);
+// The same text at the end of `text`; an angle that fails leaves `text` as it was.
+void appendRadtodeg(std::u16string& text, double radian);
 
 }  // namespace curvestake

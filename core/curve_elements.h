@@ -23,4 +23,8 @@ struct CurveElements {
   double leftRadius = 0, rightRadius = 0;
 };
 
+// The geometry of the curve, every value its own step in the order that fixes each digit. Never
+// throws: a value whose step fails keeps its start value 0.
+CurveElements curveElementsOf(const CurveInputs& inputs);
+
 }  // namespace curvestake

@@ -1,14 +1,20 @@
 #include "core/field_fill.h"
 
 namespace curvestake {
-namespace {
-std::u16string padTo(std::u16string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), u' ');
-  return text;
-}
-}  // namespace
 
-std::u16string dincang(std::u16string strrr) { return padTo(std::move(strrr), 13); }
-std::u16string dincang10(std::u16string strrr) { return padTo(std::move(strrr), 12); }
+void padField(std::u16string& line, std::size_t fieldStart, std::size_t width) {
+  const std::size_t length = line.size() - fieldStart;
+  if (length < width) line.append(width - length, u' ');
+}
+
+std::u16string dincang(std::u16string strrr) {
+  padField(strrr, 0, kStakeFieldUnits);
+  return strrr;
+}
+
+std::u16string dincang10(std::u16string strrr) {
+  padField(strrr, 0, kChainageFieldUnits);
+  return strrr;
+}
 
 }  // namespace curvestake

@@ -145,12 +145,16 @@ double readNumber(std::u16string_view text) {
   return negative ? -value : value;
 }
 
-std::u16string signedNumberText(double x) {
+void appendSignedNumberText(std::u16string& out, double x) {
   const Decimal15 d = decimal15(x);
-  std::u16string out;
-  out.reserve(16);  // room for the padding of a stake field
   out += d.negative ? u'-' : u' ';
   appendUnsignedDecimalForm(out, d, true);
+}
+
+std::u16string signedNumberText(double x) {
+  std::u16string out;
+  out.reserve(16);  // room for the padding of a stake field
+  appendSignedNumberText(out, x);
   return out;
 }
 
@@ -223,22 +227,29 @@ double roundTo3(double x) {
   return (Checked(std::nearbyint(thousandths.value())) / 1000).value();
 }
 
-std::u16string wholeNumberText(double x, int minDigits) {
-  std::u16string out;
-  out.reserve(8);
+void appendWholeNumberText(std::u16string& out, double x, int minDigits) {
   char digits[32];
   char* end = digits;
   if (const auto n = roundedScaledMagnitude(x, 0)) {
     end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(*n)).ptr;
   } else {
     const std::string whole = scaledWholeDigits(decimal15(x), 0);
-    if (whole.size() >= sizeof digits) return ascii((x < 0 ? "-" : "") + whole);
+    if (whole.size() >= sizeof digits) {
+      out += ascii((x < 0 ? "-" : "") + whole);
+      return;
+    }
     end = std::copy(whole.begin(), whole.end(), digits);
   }
   const bool zero = end - digits == 1 && digits[0] == '0';
   if (x < 0 && !zero) out += u'-';
   for (auto width = end - digits; width < minDigits; ++width) out += u'0';
   out.append(digits, end);
+}
+
+std::u16string wholeNumberText(double x, int minDigits) {
+  std::u16string out;
+  out.reserve(8);
+  appendWholeNumberText(out, x, minDigits);
   return out;
 }
 

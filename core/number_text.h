@@ -27,6 +27,7 @@ double readNumber(std::u16string_view text);
 // The decimal form with a leading blank for zero and positive values, "-" for negative ones,
 // and a lone "0" before the point dropped: 0.5 → « .5», -9.45 → «-9.45», 0 → « 0».
 std::u16string signedNumberText(double x);
+void appendSignedNumberText(std::u16string& out, double x);  // the same text, at the end of out
 
 // The decimal form as it is: 157.08 → «157.08», 0.5 → «0.5», 0 → «0».
 std::u16string plainNumberText(double x);
@@ -51,6 +52,7 @@ std::u16string twoDigitText(double x);
 
 // The same with at least `minDigits` digits: wholeNumberText(5.5, 1) → «6».
 std::u16string wholeNumberText(double x, int minDigits);
+void appendWholeNumberText(std::u16string& out, double x, int minDigits);  // at the end of out
 
 // The nearest integer, an exact half to the even neighbour; empty when out of range.
 std::optional<std::int16_t> roundToInt16(double x);

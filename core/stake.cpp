@@ -4,31 +4,20 @@
 
 #include "core/angle_constants.h"
 #include "core/angle_text.h"
-#include "core/field_fill.h"
 #include "core/number_text.h"
-#include "core/results_text.h"
 #include "core/step.h"
 
 namespace curvestake {
 namespace {
-
-// Room for the results text of a series: a stake line is 12 + 8 × 13 code units and CR LF.
-// Longer series than any 16-bit stake index allows, or a count that is no number, reserve
-// only a little and grow as written.
-constexpr std::size_t kStakeLineUnits = 118;
-constexpr double kMostReservedLines = 40000;
-constexpr std::size_t kFallbackReserve = 256;
 
 // The central angle for an arc length: deg10toRad(((arc × 180) ÷ π) ÷ R), in this order.
 Checked centralAngleOf(double arc, double radius) {
   return deg10toRad((Checked(arc) * kDegreesPerHalfTurn / kPi / radius).value());
 }
 
-// Places the three stakes of `row` on the ray from the centre at φ = o ± θ, and appends the
-// row's line. Each value is its own step: one that fails keeps the value of the stake before.
-// Gives the row's texts for the table, or nothing when they could not be formed.
-std::optional<StakeFields> setOutStake(const CurveInputs& in, const CurveElements& e, double theta,
-                                       StakeRow& row, std::u16string& resultsText) {
+// Places the three stakes of `row` on the ray from the centre at φ = o ± θ. Each value is its
+// own step: one that fails keeps the value of the stake before.
+void placeStakes(const CurveInputs& in, const CurveElements& e, double theta, StakeRow& row) {
   row.centralAngle = theta;
   step(row.stakeAzimuth, [&] {
     return in.rightTurn ? Checked(e.centreToZyAzimuth) + theta
@@ -45,41 +34,19 @@ std::optional<StakeFields> setOutStake(const CurveInputs& in, const CurveElement
   step(row.centreLineY, [&] { return onRay(e.centreY, in.radius, sinPhi); });
   step(row.rightX, [&] { return onRay(e.centreX, e.rightRadius, cosPhi); });
   step(row.rightY, [&] { return onRay(e.centreY, e.rightRadius, sinPhi); });
-
-  std::optional<StakeFields> fields;
-  step([&] {
-    fields = stakeRowFields(row);
-    for (const auto& field : *fields) resultsText += field;
-    resultsText += kLineEnd;
-  });
-  return fields;
 }
 
-void writeTableRow(std::optional<StakeTable>& table, std::int32_t index,
-                   std::optional<StakeFields> fields) {
-  step([&] {
-    if (!table || !fields) throw StepFailed{};  // no table: every write into it is skipped
-    table->setRow(index, *fields);
-  });
+void visitSingleChainage(const CurveInputs& in, const CurveElements& e, const StakeVisitor& visit) {
+  const double c = in.singleChainage;
+  double theta = 0;
+  step(theta, [&] { return centralAngleOf((Checked(c) - in.startChainage).value(), in.radius); });
+  StakeRow row;
+  row.chainage = c;
+  placeStakes(in, e, theta, row);
+  visit(row, kNoTableRow);
 }
 
-}  // namespace
-
-StakeFields stakeRowFields(const StakeRow& row) {
-  const auto coordinate = [](double v) { return dincang(signedNumberText(roundTo3(v))); };
-  return {dincang10(signedNumberText(row.chainage)),
-          coordinate(row.leftX),
-          coordinate(row.leftY),
-          coordinate(row.centreLineX),
-          coordinate(row.centreLineY),
-          coordinate(row.rightX),
-          coordinate(row.rightY),
-          dincang(Radtodeg(row.centralAngle)),
-          dincang(Radtodeg(row.stakeAzimuth))};
-}
-
-void computeStakeSeries(const CurveInputs& in, const CurveElements& e, std::u16string& resultsText,
-                        std::optional<StakeTable>& table) {
+void visitSeries(const CurveInputs& in, const CurveElements& e, const StakeVisitor& visit) {
   const double l = in.startChainage;
   const double v = in.stakeInterval;
   const double wholeStart = truncateTowardZero(l);
@@ -90,46 +57,41 @@ void computeStakeSeries(const CurveInputs& in, const CurveElements& e, std::u16s
   StakeRow row;
   double arc = 0;
   double theta = 0;
-  const auto stakeAt = [&](std::int16_t k) {
+  const auto stakeAt = [&](std::int16_t k) -> const StakeRow& {
     step(row.chainage, [&] { return Checked(wholeStart) + Checked(v) * k; });
     step(arc, [&] { return Checked(v) * k - (Checked(l) - wholeStart); });
     step(theta, [&] { return centralAngleOf(arc, in.radius); });
-    return setOutStake(in, e, theta, row, resultsText);
+    placeStakes(in, e, theta, row);
+    return row;
   };
-
-  const double lines = L / v + 2;  // about L ÷ v − 1 stakes, the curve end, and room to spare
-  resultsText.reserve(resultsText.size() + (L / v >= 0 && L / v < kMostReservedLines
-                                                ? static_cast<std::size_t>(lines) * kStakeLineUnits
-                                                : kFallbackReserve));
 
   // The stake count and index are 16-bit: the series ends after stake 32767.
   std::int16_t n = 0;
   std::int32_t finalIndex = 1;
   if (step(n, [&] { return require(roundToInt16((Checked(L) / v - 1).value())); })) {
-    for (std::int32_t k = 1; k <= n; ++k) {
-      writeTableRow(table, k, stakeAt(static_cast<std::int16_t>(k)));
-    }
+    for (std::int32_t k = 1; k <= n; ++k) visit(stakeAt(static_cast<std::int16_t>(k)), k);
     // With exactly 32767 stakes the final row still gets a row of its own, 32768.
     finalIndex = n >= 0 ? std::int32_t{n} + 1 : 1;
   } else {
-    // A count that cannot be formed runs the stake body once, at index 0, whose table row
-    // does not exist; the curve end then takes row 1.
-    writeTableRow(table, 0, stakeAt(0));
+    // A count that cannot be formed places the stake once, at index 0, which has no table row;
+    // the curve end then takes row 1.
+    visit(stakeAt(0), kNoTableRow);
   }
 
   step(theta, [&] { return centralAngleOf(L, in.radius); });
   step(row.chainage, [&] { return roundTo3((Checked(l) + L).value()); });
-  writeTableRow(table, finalIndex, setOutStake(in, e, theta, row, resultsText));
+  placeStakes(in, e, theta, row);
+  visit(row, finalIndex);
 }
 
-void computeSingleChainage(const CurveInputs& in, const CurveElements& e,
-                           std::u16string& resultsText) {
-  const double c = in.singleChainage;
-  double theta = 0;
-  step(theta, [&] { return centralAngleOf((Checked(c) - in.startChainage).value(), in.radius); });
-  StakeRow row;
-  row.chainage = c;
-  setOutStake(in, e, theta, row, resultsText);
+}  // namespace
+
+void forEachStake(const CurveInputs& in, const CurveElements& e, const StakeVisitor& visit) {
+  if (in.singleMode) {
+    visitSingleChainage(in, e, visit);
+  } else {
+    visitSeries(in, e, visit);
+  }
 }
 
 }  // namespace curvestake

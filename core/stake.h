@@ -1,13 +1,13 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <cstdint>
+#include <functional>
 
 #include "curve_elements.h"
 #include "curve_inputs.h"
-#include "stake_table.h"
 
-// Stake coordinates: the centre-line, left and right stakes along the curve.
+// Stake coordinates: the centre-line, left and right stakes along the curve, as numbers. How a
+// stake is shown is the results text's business (core/results_text.h).
 namespace curvestake {
 
 struct StakeRow {
@@ -19,19 +19,18 @@ struct StakeRow {
   double rightX = 0, rightY = 0;            // each to 4 decimals
 };
 
-// The nine padded texts of a row: chainage (12 units), six coordinates shown with 3 decimals
-// (13 units each), central angle and azimuth (13 units each).
-StakeFields stakeRowFields(const StakeRow& row);
+// The stake table's row a stake fills, counting from 1. 0 names no row: the one stake of
+// single-chainage mode has none, and neither has the series' index-0 stake. A row past the
+// table's last does not exist either.
+inline constexpr std::int32_t kNoTableRow = 0;
 
-// Neither function throws: each runs its own steps.
+using StakeVisitor = std::function<void(const StakeRow& stake, std::int32_t tableRow)>;
 
-// The stake series at every interval from the whole-number part of the start chainage, then
-// the curve end; appends one line per stake to `resultsText` and fills `table` when it exists.
-void computeStakeSeries(const CurveInputs& inputs, const CurveElements& elements,
-                        std::u16string& resultsText, std::optional<StakeTable>& table);
-
-// The one stake at inputs.singleChainage; appends its line, writes no table row.
-void computeSingleChainage(const CurveInputs& inputs, const CurveElements& elements,
-                           std::u16string& resultsText);
+// Hands each stake of the computation to `visit` as soon as it is placed: in single-chainage mode
+// the one stake at inputs.singleChainage; otherwise the series at every interval from the
+// whole-number part of the start chainage, then the curve end. Never throws: each value is its
+// own step, and one that fails keeps the value it had at the stake before.
+void forEachStake(const CurveInputs& inputs, const CurveElements& elements,
+                  const StakeVisitor& visit);
 
 }  // namespace curvestake

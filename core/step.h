@@ -6,8 +6,9 @@
 #include <utility>
 
 // The compute command's failure rule, in one place: a step that divides by zero (0 ÷ 0
-// included), overflows a double, converts to an integer out of range or writes a table row
-// that does not exist is skipped, and its target keeps the value it had.
+// included), overflows a double or converts to an integer out of range is skipped, and its
+// target keeps the value it had. (A table row that does not exist is not written either:
+// StakeTable::setRow refuses it.)
 //
 // Every step of the computation is written as `step(target, [&] { return …; })` or, when it
 // has no single target, `step([&] { … })`. Inside, arithmetic that can fail goes through
@@ -76,7 +77,7 @@ bool step(Target& target, Compute&& compute) {
   }
 }
 
-// Runs a step without a single target (appending a line, writing a table row).
+// Runs a step without a single target (laying out a line).
 template <typename Action>
 bool step(Action&& action) {
   try {

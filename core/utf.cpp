@@ -1,26 +1,30 @@
 #include "core/utf.h"
 
+#include <algorithm>
+
 namespace curvestake {
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
-void appendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 bytes of `cp` at `p` (room for 4 needed) and gives the end of them.
+char* encodeUtf8(char32_t cp, char* p) {
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    *p++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *p++ = static_cast<char>(0xC0 | (cp >> 6));
+    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *p++ = static_cast<char>(0xE0 | (cp >> 12));
+    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    *p++ = static_cast<char>(0xF0 | (cp >> 18));
+    *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  return p;
 }
 
 void appendUtf16(std::u16string& out, char32_t cp) {
@@ -42,17 +46,32 @@ std::string toUtf8(std::u16string_view text) {
 }
 
 void appendUtf8(std::string& out, std::u16string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      appendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      appendUtf8(out, kReplacement);
-    } else {
-      appendUtf8(out, char32_t{u});
+  // The bytes go through a small buffer and into `out` a block of units at a time: growing the
+  // string byte by byte costs more than the conversion itself. A unit takes at most 3 bytes, a
+  // surrogate pair 4 for its 2 units, so a block may end on a pair's first unit and still fit.
+  constexpr std::size_t kBlockUnits = 64;
+  char buffer[kBlockUnits * 3 + 4];
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t blockEnd = std::min(text.size(), i + kBlockUnits);
+    char* end = buffer;
+    for (; i < blockEnd; ++i) {
+      const char16_t u = text[i];
+      if (u < 0x80) {  // most of every text
+        *end++ = static_cast<char>(u);
+        continue;
+      }
+      char32_t cp = u;
+      if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+          text[i + 1] <= 0xDFFF) {
+        cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
+        ++i;
+      } else if (u >= 0xD800 && u <= 0xDFFF) {
+        cp = kReplacement;
+      }
+      end = encodeUtf8(cp, end);
     }
+    out.append(buffer, end);
   }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "cli/options.h"
@@ -14,8 +16,8 @@ struct CliRun {
   int status;
   std::string out;
 };
-CliRun runCli(const std::string& args) {
-  const std::string command = std::string(CURVESTAKE_CLI_PATH) + " " + args + " 2>/dev/null";
+CliRun runCli(const std::string& args, const std::string& program = CURVESTAKE_CLI_PATH) {
+  const std::string command = program + " " + args + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   CliRun run{-1, {}};
   std::array<char, 4096> buf{};
@@ -96,4 +98,24 @@ TEST(CliProgram, JsonOfAnAbsurdTableStopsAtTheLastWrittenRow) {
     EXPECT_EQ(run.out.find("table_rows_omitted") != std::string::npos, c.omits);
     EXPECT_LT(run.out.size(), 64u << 20);  // megabytes, not gigabytes
   }
+}
+
+TEST(CliProgram, CalculatesAloneAndRefusesTheJobsOfTheFullProgramWhenItIsMissing) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("cli-alone-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path alone = folder / "curvestake-cli";
+  fs::copy_file(CURVESTAKE_CLI_PATH, alone, fs::copy_options::overwrite_existing);
+
+  const CliRun calculated = runCli("--interval 20", alone.string());
+  EXPECT_EQ(calculated.status, 0);
+  EXPECT_EQ(calculated.out, runCli("--interval 20").out);
+  const std::string fullProgramJobs[] = {"--export " + (folder / "a.xls").string(), "alignment"};
+  for (const std::string& args : fullProgramJobs) {
+    const CliRun refused = runCli(args, alone.string());
+    EXPECT_EQ(refused.status, 1) << args;
+    EXPECT_EQ(refused.out, "") << args;
+  }
+  EXPECT_FALSE(fs::exists(folder / "a.xls"));
+  fs::remove_all(folder);
 }

@@ -38,7 +38,7 @@ TEST(StakeSeries, DefaultRightTurnListsEveryTenMetresAndTheCurveEnd) {
   EXPECT_EQ(trimmedFields(t, 16), (Fields{u" 157.08", u" 110", u" 100", u" 100", u" 100", u" 90",
                                           u" 100", u" 90°00′0″", u" 0°00′0″"}));
   EXPECT_EQ(trimmedFields(t, 17), Fields(9));
-  // The text rows and the table hold the same padded texts.
+  // The text lines and the table hold the same padded texts.
   for (int k = 1; k <= 16; ++k) {
     const std::u16string& line = lines[kElementLines + static_cast<std::size_t>(k) - 1];
     EXPECT_EQ(line.size(), 116u);

@@ -3,17 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include "core/step.h"
-
 namespace curvestake {
 namespace {
 
-StakeFields fieldsNamed(char16_t tag) {
-  StakeFields fields;
+// A row whose column c holds c copies of `tag`.
+StakeLine fieldsNamed(char16_t tag) {
+  StakeLine line;
   for (int c = 0; c < kStakeColumns; ++c) {
-    fields[static_cast<std::size_t>(c)] = std::u16string(static_cast<std::size_t>(c) + 1, tag);
+    line.text.append(static_cast<std::size_t>(c) + 1, tag);
+    line.cellEnds[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(line.text.size());
   }
-  return fields;
+  return line;
+}
+
+// A row whose every cell is `text`.
+StakeLine everyCell(std::u16string_view text) {
+  StakeLine line;
+  for (int c = 0; c < kStakeColumns; ++c) {
+    line.text += text;
+    line.cellEnds[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(line.text.size());
+  }
+  return line;
 }
 
 TEST(StakeTableRows, ASkippedRowStaysEmptyAndLaterRowsKeepTheirCells) {
@@ -35,12 +45,8 @@ TEST(StakeTableRows, RewritingARowOfAnotherLengthMovesTheRowsAfterIt) {
   table.setRow(1, fieldsNamed(u'a'));
   table.setRow(2, fieldsNamed(u'b'));
   table.setRow(3, fieldsNamed(u'c'));
-  StakeFields shorter;
-  shorter.fill(u"x");
-  table.setRow(2, shorter);
-  StakeFields longer;
-  longer.fill(u"yyyyyyyyyyyyyyyy");
-  table.setRow(1, longer);
+  table.setRow(2, everyCell(u"x"));
+  table.setRow(1, everyCell(u"yyyyyyyyyyyyyyyy"));
   for (int c = 1; c <= kStakeColumns; ++c) {
     EXPECT_EQ(table.cell(1, c), u"yyyyyyyyyyyyyyyy");
     EXPECT_EQ(table.cell(2, c), u"x");
@@ -50,10 +56,10 @@ TEST(StakeTableRows, RewritingARowOfAnotherLengthMovesTheRowsAfterIt) {
 
 TEST(StakeTableRows, RowsAndColumnsOutsideTheTable) {
   StakeTable table(2);
-  EXPECT_THROW(table.setRow(0, fieldsNamed(u'a')), StepFailed);
-  EXPECT_THROW(table.setRow(3, fieldsNamed(u'a')), StepFailed);
+  EXPECT_FALSE(table.setRow(0, fieldsNamed(u'a')));
+  EXPECT_FALSE(table.setRow(3, fieldsNamed(u'a')));
   EXPECT_EQ(table.filledRows(), 0);
-  table.setRow(1, fieldsNamed(u'a'));
+  EXPECT_TRUE(table.setRow(1, fieldsNamed(u'a')));
   EXPECT_EQ(table.cell(1, 0), u"");
   EXPECT_EQ(table.cell(1, kStakeColumns + 1), u"");
   EXPECT_EQ(table.cell(0, 1), u"");

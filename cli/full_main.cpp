@@ -1,0 +1,45 @@
+// curvestake-cli-full: every job of curvestake-cli, the road command and --export included. It
+// is started by curvestake-cli for the jobs that need the file libraries.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/alignment_command.h"
+#include "cli/calculator_command.h"
+#include "core/compute_curve.h"
+#include "core/utf.h"
+#include "stakebook/curve_export.h"
+#include "stakebook/stake_workbook.h"
+
+namespace {
+
+// Appends the computation to the workbook at `path`, creating the workbook first when it is
+// missing; the parameter cells take the window's captions and the option texts. The stake
+// table is computed again, whole, as the window holds it: the printing never held it.
+bool exportCurve(const std::string& path, const curvestake::cli::Options& options,
+                 const curvestake::CurveInputs& inputs) {
+  using namespace curvestake;
+  const std::filesystem::path file(path);
+  prepareStakeWorkbook(file);
+  const ExportResult exported =
+      exportToStakeWorkbook(file, makeExportRequest(options.fields, computeCurve(inputs)));
+  if (exported.failure) {
+    std::fprintf(stderr, "curvestake-cli: %s: %s\n", exported.failure->file.string().c_str(),
+                 toUtf8(exported.failure->reason).c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace curvestake;
+  // The whole road is a command of its own; everything else is the one-curve calculator.
+  if (argc >= 2 && std::string_view(argv[1]) == "alignment") {
+    return cli::runAlignmentCommand(std::vector<std::string>(argv + 2, argv + argc));
+  }
+  return cli::runCalculatorCommand(std::vector<std::string>(argv + 1, argv + argc), exportCurve);
+}
