@@ -122,6 +122,7 @@ TEST_F(StakeWorkbookTest, ARoadGoesToItsThreeSheetsAsOneDatedBlockEach) {
 
   const auto lines = xlrdLines(workbook);
   ASSERT_FALSE(lines.empty()) << "xlrd refused the exported workbook";
+  EXPECT_EQ(componentLines(workbook), withoutWidths(lines));
   for (const RoadBlockPlacement& block : exported.blocks) {
     const std::string name = sheetName(block.sheet);
     std::set<std::string> expected = expectedBlock(block.sheet, 1, kRoad);
@@ -193,7 +194,7 @@ TEST_F(StakeWorkbookTest, ASecondRoadLandsBelowTheFirstOnEverySheetKeepingItWhol
   const RoadExportResult second = exportRoadToStakeWorkbook(workbook, roadRequest(kRoad));
   ASSERT_FALSE(second.failure);
 
-  const auto lines = xlrdLines(workbook);
+  const auto lines = componentLines(workbook);
   const int firstNextRow[] = {12, 11, 10};  // straight, transition, circular
   for (std::size_t i = 0; i < second.blocks.size(); ++i) {
     const RoadBlockPlacement& block = second.blocks[i];
@@ -218,7 +219,7 @@ TEST_F(StakeWorkbookTest, ARoadWithoutTransitionsLeavesTheTransitionSheetAsItWas
   EXPECT_EQ(exported.blocks[0].sheet, StraightLine);
   EXPECT_EQ(exported.blocks[1].sheet, CircularCurve);
   const std::string transition = sheetName(TransitionCurve);
-  EXPECT_EQ(cellsOf(xlrdLines(workbook), transition),
+  EXPECT_EQ(cellsOf(componentLines(workbook), transition),
             (std::set<std::string>{numberLine(transition, 100, 27, 0)}));
 }
 
@@ -286,14 +287,14 @@ TEST_F(StakeWorkbookTest, ARoadThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
     std::filesystem::remove(workbook);
     c.prepare();
     const std::string before = bytesOf(workbook);
-    const auto linesBefore = xlrdLines(workbook);
+    const auto linesBefore = componentLines(workbook);
     const RoadExportResult exported = exportRoadToStakeWorkbook(workbook, roadRequest(kRoad));
     ASSERT_TRUE(exported.failure) << c.what;
     EXPECT_TRUE(exported.blocks.empty()) << c.what;
     EXPECT_NE(exported.failure->reason.find(c.named), std::u16string::npos)
         << c.what << ": " << toUtf8(exported.failure->reason);
     EXPECT_EQ(bytesOf(workbook), before) << c.what;
-    const auto linesAfter = xlrdLines(workbook);
+    const auto linesAfter = componentLines(workbook);
     for (const RoadSheet sheet : {StraightLine, TransitionCurve, CircularCurve}) {
       EXPECT_EQ(cellsOf(linesAfter, sheetName(sheet)), cellsOf(linesBefore, sheetName(sheet)))
           << c.what;
