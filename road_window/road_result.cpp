@@ -4,8 +4,17 @@
 
 namespace curvestake::roadui {
 
+road::StakeOptions stakeOptionsOf(const RoadParameters& parameters) {
+  road::StakeOptions options;
+  options.interval = parameters.interval;
+  options.leftOffset = parameters.leftOffset;
+  options.rightOffset = parameters.rightOffset;
+  return options;
+}
+
 std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow>& rows,
-                                                         const RoadParameters& parameters) {
+                                                         const RoadParameters& parameters,
+                                                         SharedProfile profile) {
   auto read = readJdRows(rows);
   if (auto* problem = std::get_if<TableProblem>(&read)) return std::move(*problem);
   road::DesignTable& table = std::get<road::DesignTable>(read);
@@ -22,13 +31,21 @@ std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow
                             .arg(parameters.interval)
                             .arg(kMostStakes, 0, 'f', 0)};
   }
-  road::StakeOptions options;
-  options.interval = parameters.interval;
-  options.leftOffset = parameters.leftOffset;
-  options.rightOffset = parameters.rightOffset;
+  const road::StakeOptions options = stakeOptionsOf(parameters);
   std::vector<road::Stake> stakes = road::stakeOut(alignment, options);
+  road::CrossSlopes slopes =
+      road::uniformCrossSlopes({parameters.leftSlopePercent, parameters.rightSlopePercent});
+  std::vector<road::StakeElevations> elevations;
+  if (profile) {
+    // The window has no chain breaks: a stake's chainage is its continuous one.
+    elevations.reserve(stakes.size());
+    for (const road::Stake& stake : stakes) {
+      elevations.push_back(stakeElevations(profile.get(), slopes, options, stake.chainage));
+    }
+  }
   return std::make_shared<const RoadResult>(
-      RoadResult{parameters, std::move(table), std::move(alignment), std::move(stakes)});
+      RoadResult{parameters, std::move(table), std::move(alignment), std::move(stakes),
+                 std::move(profile), std::move(slopes), std::move(elevations)});
 }
 
 }  // namespace curvestake::roadui

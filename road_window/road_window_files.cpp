@@ -9,13 +9,13 @@
 #include <QUndoStack>
 
 #include "alignment_files/design_table_csv.h"
-#include "road_window/jd_table_commands.h"
-#include "road_window/jd_table_model.h"
 #include "road_window/last_folder.h"
 #include "road_window/measured_point_model.h"
 #include "road_window/plan_view.h"
 #include "road_window/road_files.h"
 #include "road_window/road_window.h"
+#include "road_window/table_commands.h"
+#include "road_window/text_table_model.h"
 #include "stakebook/road_stake_rows.h"
 #include "stakebook/stake_workbook.h"
 
@@ -25,6 +25,10 @@ namespace {
 
 const QString kDesignFilter = QStringLiteral(
     "设计文件 (*.csv *.txt *.xls *.xml *.landxml);;CSV (*.csv *.txt);;Excel 97-2003 (*.xls);;"
+    "LandXML (*.xml *.landxml);;所有文件 (*)");
+
+const QString kProfileFilter = QStringLiteral(
+    "纵断面文件 (*.csv *.txt *.xls *.xml *.landxml);;CSV (*.csv *.txt);;Excel 97-2003 (*.xls);;"
     "LandXML (*.xml *.landxml);;所有文件 (*)");
 
 // A picture of the whole road large enough to print on A3 at 150 dpi.
@@ -88,11 +92,31 @@ std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
   return std::nullopt;
 }
 
+std::optional<QString> RoadWindow::openProfileFile(const QString& path) {
+  auto loaded = loadProfileFile(path);
+  if (const auto* failure = std::get_if<QString>(&loaded)) return *failure;
+  LoadedProfile& profile = std::get<LoadedProfile>(loaded);
+  // Into the same document as the JD table: one step on the undo stack, not a new start.
+  fitSectionNext_ = true;
+  undoStack_->push(
+      makeReplaceCommand(*profileModel_, std::move(profile.rows),
+                         QStringLiteral("打开纵断面 %1").arg(QFileInfo(path).fileName())));
+  if (!profile.notes.isEmpty())
+    statusBar()->showMessage(profile.notes.join(QStringLiteral("；")), 15000);
+  return std::nullopt;
+}
+
 void RoadWindow::onNew() {
-  // An undoable clearing, so that a slip of the keys costs nothing.
+  // An undoable clearing of both tables, so that a slip of the keys costs nothing.
+  undoStack_->beginMacro(QStringLiteral("新建"));
   if (jdModel_->rowCount() > 0) {
-    undoStack_->push(new RemoveRowsCommand(*jdModel_, 0, jdModel_->rowCount()));
+    undoStack_->push(new RemoveRowsCommand<JdRow>(*jdModel_, 0, jdModel_->rowCount()));
   }
+  if (profileModel_->rowCount() > 0) {
+    undoStack_->push(
+        new RemoveRowsCommand<ProfileRow>(*profileModel_, 0, profileModel_->rowCount()));
+  }
+  undoStack_->endMacro();
   designName_.clear();
   designFileName_.clear();
 }
@@ -103,6 +127,16 @@ void RoadWindow::onOpen() {
   if (path.isEmpty()) return;
   rememberFolderOf(path);
   if (const auto failure = openDesignFile(path)) {
+    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
+  }
+}
+
+void RoadWindow::onOpenProfile() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开纵断面文件"),
+                                                    lastFolder(), kProfileFilter);
+  if (path.isEmpty()) return;
+  rememberFolderOf(path);
+  if (const auto failure = openProfileFile(path)) {
     QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
   }
 }
@@ -177,11 +211,7 @@ void RoadWindow::onExportPng() {
 void RoadWindow::onWriteStakeWorkbook() {
   // A greyed road is not the table on show (the action is disabled then as well).
   if (!result_ || stale_) return;
-  const RoadParameters& used = result_->parameters;
-  road::StakeOptions options;
-  options.interval = used.interval;
-  options.leftOffset = used.leftOffset;
-  options.rightOffset = used.rightOffset;
+  const road::StakeOptions options = stakeOptionsOf(result_->parameters);
   const QString design = designFileName_.isEmpty() ? kUnnamedDesign : designFileName_;
   const RoadExportResult written = exportRoadStakes(
       stakeWorkbookFile_,

@@ -16,8 +16,8 @@
 
 #include "alignment/alignment.h"
 #include "alignment_files/design_table_csv.h"
-#include "road_window/jd_table_model.h"
 #include "road_window/road_window.h"
+#include "road_window/text_table_model.h"
 
 namespace {
 
