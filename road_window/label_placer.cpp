@@ -20,12 +20,13 @@ bool LabelPlacer::place(const QString& text, QPointF anchor, QPointF direction, 
   const QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
                    size.height());
   if (!force) {
-    if (!view_.intersects(box)) return false;
+    if (wholeInside_ ? !view_.contains(box) : !view_.intersects(box)) return false;
     for (const QRectF& placed : placed_) {
       if (placed.intersects(box)) return false;
     }
   }
   placed_.push_back(box);
+  if (background_.isValid()) painter_.fillRect(box, background_);
   painter_.drawText(box, Qt::AlignCenter, text);
   return true;
 }

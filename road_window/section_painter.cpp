@@ -83,18 +83,13 @@ void addDesignLine(QPainterPath& path, const road::Profile& profile, double from
   }
 }
 
-QRectF drawTitle(QPainter& painter, const QRectF& plot, double exaggeration, const Palette& p) {
-  const QString text = QStringLiteral("纵断面  竖向放大 %1 倍").arg(exaggeration, 0, 'g', 6);
-  const QFontMetricsF metrics(painter.font());
-  const QRectF box(plot.left() + 6, plot.top() + 4, metrics.horizontalAdvance(text) + 10,
-                   metrics.height() + 4);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 255, 255, 230));
-  painter.drawRect(box);
-  painter.setBrush(Qt::NoBrush);
+// The title and the exaggeration in the strip above the plot, where no label can hide them.
+void drawTitle(QPainter& painter, const QRectF& plot, double exaggeration, const Palette& p) {
   painter.setPen(p.label);
-  painter.drawText(box, Qt::AlignCenter, text);
-  return box;
+  const QRectF strip(plot.left() + 2, 0, plot.width(), plot.top());
+  painter.drawText(
+      strip, Qt::AlignLeft | Qt::AlignVCenter,
+      QStringLiteral("纵断面    竖向放大 %1 倍    高程 (m)").arg(exaggeration, 0, 'g', 6));
 }
 
 void drawElevationAxis(QPainter& painter, const SectionTransform& transform, const QRectF& plot,
@@ -171,9 +166,9 @@ void drawDiamond(QPainter& painter, QPointF at, double half, const QColor& colou
 
 QString pviLabel(const road::VerticalCurve& curve) {
   QString text =
-      kText(curve.pvi.chainage, 3) + QStringLiteral("\nH=") + fixedText(curve.pvi.elevation, 3);
+      kText(curve.pvi.chainage, 3) + QStringLiteral("  H=") + fixedText(curve.pvi.elevation, 3);
   if (curve.shape != road::CurveShape::None) {
-    text += QStringLiteral("\nR=%1 T=%2 E=%3")
+    text += QStringLiteral("\nR=%1  T=%2  E=%3")
                 .arg(shortestText(std::round(curve.radius * 1000) / 1000),
                      fixedText(curve.tangent, 2), fixedText(curve.external, 3));
   }
@@ -233,24 +228,41 @@ void drawProfile(QPainter& painter, LabelPlacer& labels, const road::Profile& pr
     drawMarker(painter, pvi, 4, p.pvi, false);
     labels.reserve(QRectF(pvi - QPointF(5, 5), QSizeF(10, 10)));
   }
-  painter.setPen(p.pvi);
+  // The PVIs' data in a band along the top, as drawn long sections give it, each with a leader
+  // down to its PVI; a second row takes what the first has no room for.
+  const double labelHeight = 2 * QFontMetricsF(painter.font()).height();
   for (const road::VerticalCurve& curve : profile.curves) {
     const QPointF pvi = transform.toScreen({curve.pvi.chainage, curve.pvi.elevation});
-    // A sag's PVI lies under its curve: its label goes below, out of the curve's way.
-    const QPointF away = curve.shape == road::CurveShape::Concave ? QPointF(0, 1) : QPointF(0, -1);
-    labels.place(pviLabel(curve), pvi, away, 8);
+    const QString text = pviLabel(curve);
+    for (const double row : {0.0, 1.0}) {
+      const double top = plot.top() + 4 + row * (labelHeight + 2);
+      painter.setPen(p.pvi);
+      if (!labels.place(text, QPointF(pvi.x(), top), QPointF(0, 1), 0)) continue;
+      if (pvi.y() > top + labelHeight + 4) {
+        painter.setPen(QPen(p.pvi, 0.8, Qt::DotLine));
+        painter.drawLine(QPointF(pvi.x(), top + labelHeight), pvi - QPointF(0, 4));
+      }
+      break;
+    }
   }
   // The grades at the middle of each grade line, with their lengths between PVIs.
   painter.setPen(p.label);
   for (std::size_t k = 0; k < profile.grades.size(); ++k) {
     const road::ProfilePoint& a = points[k];
     const road::ProfilePoint& b = points[k + 1];
-    const QPointF middle =
-        transform.toScreen({0.5 * (a.chainage + b.chainage), 0.5 * (a.elevation + b.elevation)});
+    const QPointF left = transform.toScreen({a.chainage, a.elevation});
+    const QPointF right = transform.toScreen({b.chainage, b.elevation});
     const QString text =
         QStringLiteral("%1  %2 m")
             .arg(gradeText(profile.grades[k]), fixedText(b.chainage - a.chainage, 2));
-    if (!labels.place(text, middle, QPointF(0, -1), 6)) labels.place(text, middle, {0, 1}, 6);
+    // Clear of the sloping line under either end of the text.
+    const double halfWidth = 0.5 * QFontMetricsF(painter.font()).horizontalAdvance(text);
+    const double clearance =
+        4 + halfWidth * std::abs((right.y() - left.y()) / (right.x() - left.x()));
+    const QPointF middle = 0.5 * (left + right);
+    if (!labels.place(text, middle, QPointF(0, -1), clearance)) {
+      labels.place(text, middle, {0, 1}, clearance);
+    }
   }
   painter.setPen(p.extreme);
   for (const road::VerticalCurve& curve : profile.curves) {
@@ -292,7 +304,16 @@ void drawSelectedStake(QPainter& painter, LabelPlacer& labels, const RoadResult&
 }  // namespace
 
 SectionMargins sectionMargins(const QFontMetricsF& metrics) {
-  return {metrics.horizontalAdvance(QStringLiteral("99999.9")) + 12, 6, 14, metrics.height() + 8};
+  return {metrics.horizontalAdvance(QStringLiteral("99999.9")) + 12, metrics.height() + 6, 14,
+          metrics.height() + 8};
+}
+
+SectionMargins sectionFitMargins(const QFontMetricsF& metrics) {
+  // The PVIs' two-line labels above the highest point; a line of label and the ticks below.
+  SectionMargins margins = sectionMargins(metrics);
+  margins.top += 2 * metrics.height() + 14;
+  margins.bottom += kTickBand + metrics.height() + 6;
+  return margins;
 }
 
 SectionBounds sectionBounds(const RoadResult& result) {
@@ -331,8 +352,8 @@ void paintSection(QPainter& painter, const RoadResult* result, const SectionTran
 
   painter.save();
   painter.setClipRect(plot);
-  LabelPlacer labels(painter, plot);
-  labels.reserve(drawTitle(painter, plot, transform.exaggeration(), palette));
+  LabelPlacer labels(painter, plot, true);
+  labels.setBackground(QColor(255, 255, 255, 210));
   labels.reserve(QRectF(plot.left(), plot.bottom() - kTickBand, plot.width(), kTickBand));
   if (marks.selectedStake >= 0 &&
       static_cast<std::size_t>(marks.selectedStake) < result->stakes.size()) {
@@ -340,6 +361,7 @@ void paintSection(QPainter& painter, const RoadResult* result, const SectionTran
   }
   drawProfile(painter, labels, *result->profile, transform, plot, palette);
   painter.restore();
+  drawTitle(painter, plot, transform.exaggeration(), palette);
 }
 
 }  // namespace curvestake::roadui

@@ -17,6 +17,8 @@ struct SectionMarks {
 
 // The room the axes need at the edges of the view with this font.
 SectionMargins sectionMargins(const QFontMetricsF& metrics);
+// The room a fit leaves around the profile: the axes' and the PVIs' labels.
+SectionMargins sectionFitMargins(const QFontMetricsF& metrics);
 
 // Draws the long section (纵断面) of `result` into `painter` over the transform's viewport: grade
 // lines, the design line with its vertical curves drawn as the parabola, PVIs with their

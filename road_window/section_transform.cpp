@@ -12,8 +12,9 @@ namespace {
 // A profile of one grade, or of a table still being typed, has no height to fit: a range of a
 // metre keeps the scale finite.
 constexpr double kLeastElevationRange = 1;  // m
-// The elevations take at most this share of the height, so that the PVIs' labels fit above.
-constexpr double kElevationShare = 0.75;
+// The elevations take at most this share of the height inside the margins, whose room is for
+// the labels.
+constexpr double kElevationShare = 0.9;
 
 }  // namespace
 

@@ -66,7 +66,7 @@ void SectionView::selectStake(int index, bool bringIntoView) {
 
 void SectionView::fitToProfile() {
   transform_.setViewportSize(size());
-  if (result_) transform_.fit(sectionBounds(*result_), sectionMargins(QFontMetricsF(font())));
+  if (result_) transform_.fit(sectionBounds(*result_), sectionFitMargins(QFontMetricsF(font())));
   fitPending_ = !isVisible();
   update();
 }

@@ -11,7 +11,7 @@ using curvestake::roadui::SectionTransform;
 TEST(SectionTransform, ElevationIsUpExaggeratedAndZoomKeepsThePointUnderTheCursor) {
   SectionTransform transform;
   transform.setViewportSize({1000, 300});
-  // 4.6 km and 18 m of rise in 940 × 260 px: 0.2 px/m along, so a round 50× up fills 3/4 of it.
+  // 4.6 km and 18 m of rise in 940 × 260 px: 0.2 px/m along, so a round 50× up fits.
   transform.fit({0, 4608.642, 428.295, 446.41}, {50, 10, 10, 30});
   EXPECT_EQ(transform.exaggeration(), 50);
   EXPECT_NEAR(transform.screenX(0), 50, 1e-9);
