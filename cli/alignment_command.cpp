@@ -21,6 +21,7 @@
 #include "cli/alignment_json.h"
 #include "cli/alignment_options.h"
 #include "cli/alignment_report.h"
+#include "profile/design_heights.h"
 #include "xls/atomic_file.h"
 #include "xls/workbook_error.h"
 
@@ -132,7 +133,8 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   std::vector<road::StakeElevations> elevations;
   elevations.reserve(stakes.size());
   for (const double continuous : staked.continuous) {
-    elevations.push_back(stakeHeights(heights, stakeOptions, continuous));
+    elevations.push_back(
+        road::stakeElevations(profileOf(heights), heights.crossSlopes, stakeOptions, continuous));
   }
   const StakedRoad stakedRoad{*alignment, stakeOptions,      heights,
                               stakes,     staked.continuous, elevations};
@@ -181,8 +183,13 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   if (std::fflush(stdout) != 0) return 1;
   // The workbook comes after the results, as the calculator's export does: a failed export
   // leaves them written.
-  if (options.exportPath && !exportAlignmentStakes(*options.exportPath, options.designFile,
-                                                   *alignment, stakeOptions, stakes)) {
+  // Without a profile the blocks keep the layout they had before roads had heights.
+  const std::span<const road::StakeElevations> workbookElevations =
+      heights.profile ? std::span<const road::StakeElevations>(elevations)
+                      : std::span<const road::StakeElevations>();
+  if (options.exportPath &&
+      !exportAlignmentStakes(*options.exportPath, options.designFile, *alignment, stakeOptions,
+                             stakes, workbookElevations)) {
     return 1;
   }
   return 0;

@@ -15,6 +15,7 @@
 #include "alignment_files/profile_csv.h"
 #include "alignment_files/profile_landxml.h"
 #include "alignment_files/profile_xls.h"
+#include "profile/design_heights.h"
 #include "profile/profile_stationing.h"
 
 namespace curvestake::cli {
@@ -185,23 +186,8 @@ std::optional<Refusal> profileCoverageRefusal(const AlignmentOptions& options,
   return Refusal{*options.profileFile, error->message};
 }
 
-double designElevation(const RoadHeights& heights, double continuous, double offset) {
-  if (!heights.profile) return kNoHeight;
-  const std::optional<road::ProfileHeight> centre = road::heightAt(*heights.profile, continuous);
-  if (!centre) return kNoHeight;
-  return road::elevationAtOffset(heights.crossSlopes, continuous, centre->elevation, offset);
-}
-
-road::StakeElevations stakeHeights(const RoadHeights& heights,
-                                   const road::StakeOptions& stakeOptions, double continuous) {
-  if (!heights.profile) return {kNoHeight, kNoHeight, kNoHeight};
-  const std::optional<road::ProfileHeight> centre = road::heightAt(*heights.profile, continuous);
-  if (!centre) return {kNoHeight, kNoHeight, kNoHeight};
-  return {centre->elevation,
-          road::elevationAtOffset(heights.crossSlopes, continuous, centre->elevation,
-                                  -stakeOptions.leftOffset),
-          road::elevationAtOffset(heights.crossSlopes, continuous, centre->elevation,
-                                  stakeOptions.rightOffset)};
+const road::Profile* profileOf(const RoadHeights& heights) {
+  return heights.profile ? &*heights.profile : nullptr;
 }
 
 PointAnswer placePoint(const road::Alignment& alignment, const RoadHeights& heights,
@@ -209,7 +195,8 @@ PointAnswer placePoint(const road::Alignment& alignment, const RoadHeights& heig
   PointAnswer answer{alignment.locate(point.x, point.y), kNoHeight, kNoHeight, kNoHeight};
   answer.chainage = road::stationAt(heights.stationing, answer.location.chainage).chainage;
   if (point.z) {
-    answer.designZ = designElevation(heights, answer.location.chainage, answer.location.offset);
+    answer.designZ = road::designElevation(profileOf(heights), heights.crossSlopes,
+                                           answer.location.chainage, answer.location.offset);
     answer.cutFill = *point.z - answer.designZ;
   }
   return answer;

@@ -46,13 +46,8 @@ std::optional<Refusal> profileCoverageRefusal(const AlignmentOptions& options,
                                               const RoadHeights& heights,
                                               const road::Alignment& alignment);
 
-// Design elevations (m) of a stake: NaN without a profile or outside it.
-road::StakeElevations stakeHeights(const RoadHeights& heights,
-                                   const road::StakeOptions& stakeOptions, double continuous /*m*/);
-
-// The design elevation (m) `offset` m off the centre line (positive right) at `continuous` m,
-// cross slope included; NaN without a profile or outside it.
-double designElevation(const RoadHeights& heights, double continuous /*m*/, double offset /*m*/);
+// The profile the heights come from; null without --profile.
+const road::Profile* profileOf(const RoadHeights& heights);
 
 // A staked road as the outputs show it; the spans run parallel to `stakes`.
 struct StakedRoad {

@@ -28,14 +28,21 @@ constexpr std::array<SheetOfRoad, 3> kSheets = {{
 }};
 
 // The first seven columns and the widths are the calculator's, so that on the circular sheet
-// a road's block and a curve's block share their columns, and column 9 is the azimuth in both.
-// The chainage is a number, as the calculator's is, so that a sheet sorts and subtracts; the
-// K-form is in the stake's name.
+// a road's block and a curve's block share their columns, and without heights column 9 is the
+// azimuth in both. The chainage is a number, as the calculator's is, so that a sheet sorts and
+// subtracts; the K-form is in the stake's name.
 constexpr BlockHeading kHeadings[] = {
     {u"桩号 里程", 9},  {u"左桩X坐标", 11}, {u"左桩Y坐标", 11},
     {u"中桩X坐标", 11}, {u"中桩Y坐标", 11}, {u"右桩X坐标", 11},
     {u"右桩Y坐标", 11}, {u"桩名", 13},      {u"方位角(度分秒)", 13},
 };
+// With a profile the design elevation follows the coordinates it belongs with, as wide as they.
+constexpr BlockHeading kHeadingsWithElevation[] = {
+    {u"桩号 里程", 9},  {u"左桩X坐标", 11},      {u"左桩Y坐标", 11}, {u"中桩X坐标", 11},
+    {u"中桩Y坐标", 11}, {u"右桩X坐标", 11},      {u"右桩Y坐标", 11}, {u"设计高程", 11},
+    {u"桩名", 13},      {u"方位角(度分秒)", 13},
+};
+constexpr int kElevationColumn = 8;
 
 struct ParameterCell {
   int rowOffset;
@@ -65,7 +72,7 @@ double toFourDecimals(double value) {
   return rounded == 0 ? 0.0 : rounded;
 }
 
-BlockCell cellOf(const RoadStakeRow& row, int column) {
+BlockCell coordinateOrTextCell(const RoadStakeRow& row, int column) {
   switch (column) {
     case 1:
       return toFourDecimals(row.chainage);
@@ -86,6 +93,13 @@ BlockCell cellOf(const RoadStakeRow& row, int column) {
     default:
       return std::u16string_view(row.azimuth);
   }
+}
+
+BlockCell cellOf(const RoadStakeRow& row, int column, bool withElevations) {
+  if (!withElevations || column < kElevationColumn) return coordinateOrTextCell(row, column);
+  if (column > kElevationColumn) return coordinateOrTextCell(row, column - 1);
+  if (!row.elevation) return std::u16string_view();
+  return toFourDecimals(*row.elevation);
 }
 
 }  // namespace
@@ -120,12 +134,13 @@ RoadExportResult exportRoadToStakeWorkbook(const std::filesystem::path& path,
           {kParameterCells[i].rowOffset, kParameterCells[i].column, parameterTexts[i]});
     }
     block.headingRowOffset = kHeadingRowOffset;
-    block.headings = kHeadings;
+    block.headings = request.withElevations ? std::span<const BlockHeading>(kHeadingsWithElevation)
+                                            : std::span<const BlockHeading>(kHeadings);
     // A count past the 32-bit range is past a sheet's last row all the same.
     block.rowCount = static_cast<std::int32_t>(
         std::min<std::size_t>(rows.size(), std::numeric_limits<std::int32_t>::max()));
-    block.cell = [&rows](std::int32_t row, int column) {
-      return cellOf(*rows[static_cast<std::size_t>(row - 1)], column);
+    block.cell = [&rows, withElevations = request.withElevations](std::int32_t row, int column) {
+      return cellOf(*rows[static_cast<std::size_t>(row - 1)], column, withElevations);
     };
     blocks.push_back(std::move(block));
     sheetOfBlock.push_back(sheet.kind);

@@ -23,6 +23,9 @@ struct RoadStakeRow {
   std::u16string azimuth;  // the tangent azimuth as the caller's report shows it, d°mm′ss.s″
   double x = 0, y = 0;     // centre stake
   double leftX = 0, leftY = 0, rightX = 0, rightY = 0;
+  // m, the centre stake's design elevation; none for a stake outside the profile (an empty
+  // cell). Written only when the request asks for the elevation column.
+  std::optional<double> elevation = std::nullopt;
 };
 
 // The parameter cells of every block, as texts the caller shows them in.
@@ -39,6 +42,9 @@ struct RoadExportRequest {
   RoadExportParameters parameters;
   std::span<const RoadStakeRow> rows;  // in chainage order; borrowed for the call
   ExportTimestamp timestamp;
+  // A road with a profile: the column 设计高程 after the seven coordinate columns. Without it
+  // the blocks are laid out as before heights existed.
+  bool withElevations = false;
 };
 
 struct RoadBlockPlacement {

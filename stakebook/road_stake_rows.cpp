@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "alignment/chainage_text.h"
@@ -32,13 +34,18 @@ std::u16string shortestText(double value) {
 
 }  // namespace
 
-std::vector<RoadStakeRow> roadStakeRows(std::span<const road::Stake> stakes) {
+std::vector<RoadStakeRow> roadStakeRows(std::span<const road::Stake> stakes,
+                                        std::span<const road::StakeElevations> elevations) {
   std::vector<RoadStakeRow> rows;
   rows.reserve(stakes.size());
-  for (const road::Stake& stake : stakes) {
+  for (std::size_t i = 0; i < stakes.size(); ++i) {
+    const road::Stake& stake = stakes[i];
     rows.push_back({sheetOf(stake.element), stake.chainage, fromUtf8(stake.name),
                     fromUtf8(road::dmsText(stake.azimuth)), stake.x, stake.y, stake.leftX,
-                    stake.leftY, stake.rightX, stake.rightY});
+                    stake.leftY, stake.rightX, stake.rightY, std::nullopt});
+    if (i < elevations.size() && std::isfinite(elevations[i].z)) {
+      rows.back().elevation = elevations[i].z;
+    }
   }
   return rows;
 }
@@ -58,11 +65,13 @@ RoadExportParameters roadExportParameters(std::u16string designFile,
 
 RoadExportResult exportRoadStakes(const std::filesystem::path& workbook,
                                   const RoadExportParameters& parameters,
-                                  std::span<const road::Stake> stakes) {
-  const std::vector<RoadStakeRow> rows = roadStakeRows(stakes);
+                                  std::span<const road::Stake> stakes,
+                                  std::span<const road::StakeElevations> elevations) {
+  const std::vector<RoadStakeRow> rows = roadStakeRows(stakes, elevations);
   RoadExportRequest request;
   request.parameters = parameters;
   request.rows = rows;
+  request.withElevations = !elevations.empty();
   request.timestamp = currentExportTimestamp();
   prepareStakeWorkbook(workbook);  // a failure to create shows as the export's own failure
   return exportRoadToStakeWorkbook(workbook, request);

@@ -129,6 +129,36 @@ TEST_F(AlignmentExport, CreatesTheWorkbookThenAppendsEachRoadBelowTheLast) {
   }
 }
 
+// With --profile each sheet's block has 设计高程 after the coordinates, the centre stakes'
+// elevations by hand from road_profile.csv (see alignment_heights_cli_test.cpp).
+TEST_F(AlignmentExport, WithAProfileTheBlocksCarryTheDesignElevations) {
+  const CliRun exported = run(kRoad + " --interval 10 --profile " + std::string(CLI_TEST_DATA) +
+                              "/road_profile.csv --chain-breaks " + std::string(CLI_TEST_DATA) +
+                              "/road_breaks.csv --export '" + workbook.string() + "'");
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  xls::Workbook book = xls::Workbook::open(workbook);
+  std::map<std::u16string, double> elevationOf;  // the first stake of each name
+  for (const std::u16string_view name :
+       {kStraightLineSheet, kTransitionCurveSheet, kCircularCurveSheet}) {
+    xls::Sheet sheet = book.sheet(name);
+    EXPECT_EQ(text(sheet, 7, 7), u"右桩Y坐标") << toUtf8(name);
+    EXPECT_EQ(text(sheet, 7, 8), u"设计高程") << toUtf8(name);
+    EXPECT_EQ(text(sheet, 7, 9), u"桩名") << toUtf8(name);
+    EXPECT_EQ(text(sheet, 7, 10), u"方位角(度分秒)") << toUtf8(name);
+    const int lastRow = static_cast<int>(number(sheet, kNextRowCellRow, kNextRowCellColumn)) - 2;
+    for (int row = 8; row <= lastRow; ++row)
+      elevationOf.emplace(text(sheet, row, 9), number(sheet, row, 8));
+  }
+  const std::pair<std::u16string, double> cases[] = {
+      {u"QD", 100},          {u"K0+220", 104.4}, {u"K0+260", 105.0775},
+      {u"K0+300", 105.4375}, {u"K1+100", 100.3},
+  };
+  for (const auto& [name, z] : cases) {
+    ASSERT_TRUE(elevationOf.count(name)) << toUtf8(name);
+    EXPECT_NEAR(elevationOf[name], z, kFourthDecimalHalf) << toUtf8(name);
+  }
+}
+
 TEST_F(AlignmentExport, AFailedExportExitsOneNamingTheWorkbookAfterTheReport) {
   fs::create_directory(workbook);  // nothing can be created there
   const CliRun failed = run(kRoad + " --json --export '" + workbook.string() + "'");

@@ -66,8 +66,10 @@ std::string textCell(const std::string& sheet, int row, int column, const std::u
          "\ttext\t" + toUtf8(text);
 }
 
-// The cells of the block that the rows of `sheet` make with its title at row b + 1.
-std::set<std::string> expectedBlock(RoadSheet sheet, int b, std::span<const RoadStakeRow> rows) {
+// The cells of the block that the rows of `sheet` make with its title at row b + 1; with
+// elevations the column 设计高程 sits between the coordinates and the name.
+std::set<std::string> expectedBlock(RoadSheet sheet, int b, std::span<const RoadStakeRow> rows,
+                                    bool withElevations = false) {
   const std::string name = sheetName(sheet);
   const std::u16string title = fromUtf8(name) + u"记录   07-03-2008   09:05:01";
   std::set<std::string> cells = {
@@ -82,7 +84,11 @@ std::set<std::string> expectedBlock(RoadSheet sheet, int b, std::span<const Road
   const char16_t* headings[] = {u"桩号 里程", u"左桩X坐标", u"左桩Y坐标",
                                 u"中桩X坐标", u"中桩Y坐标", u"右桩X坐标",
                                 u"右桩Y坐标", u"桩名",      u"方位角(度分秒)"};
-  for (int c = 1; c <= 9; ++c) cells.insert(textCell(name, b + 6, c, headings[c - 1]));
+  const int nameColumn = withElevations ? 9 : 8;
+  for (int c = 1; c <= 7; ++c) cells.insert(textCell(name, b + 6, c, headings[c - 1]));
+  if (withElevations) cells.insert(textCell(name, b + 6, 8, u"设计高程"));
+  cells.insert(textCell(name, b + 6, nameColumn, headings[7]));
+  cells.insert(textCell(name, b + 6, nameColumn + 1, headings[8]));
   int row = b + 6;
   for (const RoadStakeRow& stake : rows) {
     if (stake.sheet != sheet) continue;
@@ -90,8 +96,11 @@ std::set<std::string> expectedBlock(RoadSheet sheet, int b, std::span<const Road
     const double numbers[] = {stake.chainage, stake.leftX,  stake.leftY, stake.x,
                               stake.y,        stake.rightX, stake.rightY};
     for (int c = 1; c <= 7; ++c) cells.insert(numberCell(name, row, c, numbers[c - 1]));
-    cells.insert(textCell(name, row, 8, stake.name));
-    cells.insert(textCell(name, row, 9, stake.azimuth));
+    if (withElevations && stake.elevation) {
+      cells.insert(numberCell(name, row, 8, *stake.elevation));
+    }
+    cells.insert(textCell(name, row, nameColumn, stake.name));
+    cells.insert(textCell(name, row, nameColumn + 1, stake.azimuth));
   }
   return cells;
 }
@@ -123,6 +132,59 @@ TEST_F(StakeWorkbookTest, ARoadGoesToItsThreeSheetsAsOneDatedBlockEach) {
   const std::string straight = sheetName(StraightLine);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "width\t" + straight + "\t2\t2998"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "width\t" + straight + "\t9\t3510"), lines.end());
+}
+
+// A road with a profile: the design elevation of each centre stake after the coordinates, on
+// every sheet, as wide as they; the name and azimuth move one column right. A stake outside the
+// profile (the last) leaves its cell empty.
+TEST_F(StakeWorkbookTest, WithAProfileEachBlockCarriesTheDesignElevationAfterTheCoordinates) {
+  ASSERT_EQ(prepareStakeWorkbook(workbook), PreparationOutcome::Created);
+  std::vector<RoadStakeRow> road(std::begin(kRoad), std::end(kRoad));
+  for (std::size_t i = 0; i + 1 < road.size(); ++i) road[i].elevation = 100 + 0.125 * double(i);
+  RoadExportRequest request = roadRequest(road);
+  request.withElevations = true;
+  const RoadExportResult exported = exportRoadToStakeWorkbook(workbook, request);
+  ASSERT_FALSE(exported.failure) << toUtf8(exported.failure->reason);
+  ASSERT_EQ(exported.blocks.size(), 3u);
+
+  const auto lines = xlrdLines(workbook);
+  ASSERT_FALSE(lines.empty()) << "xlrd refused the exported workbook";
+  for (const RoadBlockPlacement& block : exported.blocks) {
+    const std::string name = sheetName(block.sheet);
+    std::set<std::string> expected = expectedBlock(block.sheet, 1, road, true);
+    expected.insert(numberLine(name, 100, 27, block.placement.nextRowValue));
+    EXPECT_EQ(cellsOf(lines, name), expected) << name;
+    for (const auto& [column, width] : {std::pair{7, 2998}, {8, 2998}, {9, 3510}, {10, 3510}}) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(),
+                          "width\t" + name + "\t" + std::to_string(column) + "\t" +
+                              std::to_string(width)),
+                lines.end())
+          << name << " column " << column;
+    }
+  }
+}
+
+// The elevation rounds as the coordinates do; through the workbook component's own reader.
+TEST_F(StakeWorkbookTest, TheElevationIsTheNumberTheReportPrintsAtFourDecimals) {
+  ASSERT_EQ(prepareStakeWorkbook(workbook), PreparationOutcome::Created);
+  // 3000.00015 lies below the half as a double: down, as the report prints it.
+  const double elevations[] = {1234.56786, 3000.00015, 99.99996, -0.00001};
+  const double stored[] = {1234.5679, 3000.0001, 100, 0};
+  std::vector<RoadStakeRow> road;
+  for (const double z : elevations) {
+    road.push_back({StraightLine, 0, u"", u"", 0, 0, 0, 0, 0, 0, z});
+  }
+  RoadExportRequest request = roadRequest(road);
+  request.withElevations = true;
+  ASSERT_FALSE(exportRoadToStakeWorkbook(workbook, request).failure);
+  xls::Workbook book = xls::Workbook::open(workbook);
+  xls::Sheet sheet = book.sheet(kStraightLineSheet);
+  EXPECT_EQ(std::get<std::u16string>(sheet.value(7, 8)), u"设计高程");
+  for (int i = 0; i < static_cast<int>(std::size(elevations)); ++i) {
+    const double value = std::get<double>(sheet.value(8 + i, 8));
+    EXPECT_EQ(value, stored[i]) << elevations[i];
+    EXPECT_FALSE(std::signbit(value)) << elevations[i];
+  }
 }
 
 TEST_F(StakeWorkbookTest, ASecondRoadLandsBelowTheFirstOnEverySheetKeepingItWhole) {
