@@ -151,8 +151,8 @@ void MeasuredPointModel::locateOn(SharedRoadResult result, bool heightsStale) {
 
 void MeasuredPointModel::answer(MeasuredPointRow& point) const {
   point.location = result_->alignment.locate(point.x, point.y);
-  point.designZ = designElevation(result_->profile.get(), result_->crossSlopes,
-                                  point.location->chainage, point.location->offset);
+  point.designZ = road::designElevation(result_->profile.get(), result_->crossSlopes,
+                                        point.location->chainage, point.location->offset);
 }
 
 }  // namespace curvestake::roadui

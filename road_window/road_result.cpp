@@ -40,7 +40,7 @@ std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow
     // The window has no chain breaks: a stake's chainage is its continuous one.
     elevations.reserve(stakes.size());
     for (const road::Stake& stake : stakes) {
-      elevations.push_back(stakeElevations(profile.get(), slopes, options, stake.chainage));
+      elevations.push_back(road::stakeElevations(profile.get(), slopes, options, stake.chainage));
     }
   }
   return std::make_shared<const RoadResult>(

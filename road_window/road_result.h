@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "alignment/alignment.h"
+#include "profile/cross_slope.h"
+#include "profile/design_heights.h"
 #include "road_window/jd_table_reading.h"
 #include "road_window/road_heights.h"
 

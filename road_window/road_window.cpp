@@ -517,7 +517,8 @@ void RoadWindow::recompute() {
   }
   result_ = std::get<SharedRoadResult>(std::move(outcome));
   stale_ = false;
-  stakeWorkbookAction_->setEnabled(true);
+  // Heights from the last good profile are not the profile table on show: no record of them.
+  stakeWorkbookAction_->setEnabled(!heightsStale_);
   jdModel_->markProblem(-1, -1);
   elementModel_->showResult(result_);
   elementView_->resizeColumnsToContents();  // a row per JD: cheap to measure
@@ -596,7 +597,7 @@ void RoadWindow::showCursor(double x, double y) {
     if (at.status == road::LocateStatus::Before) text += QStringLiteral("  起点之前");
     if (at.status == road::LocateStatus::After) text += QStringLiteral("  终点之后");
     const double design =
-        designElevation(result_->profile.get(), result_->crossSlopes, at.chainage, at.offset);
+        road::designElevation(result_->profile.get(), result_->crossSlopes, at.chainage, at.offset);
     if (!std::isnan(design)) text += QStringLiteral("  设计高程 ") + fixedText(design, 3);
   }
   cursorLabel_->setText(text);
@@ -605,7 +606,7 @@ void RoadWindow::showCursor(double x, double y) {
 void RoadWindow::showSectionCursor(double chainage, double elevation) {
   cursorLocation_.reset();
   const double design =
-      result_ ? designElevation(result_->profile.get(), result_->crossSlopes, chainage, 0)
+      result_ ? road::designElevation(result_->profile.get(), result_->crossSlopes, chainage, 0)
               : std::nan("");
   sectionCursor_ = SectionCursor{chainage, elevation, design};
   QString text = QString::fromStdString(road::chainageText(chainage)) +

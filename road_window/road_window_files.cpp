@@ -209,13 +209,14 @@ void RoadWindow::onExportPng() {
 }
 
 void RoadWindow::onWriteStakeWorkbook() {
-  // A greyed road is not the table on show (the action is disabled then as well).
-  if (!result_ || stale_) return;
+  // A greyed road or greyed heights are not the tables on show (the action is disabled then).
+  if (!result_ || stale_ || heightsStale_) return;
   const road::StakeOptions options = stakeOptionsOf(result_->parameters);
   const QString design = designFileName_.isEmpty() ? kUnnamedDesign : designFileName_;
-  const RoadExportResult written = exportRoadStakes(
-      stakeWorkbookFile_,
-      roadExportParameters(design.toStdU16String(), result_->alignment, options), result_->stakes);
+  const RoadExportResult written =
+      exportRoadStakes(stakeWorkbookFile_,
+                       roadExportParameters(design.toStdU16String(), result_->alignment, options),
+                       result_->stakes, result_->elevations);
   if (written.failure) {
     QMessageBox::warning(
         this, QStringLiteral("桩位未写进电子表格"),

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QBrush>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,7 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
       {6, 0, "K3+800", "the end point", -1},  // the engine: the end before the last PVI
   };
   const int heightColumn = columnNamed(*window.stakeView().model(), QStringLiteral("设计高程"));
+  const QAction& workbookAction = *window.findChild<QAction*>("writeStakeWorkbook");
   ASSERT_GE(heightColumn, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -116,8 +118,10 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
     const QAbstractItemModel& stakes = *window.stakeView().model();
     EXPECT_TRUE(isGreyed(stakes.index(5, heightColumn)));
     EXPECT_FALSE(isGreyed(stakes.index(5, 2))) << "coordinates stay black";
+    EXPECT_FALSE(workbookAction.isEnabled()) << "the greyed heights go into no record";
     window.undoStack().undo();
     EXPECT_FALSE(window.heightsAreStale());
+    EXPECT_TRUE(workbookAction.isEnabled());
     EXPECT_FALSE(isGreyed(window.stakeView().model()->index(5, heightColumn)));
     EXPECT_NE(window.result().get(), road);
   }
