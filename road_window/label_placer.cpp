@@ -8,6 +8,14 @@ namespace curvestake::roadui {
 
 bool LabelPlacer::place(const QString& text, QPointF anchor, QPointF direction, double distance,
                         bool force) {
+  // A label whose nearest edge would start inside a placed one cannot fit: known without
+  // measuring its text, which is most of a label's cost where labels crowd.
+  const QPointF nearEdge = anchor + direction * distance;
+  if (!force) {
+    for (const QRectF& placed : placed_) {
+      if (placed.contains(nearEdge)) return false;
+    }
+  }
   const QFontMetricsF metrics(painter_.font());
   // A label of several lines is as wide as its widest.
   double width = 0;

@@ -38,9 +38,14 @@ std::optional<double> readCurveCell(const QString& text) {
   return readNumber(text);
 }
 
+// K-form to the millimetre at least, more decimals where the chainage has them.
 QString chainageCellText(double chainage) {
-  const QString kForm = QString::fromStdString(road::chainageText(chainage, 3));
-  if (readChainage(kForm) == chainage) return kForm;
+  constexpr int kLeastDecimals = 3;
+  constexpr int kMostDecimals = 9;  // what chainageText writes at most
+  for (int decimals = kLeastDecimals; decimals <= kMostDecimals; ++decimals) {
+    const QString kForm = QString::fromStdString(road::chainageText(chainage, decimals));
+    if (readChainage(kForm) == chainage) return kForm;
+  }
   return shortestText(chainage);
 }
 

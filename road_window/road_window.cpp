@@ -471,6 +471,10 @@ void RoadWindow::setParameters(const RoadParameters& parameters) {
 QString RoadWindow::statusText() const { return statusLabel_->text(); }
 
 void RoadWindow::recomputeHeights() {
+  // An edit of the JD table or the stake parameters leaves the profile as it was built.
+  if (heightsComputed_ && profileModel_->rows() == profileRowsComputed_) return;
+  heightsComputed_ = true;
+  profileRowsComputed_ = profileModel_->rows();
   // A refused profile greys the heights alone: the road keeps its elevations from the last good
   // profile, and the plan and the road's tables stay as they are.
   auto profile = computeProfile(profileModel_->rows());

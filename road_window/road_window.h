@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "alignment/alignment.h"
+#include "road_window/profile_columns.h"
 #include "road_window/road_result.h"
 
 class QAction;
@@ -154,6 +155,8 @@ class RoadWindow : public QMainWindow {
   SharedProfile lastGoodProfile_;
   bool heightsStale_ = false;
   std::optional<TableProblem> profileProblem_;
+  std::vector<ProfileRow> profileRowsComputed_;  // the table the heights above were built from
+  bool heightsComputed_ = false;
   bool fitSectionNext_ = true;
   std::optional<road::Location> cursorLocation_;
   std::optional<SectionCursor> sectionCursor_;

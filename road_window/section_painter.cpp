@@ -178,17 +178,23 @@ QString pviLabel(const road::VerticalCurve& curve) {
 void drawProfile(QPainter& painter, LabelPlacer& labels, const road::Profile& profile,
                  const SectionTransform& transform, const QRectF& plot, const Palette& p) {
   const auto& points = profile.points;
-  // The grade lines through the PVIs, under everything else.
-  painter.setPen(QPen(p.gradeLine, 1, Qt::DashLine));
-  QPolygonF grades;
-  for (const road::ProfilePoint& point : points) {
-    grades << transform.toScreen({point.chainage, point.elevation});
-  }
-  painter.drawPolyline(grades);
-
-  // The design line: grades in one colour, the parabolas in another.
+  // The grade lines through the PVIs, under everything else; only their visible parts, since a
+  // dashed pen works out every dash of a line, off the view as well.
   const double firstVisible = transform.toWorld(plot.topLeft()).chainage;
   const double lastVisible = transform.toWorld(plot.topRight()).chainage;
+  painter.setPen(QPen(p.gradeLine, 1, Qt::DashLine));
+  for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+    const double from = std::max(points[k].chainage, firstVisible);
+    const double to = std::min(points[k + 1].chainage, lastVisible);
+    if (!(from < to)) continue;
+    const auto onGradeLine = [&](double chainage) {
+      return transform.toScreen(
+          {chainage, points[k].elevation + profile.grades[k] * (chainage - points[k].chainage)});
+    };
+    painter.drawLine(onGradeLine(from), onGradeLine(to));
+  }
+
+  // The design line: grades in one colour, the parabolas in another.
   QPainterPath straight, curved;
   double from = points.front().chainage;
   const auto addPart = [&](QPainterPath& path, double a, double b, bool isCurve) {
@@ -247,6 +253,9 @@ void drawProfile(QPainter& painter, LabelPlacer& labels, const road::Profile& pr
   }
   // The grades at the middle of each grade line, with their lengths between PVIs.
   painter.setPen(p.label);
+  // Grade labels are alike in width: one measure stands for all of them.
+  const double halfWidth =
+      0.5 * QFontMetricsF(painter.font()).horizontalAdvance(QStringLiteral("+0.000%  0000.00 m"));
   for (std::size_t k = 0; k < profile.grades.size(); ++k) {
     const road::ProfilePoint& a = points[k];
     const road::ProfilePoint& b = points[k + 1];
@@ -256,7 +265,6 @@ void drawProfile(QPainter& painter, LabelPlacer& labels, const road::Profile& pr
         QStringLiteral("%1  %2 m")
             .arg(gradeText(profile.grades[k]), fixedText(b.chainage - a.chainage, 2));
     // Clear of the sloping line under either end of the text.
-    const double halfWidth = 0.5 * QFontMetricsF(painter.font()).horizontalAdvance(text);
     const double clearance =
         4 + halfWidth * std::abs((right.y() - left.y()) / (right.x() - left.x()));
     const QPointF middle = 0.5 * (left + right);

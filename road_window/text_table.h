@@ -29,6 +29,8 @@ struct TableLayout {
 template <std::size_t Columns>
 struct TextRow {
   std::array<QString, Columns> cells;
+
+  bool operator==(const TextRow&) const = default;
 };
 
 // Why a typed table gives nothing to build, or why the engine refused it: the row and column to
