@@ -254,3 +254,24 @@ TEST_F(RoadWindowTest, AProfileFileThatCannotBeReadLeavesTheTableAndSaysWhichFil
   EXPECT_EQ(window.profileModel().rowCount(), 7);
   EXPECT_EQ(window.undoStack().count(), steps);
 }
+
+TEST_F(RoadHeightsTest, WhateverIsTypedIntoTheProfileTheWindowAnswersWithoutCrashing) {
+  const char* texts[] = {"",    " ",   "0",       "-0",  "1e308", "-1e308",  "1e-320",       "１２",
+                         "1,5", "inf", "K-1+000", "K1+", "+K0+5", "DK0+100", "K9999999+000", "1e-9",
+                         "∞",   "- 5", "K0+620"};
+  for (int column = 0; column < curvestake::roadui::kProfileColumnCount; ++column) {
+    for (int row : {0, 3, 6}) {
+      for (const char* text : texts) {
+        SCOPED_TRACE(std::string(text) + " in row " + std::to_string(row) + " column " +
+                     std::to_string(column));
+        // Typing what the cell holds is no edit, and there would be nothing to undo.
+        if (profileCell(row, column) == QString::fromUtf8(text).trimmed()) continue;
+        typeInProfile(row, column, QString::fromUtf8(text));
+        EXPECT_FALSE(window.statusText().isEmpty());
+        EXPECT_FALSE(window.resultIsStale()) << "the road does not depend on the profile";
+        window.undoStack().undo();
+        EXPECT_FALSE(window.heightsAreStale());
+      }
+    }
+  }
+}
