@@ -182,6 +182,8 @@ RoadWindow::~RoadWindow() {
   // The children outlive this destructor (QWidget's deletes them), and some still signal on
   // their way out, the undo stack's clearing for one: none of it may reach a half-gone window.
   for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+  // Focus leaves the window's widgets as they go, and the application says so.
+  disconnect(qApp, nullptr, this, nullptr);
   plan_->setMeasuredPoints(nullptr);  // it points into the point model
 }
 

@@ -106,6 +106,7 @@ class RoadWindow : public QMainWindow {
 
   void showProblem(int row, int column, const QString& message);
   void showHeightsStatus();
+  void setStatus(const QString& text);
   void showCursor(double x, double y);
   void showSectionCursor(double chainage, double elevation);
   void addTypedPoint();

@@ -108,6 +108,9 @@ std::optional<QString> RoadWindow::openProfileFile(const QString& path) {
 
 void RoadWindow::onNew() {
   // An undoable clearing of both tables, so that a slip of the keys costs nothing.
+  designName_.clear();
+  designFileName_.clear();
+  if (jdModel_->rowCount() + profileModel_->rowCount() == 0) return;
   undoStack_->beginMacro(QStringLiteral("新建"));
   if (jdModel_->rowCount() > 0) {
     undoStack_->push(new RemoveRowsCommand<JdRow>(*jdModel_, 0, jdModel_->rowCount()));
@@ -117,8 +120,6 @@ void RoadWindow::onNew() {
         new RemoveRowsCommand<ProfileRow>(*profileModel_, 0, profileModel_->rowCount()));
   }
   undoStack_->endMacro();
-  designName_.clear();
-  designFileName_.clear();
 }
 
 void RoadWindow::onOpen() {

@@ -27,6 +27,12 @@ const QString kEmptyTableHint =
 
 QString RoadWindow::statusText() const { return statusLabel_->text(); }
 
+void RoadWindow::setStatus(const QString& text) {
+  statusLabel_->setText(text);
+  // A narrow window cuts the line short; the whole of it is under the mouse.
+  statusLabel_->setToolTip(text);
+}
+
 void RoadWindow::recomputeHeights() {
   // An edit of the JD table or the stake parameters leaves the profile as it was built.
   if (heightsComputed_ && profileModel_->rows() == profileRowsComputed_) return;
@@ -67,7 +73,7 @@ void RoadWindow::recompute() {
     fitNextResult_ = true;
     stakeWorkbookAction_->setEnabled(false);
     statusLabel_->setStyleSheet({});
-    statusLabel_->setText(kEmptyTableHint);
+    setStatus(kEmptyTableHint);
     if (profileProblem_) showHeightsStatus();
     return;
   }
@@ -116,15 +122,15 @@ void RoadWindow::recompute() {
               QString::fromStdString(gap->message);
     }
   }
-  statusLabel_->setText(text);
+  setStatus(text);
   if (profileProblem_) showHeightsStatus();
 }
 
 void RoadWindow::showHeightsStatus() {
   statusLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
-  statusLabel_->setText((heightsStale_ ? QStringLiteral("纵断面无法计算（高程显示上次结果）：%1")
-                                       : QStringLiteral("纵断面无法计算：%1"))
-                            .arg(profileProblem_->message));
+  setStatus((heightsStale_ ? QStringLiteral("纵断面无法计算（高程显示上次结果）：%1")
+                           : QStringLiteral("纵断面无法计算：%1"))
+                .arg(profileProblem_->message));
 }
 
 void RoadWindow::showProblem(int row, int column, const QString& message) {
@@ -138,7 +144,7 @@ void RoadWindow::showProblem(int row, int column, const QString& message) {
   plan_->setStale(true);
   section_->setStale(true);
   statusLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
-  statusLabel_->setText(
+  setStatus(
       (stale_ ? QStringLiteral("无法计算（显示上次结果）：%1") : QStringLiteral("无法计算：%1"))
           .arg(message));
 }
@@ -182,7 +188,7 @@ void RoadWindow::addTypedPoint() {
   const bool hasZ = !pointZField_->text().trimmed().isEmpty();
   const auto z = hasZ ? readNumber(pointZField_->text()) : std::nullopt;
   if (!x || !y || (hasZ && !z)) {
-    statusLabel_->setText(QStringLiteral("测点的 X、Y（及填了的 Z）须为数字"));
+    setStatus(QStringLiteral("测点的 X、Y（及填了的 Z）须为数字"));
     return;
   }
   pointModel_->addPoints(

@@ -66,7 +66,20 @@ void SectionView::selectStake(int index, bool bringIntoView) {
 
 void SectionView::fitToProfile() {
   transform_.setViewportSize(size());
-  if (result_) transform_.fit(sectionBounds(*result_), sectionFitMargins(QFontMetricsF(font())));
+  if (result_) {
+    // In a low view the labels' room would leave the profile a sliver: it keeps half the height.
+    const QFontMetricsF metrics(font());
+    const SectionMargins axes = sectionMargins(metrics);
+    SectionMargins margins = sectionFitMargins(metrics);
+    const double labelRoom = margins.top + margins.bottom - axes.top - axes.bottom;
+    const double mostLabelRoom = std::max(0.0, 0.5 * height() - axes.top - axes.bottom);
+    if (labelRoom > mostLabelRoom) {
+      const double shrink = mostLabelRoom / labelRoom;
+      margins.top = axes.top + (margins.top - axes.top) * shrink;
+      margins.bottom = axes.bottom + (margins.bottom - axes.bottom) * shrink;
+    }
+    transform_.fit(sectionBounds(*result_), margins);
+  }
   fitPending_ = !isVisible();
   update();
 }
