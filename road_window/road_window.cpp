@@ -142,6 +142,7 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   plan_->setMeasuredPoints(&pointModel_->points());
   section_ = new SectionView(right);
   section_->setObjectName(QStringLiteral("longSection"));
+  section_->setMeasuredPoints(&pointModel_->points());
   right->addWidget(plan_);
   right->addWidget(section_);
   right->addWidget(createResultTabs());
@@ -184,7 +185,8 @@ RoadWindow::~RoadWindow() {
   for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
   // Focus leaves the window's widgets as they go, and the application says so.
   disconnect(qApp, nullptr, this, nullptr);
-  plan_->setMeasuredPoints(nullptr);  // it points into the point model
+  plan_->setMeasuredPoints(nullptr);  // they point into the point model
+  section_->setMeasuredPoints(nullptr);
 }
 
 bool RoadWindow::profileTableIsActive() const { return lastEditedTable_ == profileView_; }
@@ -208,6 +210,7 @@ void RoadWindow::createActions() {
   clearPointsAction_ = make(QStringLiteral("清除测点"), QKeySequence(), [this] {
     pointModel_->clear();
     plan_->update();
+    section_->update();
   });
   exportCsvAction_ = make(QStringLiteral("控制器坐标 CSV…"), QKeySequence(),
                           [this] { onExport(static_cast<int>(ExportKind::ControllerCsv)); });
@@ -405,7 +408,10 @@ QWidget* RoadWindow::createPointsTab() {
   connect(pointYField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
   connect(pointZField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
   connect(fromFile, &QPushButton::clicked, this, &RoadWindow::onOpenPoints);
-  connect(pointModel_, &QAbstractItemModel::rowsInserted, plan_, [this] { plan_->update(); });
+  connect(pointModel_, &QAbstractItemModel::rowsInserted, plan_, [this] {
+    plan_->update();
+    section_->update();
+  });
   return tab;
 }
 

@@ -14,6 +14,7 @@
 #include "road_window/plan_view.h"
 #include "road_window/road_files.h"
 #include "road_window/road_window.h"
+#include "road_window/section_view.h"
 #include "road_window/table_commands.h"
 #include "road_window/text_table_model.h"
 #include "stakebook/road_stake_rows.h"
@@ -169,6 +170,7 @@ void RoadWindow::onOpenPoints() {
   }
   pointModel_->addPoints(std::get<std::vector<MeasuredPointRow>>(std::move(loaded)));
   plan_->update();
+  section_->update();
 }
 
 void RoadWindow::onExport(int kind) {

@@ -284,6 +284,33 @@ void drawProfile(QPainter& painter, LabelPlacer& labels, const road::Profile& pr
   }
 }
 
+// A measured point with a height at its chainage and height, a line from the design elevation
+// to it in the colour of cut (ground above the design) or fill, its name and the amount.
+void drawMeasuredPoints(QPainter& painter, LabelPlacer& labels,
+                        const std::vector<MeasuredPointRow>& points,
+                        const SectionTransform& transform, const QRectF& plot) {
+  const QColor measured(220, 0, 0), cut(160, 70, 0), fill(0, 90, 170);
+  for (const MeasuredPointRow& point : points) {
+    if (!point.z || !point.location || point.location->status != road::LocateStatus::On) continue;
+    const QPointF at = transform.toScreen({point.location->chainage, *point.z});
+    if (!plot.contains(at)) continue;
+    const double cutFill = MeasuredPointModel::cutFill(point);
+    QString text = point.name;
+    if (!std::isnan(cutFill)) {
+      const QPointF design = transform.toScreen({point.location->chainage, point.designZ});
+      painter.setPen(QPen(cutFill > 0 ? cut : fill, 2));
+      painter.drawLine(design, at);
+      text += (cutFill > 0 ? QStringLiteral(" 挖 ") : QStringLiteral(" 填 ")) +
+              fixedText(std::abs(cutFill), 3);
+    }
+    painter.setPen(QPen(measured, 1.6));
+    painter.drawLine(at + QPointF(-5, 0), at + QPointF(5, 0));
+    painter.drawLine(at + QPointF(0, -5), at + QPointF(0, 5));
+    painter.setPen(measured);
+    if (!labels.place(text, at, QPointF(1, 0), 7)) labels.place(text, at, QPointF(-1, 0), 7);
+  }
+}
+
 void drawSelectedStake(QPainter& painter, LabelPlacer& labels, const RoadResult& result, int index,
                        const SectionTransform& transform, const QRectF& plot, const Palette& p) {
   const auto row = static_cast<std::size_t>(index);
@@ -368,6 +395,10 @@ void paintSection(QPainter& painter, const RoadResult* result, const SectionTran
     drawSelectedStake(painter, labels, *result, marks.selectedStake, transform, plot, palette);
   }
   drawProfile(painter, labels, *result->profile, transform, plot, palette);
+  // Over the design line, which their cut or fill is measured from.
+  if (marks.measuredPoints && !marks.stale && !marks.heightsStale) {
+    drawMeasuredPoints(painter, labels, *marks.measuredPoints, transform, plot);
+  }
   painter.restore();
   drawTitle(painter, plot, transform.exaggeration(), palette);
 }

@@ -49,6 +49,11 @@ void SectionView::setHeightsStale(bool stale) {
   update();
 }
 
+void SectionView::setMeasuredPoints(const std::vector<MeasuredPointRow>* points) {
+  marks_.measuredPoints = points;
+  update();
+}
+
 void SectionView::selectStake(int index, bool bringIntoView) {
   const int stakeCount = result_ ? static_cast<int>(result_->stakes.size()) : 0;
   if (index >= stakeCount) index = -1;

@@ -20,6 +20,7 @@ class SectionView : public QWidget {
   void showResult(SharedRoadResult result, bool fit);
   void setStale(bool stale);
   void setHeightsStale(bool stale);
+  void setMeasuredPoints(const std::vector<MeasuredPointRow>* points);
   // Marks a stake (-1: none); `bringIntoView` pans to it when it is out of view.
   void selectStake(int index, bool bringIntoView);
   int selectedStake() const { return marks_.selectedStake; }
