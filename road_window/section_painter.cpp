@@ -272,16 +272,6 @@ void drawProfile(QPainter& painter, LabelPlacer& labels, const road::Profile& pr
       labels.place(text, middle, {0, 1}, clearance);
     }
   }
-  painter.setPen(p.extreme);
-  for (const road::VerticalCurve& curve : profile.curves) {
-    if (!curve.extreme) continue;
-    const QString what = curve.shape == road::CurveShape::Convex ? QStringLiteral("最高点")
-                                                                 : QStringLiteral("最低点");
-    labels.place(what + QStringLiteral(" ") + kText(curve.extreme->chainage, 3) +
-                     QStringLiteral("  H=") + fixedText(curve.extreme->elevation, 3),
-                 transform.toScreen({curve.extreme->chainage, curve.extreme->elevation}),
-                 curve.shape == road::CurveShape::Convex ? QPointF(0, 1) : QPointF(0, -1), 8);
-  }
 }
 
 // A measured point with a height at its chainage and height, a line from the design elevation
@@ -308,6 +298,23 @@ void drawMeasuredPoints(QPainter& painter, LabelPlacer& labels,
     painter.drawLine(at + QPointF(0, -5), at + QPointF(0, 5));
     painter.setPen(measured);
     if (!labels.place(text, at, QPointF(1, 0), 7)) labels.place(text, at, QPointF(-1, 0), 7);
+  }
+}
+
+// The highest and lowest points' chainages and elevations: the last labels to be placed.
+void drawExtremeLabels(QPainter& painter, LabelPlacer& labels, const road::Profile& profile,
+                       const SectionTransform& transform, const Palette& p) {
+  painter.setPen(p.extreme);
+  for (const road::VerticalCurve& curve : profile.curves) {
+    if (!curve.extreme) continue;
+    const QString what = curve.shape == road::CurveShape::Convex ? QStringLiteral("最高点")
+                                                                 : QStringLiteral("最低点");
+    const QString text = what + QStringLiteral(" ") + kText(curve.extreme->chainage, 3) +
+                         QStringLiteral("  H=") + fixedText(curve.extreme->elevation, 3);
+    const QPointF at = transform.toScreen({curve.extreme->chainage, curve.extreme->elevation});
+    // Inside the curve's bend first (under a crest, over a sag), else outside it.
+    const QPointF inside = curve.shape == road::CurveShape::Convex ? QPointF(0, 1) : QPointF(0, -1);
+    if (!labels.place(text, at, inside, 8)) labels.place(text, at, -inside, 8);
   }
 }
 
@@ -399,6 +406,7 @@ void paintSection(QPainter& painter, const RoadResult* result, const SectionTran
   if (marks.measuredPoints && !marks.stale && !marks.heightsStale) {
     drawMeasuredPoints(painter, labels, *marks.measuredPoints, transform, plot);
   }
+  drawExtremeLabels(painter, labels, *result->profile, transform, palette);
   painter.restore();
   drawTitle(painter, plot, transform.exaggeration(), palette);
 }
