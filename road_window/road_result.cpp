@@ -12,6 +12,38 @@ road::StakeOptions stakeOptionsOf(const RoadParameters& parameters) {
   return options;
 }
 
+namespace {
+
+// The cross slopes of the road's parameters, and with a profile the stakes' elevations.
+void addHeights(RoadResult& result, SharedProfile profile) {
+  result.crossSlopes = road::uniformCrossSlopes(
+      {result.parameters.leftSlopePercent, result.parameters.rightSlopePercent});
+  result.profile = std::move(profile);
+  result.elevations.clear();
+  if (!result.profile) return;
+  // The window has no chain breaks: a stake's chainage is its continuous one.
+  const road::StakeOptions options = stakeOptionsOf(result.parameters);
+  result.elevations.reserve(result.stakes.size());
+  for (const road::Stake& stake : result.stakes) {
+    result.elevations.push_back(
+        road::stakeElevations(result.profile.get(), result.crossSlopes, options, stake.chainage));
+  }
+}
+
+}  // namespace
+
+bool sameStakes(const RoadParameters& a, const RoadParameters& b) {
+  return a.startChainage == b.startChainage && a.interval == b.interval &&
+         a.leftOffset == b.leftOffset && a.rightOffset == b.rightOffset;
+}
+
+SharedRoadResult withHeights(const RoadResult& road, const RoadParameters& parameters,
+                             SharedProfile profile) {
+  RoadResult result{parameters, road.table, road.alignment, road.stakes, nullptr, {}, {}};
+  addHeights(result, std::move(profile));
+  return std::make_shared<const RoadResult>(std::move(result));
+}
+
 std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow>& rows,
                                                          const RoadParameters& parameters,
                                                          SharedProfile profile) {
@@ -33,19 +65,10 @@ std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow
   }
   const road::StakeOptions options = stakeOptionsOf(parameters);
   std::vector<road::Stake> stakes = road::stakeOut(alignment, options);
-  road::CrossSlopes slopes =
-      road::uniformCrossSlopes({parameters.leftSlopePercent, parameters.rightSlopePercent});
-  std::vector<road::StakeElevations> elevations;
-  if (profile) {
-    // The window has no chain breaks: a stake's chainage is its continuous one.
-    elevations.reserve(stakes.size());
-    for (const road::Stake& stake : stakes) {
-      elevations.push_back(road::stakeElevations(profile.get(), slopes, options, stake.chainage));
-    }
-  }
-  return std::make_shared<const RoadResult>(
-      RoadResult{parameters, std::move(table), std::move(alignment), std::move(stakes),
-                 std::move(profile), std::move(slopes), std::move(elevations)});
+  RoadResult result{
+      parameters, std::move(table), std::move(alignment), std::move(stakes), nullptr, {}, {}};
+  addHeights(result, std::move(profile));
+  return std::make_shared<const RoadResult>(std::move(result));
 }
 
 }  // namespace curvestake::roadui

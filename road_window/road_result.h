@@ -40,6 +40,9 @@ struct RoadResult {
 
 using SharedRoadResult = std::shared_ptr<const RoadResult>;
 
+// Whether two sets of parameters give the same stakes (they may differ in cross slopes).
+bool sameStakes(const RoadParameters& a, const RoadParameters& b);
+
 // A stake list longer than this is refused: at ten million stakes the list alone would take
 // gigabytes, and no stake-out needs more than a stake a metre over a few hundred kilometres.
 inline constexpr double kMostStakes = 2e6;
@@ -49,5 +52,10 @@ inline constexpr double kMostStakes = 2e6;
 std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow>& rows,
                                                          const RoadParameters& parameters,
                                                          SharedProfile profile = nullptr);
+
+// The same road with its heights from `profile` and the cross slopes of `parameters`, which give
+// `road`'s stakes: an edit of the profile or the slopes recomputes no geometry.
+SharedRoadResult withHeights(const RoadResult& road, const RoadParameters& parameters,
+                             SharedProfile profile);
 
 }  // namespace curvestake::roadui

@@ -156,6 +156,7 @@ class RoadWindow : public QMainWindow {
   SharedProfile lastGoodProfile_;
   bool heightsStale_ = false;
   std::optional<TableProblem> profileProblem_;
+  std::vector<JdRow> jdRowsComputed_;            // the table result_ was built from
   std::vector<ProfileRow> profileRowsComputed_;  // the table the heights above were built from
   bool heightsComputed_ = false;
   bool fitSectionNext_ = true;

@@ -77,7 +77,12 @@ void RoadWindow::recompute() {
     if (profileProblem_) showHeightsStatus();
     return;
   }
-  auto outcome = computeRoad(jdModel_->rows(), parameters(), lastGoodProfile_);
+  // An edit of the heights alone (the profile, the cross slopes) keeps the road's geometry.
+  const bool sameRoad = result_ && !stale_ && jdModel_->rows() == jdRowsComputed_ &&
+                        sameStakes(result_->parameters, parameters());
+  auto outcome = sameRoad ? withHeights(*result_, parameters(), lastGoodProfile_)
+                          : computeRoad(jdModel_->rows(), parameters(), lastGoodProfile_);
+  jdRowsComputed_ = jdModel_->rows();
   if (const auto* problem = std::get_if<TableProblem>(&outcome)) {
     showProblem(problem->row, problem->column, problem->message);
     return;

@@ -128,32 +128,37 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
 }
 
 TEST_F(RoadHeightsTest, StakeHeightsAreTheEnginesWithTheCrossSlopesOnEachSide) {
-  // A crowned road, −2 % to the left, and a superelevated right side rising at +3 %.
-  window.setParameters({0, 20, 7.5, 6, -2, 3});
   const road::Profile profile = engineProfile();
-  const road::CrossSlopes slopes = road::uniformCrossSlopes({-2, 3});
-  const QAbstractItemModel& table = *window.stakeView().model();
-  const int centre = columnNamed(table, QStringLiteral("设计高程"));
-  const int left = columnNamed(table, QStringLiteral("左桩高程"));
-  const int right = columnNamed(table, QStringLiteral("右桩高程"));
-  const auto& stakes = window.result()->stakes;
-  ASSERT_EQ(table.rowCount(), static_cast<int>(stakes.size()));
-  for (std::size_t i = 0; i < stakes.size(); ++i) {
-    SCOPED_TRACE(stakes[i].name);
-    const double c = stakes[i].chainage;
-    const double z = road::heightAt(profile, c)->elevation;
-    const int row = static_cast<int>(i);
-    EXPECT_EQ(window.result()->elevations[i].z, z);
-    EXPECT_EQ(table.index(row, centre).data().toString(), fixedText(z, 4));
-    EXPECT_EQ(table.index(row, left).data().toString(),
-              fixedText(road::elevationAtOffset(slopes, c, z, -7.5), 4));
-    EXPECT_EQ(table.index(row, right).data().toString(),
-              fixedText(road::elevationAtOffset(slopes, c, z, 6), 4));
+  // A crowned road, −2 % to the left, and a superelevated right side rising at +3 %; then the
+  // slopes alone changed, which keeps the road and gives only the heights again.
+  for (const road::SideSlopes sides : {road::SideSlopes{-2, 3}, road::SideSlopes{-2.5, -1.5}}) {
+    SCOPED_TRACE(sides.leftPercent);
+    window.setParameters({0, 20, 7.5, 6, sides.leftPercent, sides.rightPercent});
+    const road::CrossSlopes slopes = road::uniformCrossSlopes(sides);
+    const QAbstractItemModel& table = *window.stakeView().model();
+    const int centre = columnNamed(table, QStringLiteral("设计高程"));
+    const int left = columnNamed(table, QStringLiteral("左桩高程"));
+    const int right = columnNamed(table, QStringLiteral("右桩高程"));
+    const auto& stakes = window.result()->stakes;
+    ASSERT_EQ(table.rowCount(), static_cast<int>(stakes.size()));
+    for (std::size_t i = 0; i < stakes.size(); ++i) {
+      SCOPED_TRACE(stakes[i].name);
+      const double c = stakes[i].chainage;
+      const double z = road::heightAt(profile, c)->elevation;
+      const int row = static_cast<int>(i);
+      EXPECT_EQ(window.result()->elevations[i].z, z);
+      EXPECT_EQ(table.index(row, centre).data().toString(), fixedText(z, 4));
+      EXPECT_EQ(table.index(row, left).data().toString(),
+                fixedText(road::elevationAtOffset(slopes, c, z, -7.5), 4));
+      EXPECT_EQ(table.index(row, right).data().toString(),
+                fixedText(road::elevationAtOffset(slopes, c, z, 6), 4));
+    }
   }
-  // By hand at K0+200, on the first grade (+2.3 %): 432.150 + 200 · 14.26/620.
+  // By hand at K0+200, on the first grade (+2.3 %): 432.150 + 200 · 14.26/620, then 7.5 m at
+  // −2.5 % and 6 m at −1.5 %.
   EXPECT_NEAR(window.result()->elevations[10].z, 436.75, 1e-9);
-  EXPECT_NEAR(window.result()->elevations[10].leftZ, 436.75 - 0.15, 1e-9);
-  EXPECT_NEAR(window.result()->elevations[10].rightZ, 436.75 + 0.18, 1e-9);
+  EXPECT_NEAR(window.result()->elevations[10].leftZ, 436.75 - 0.1875, 1e-9);
+  EXPECT_NEAR(window.result()->elevations[10].rightZ, 436.75 - 0.09, 1e-9);
 }
 
 TEST_F(RoadHeightsTest, TheVerticalCurveTableShowsEachPvisElements) {
