@@ -83,6 +83,7 @@ std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
   setWindowTitle(QStringLiteral("%1[*] — 曲桩通 · 道路平面线形").arg(QFileInfo(path).fileName()));
   setWindowModified(false);
   fitNextResult_ = true;
+  fitSectionNext_ = true;  // the chainages the long section spans have changed as well
   if (design.startChainage) {
     RoadParameters changed = parameters();
     changed.startChainage = *design.startChainage;
