@@ -44,7 +44,7 @@ namespace curvestake::roadui {
 
 namespace {
 
-const QString kWindowTitle = QStringLiteral("曲桩通 · 道路平面线形");
+const QString kWindowTitle = QStringLiteral("曲桩通 · 道路线形（平面与纵断面）");
 
 // The parameters beside the tables: caption, tooltip, range and start value in the unit of the
 // suffix, decimals.

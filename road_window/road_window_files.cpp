@@ -80,7 +80,8 @@ std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
   jdModel_->replaceAllRows(std::move(design.rows));
   designName_ = QFileInfo(path).completeBaseName();
   designFileName_ = QFileInfo(path).fileName();
-  setWindowTitle(QStringLiteral("%1[*] — 曲桩通 · 道路平面线形").arg(QFileInfo(path).fileName()));
+  setWindowTitle(
+      QStringLiteral("%1[*] — 曲桩通 · 道路线形（平面与纵断面）").arg(QFileInfo(path).fileName()));
   setWindowModified(false);
   fitNextResult_ = true;
   fitSectionNext_ = true;  // the chainages the long section spans have changed as well
