@@ -97,7 +97,7 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
       {2, 2, "-5", "PVI K1+450", -1},         // the engine: a negative radius
       {2, 0, "K0+600", "PVI K0+600", -1},     // the engine: chainages out of order
       {2, 2, "", "PVI K1+450", -1},           // the engine: a grade change without a curve
-      {2, 2, "90000", "PVI K1+450", -1},      // the engine: overlaps JD1's curve
+      {2, 2, "90000", "PVI K1+450", -1},      // the engine: overlaps K0+620's curve
       {6, 0, "K3+800", "the end point", -1},  // the engine: the end before the last PVI
   };
   const int heightColumn = columnNamed(*window.stakeView().model(), QStringLiteral("设计高程"));
@@ -105,8 +105,7 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
   ASSERT_GE(heightColumn, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto* road = window.result().get();
-    const auto* profile = road->profile.get();
+    const auto* profile = window.result()->profile.get();
     typeInProfile(c.row, c.column, QString::fromUtf8(c.text));
     EXPECT_FALSE(window.resultIsStale()) << "the plan and the road's tables stay as they are";
     EXPECT_TRUE(window.heightsAreStale());
@@ -123,7 +122,7 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
     EXPECT_FALSE(window.heightsAreStale());
     EXPECT_TRUE(workbookAction.isEnabled());
     EXPECT_FALSE(isGreyed(window.stakeView().model()->index(5, heightColumn)));
-    EXPECT_NE(window.result().get(), road);
+    EXPECT_EQ(window.result()->profile->curves[1].radius, 15000) << "the table's profile again";
   }
 }
 
@@ -278,5 +277,24 @@ TEST_F(RoadHeightsTest, WhateverIsTypedIntoTheProfileTheWindowAnswersWithoutCras
         EXPECT_FALSE(window.heightsAreStale());
       }
     }
+  }
+}
+
+TEST_F(RoadHeightsTest, TheLandXmlExportCarriesTheProfileThatOpeningItReadsBack) {
+  const road::Profile before = *window.result()->profile;
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("road.xml"));
+  ASSERT_FALSE(curvestake::roadui::saveFile(
+                   path, curvestake::roadui::exportBytes(curvestake::roadui::ExportKind::LandXml,
+                                                         *window.result(), QStringLiteral("road")))
+                   .has_value());
+  window.pasteIntoProfileTable(QString());  // nothing to paste: no step
+  ASSERT_FALSE(window.openProfileFile(path).has_value());
+  const road::Profile& after = *window.result()->profile;
+  ASSERT_EQ(after.curves.size(), before.curves.size());
+  for (std::size_t i = 0; i < before.curves.size(); ++i) {
+    EXPECT_NEAR(after.curves[i].pvi.chainage, before.curves[i].pvi.chainage, 1e-9);
+    EXPECT_NEAR(after.curves[i].pvi.elevation, before.curves[i].pvi.elevation, 1e-9);
+    EXPECT_NEAR(after.curves[i].length, before.curves[i].length, 1e-6);
   }
 }
