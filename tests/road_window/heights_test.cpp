@@ -288,7 +288,6 @@ TEST_F(RoadHeightsTest, TheLandXmlExportCarriesTheProfileThatOpeningItReadsBack)
                    path, curvestake::roadui::exportBytes(curvestake::roadui::ExportKind::LandXml,
                                                          *window.result(), QStringLiteral("road")))
                    .has_value());
-  window.pasteIntoProfileTable(QString());  // nothing to paste: no step
   ASSERT_FALSE(window.openProfileFile(path).has_value());
   const road::Profile& after = *window.result()->profile;
   ASSERT_EQ(after.curves.size(), before.curves.size());
