@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <array>
 #include <string>
+
+#include "road_window/text_table.h"
 
 // The JD table's columns, in the order a design table (直线、曲线及转角表) lists them. The field
 // names are the ones the alignment engine uses when it names the field of a refusal, so that a
@@ -12,13 +13,7 @@ namespace curvestake::roadui {
 enum JdColumn { kNameColumn, kXColumn, kYColumn, kRadiusColumn, kLsInColumn, kLsOutColumn };
 inline constexpr int kJdColumnCount = 6;
 
-struct JdColumnInfo {
-  const char16_t* caption;  // header shown above the column
-  const char* field;        // the engine's name of the field
-  const char16_t* tooltip;
-};
-
-inline constexpr std::array<JdColumnInfo, kJdColumnCount> kJdColumns{{
+inline constexpr std::array<TableColumn, kJdColumnCount> kJdColumns{{
     {u"点名", "name", u"起点、交点（JD）、终点的名称"},
     {u"X", "x", u"北坐标 X (m)"},
     {u"Y", "y", u"东坐标 Y (m)"},
@@ -30,10 +25,8 @@ inline constexpr std::array<JdColumnInfo, kJdColumnCount> kJdColumns{{
 // The column whose engine field name is `field`, or -1 when the refusal names no column.
 int jdColumnOfField(const std::string& field);
 
-// One row of the table as typed: texts, so that whatever the surveyor types stays visible
-// until it is corrected.
-struct JdRow {
-  std::array<QString, kJdColumnCount> cells;
-};
+using JdRow = TextRow<kJdColumnCount>;
+
+inline constexpr TableLayout kJdTableLayout{kJdColumns, kRadiusColumn, kNameColumn};
 
 }  // namespace curvestake::roadui

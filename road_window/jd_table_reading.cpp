@@ -11,17 +11,6 @@ QString pointLabel(const JdRow& row, int index) {
   return name.isEmpty() ? QStringLiteral("row %1").arg(index + 1) : name;
 }
 
-// Coordinates as design tables print them, to the millimetre at least, so that a column of them
-// lines up; more decimals where the value has them.
-QString coordinateText(double value) {
-  constexpr int kLeastDecimals = 3;
-  for (int decimals = kLeastDecimals; decimals < 17; ++decimals) {
-    const QString text = fixedText(value, decimals);
-    if (readNumber(text) == value) return text;
-  }
-  return shortestText(value);
-}
-
 TableProblem notANumber(const JdRow& row, int index, int column) {
   const QString caption = QString::fromUtf16(kJdColumns[static_cast<std::size_t>(column)].caption);
   const QString& text = row.cells[static_cast<std::size_t>(column)];
@@ -77,8 +66,8 @@ std::vector<JdRow> jdRowsOf(const road::DesignTable& table) {
     const road::DesignPoint& point = table.points[i];
     JdRow row;
     row.cells[kNameColumn] = QString::fromStdString(point.name);
-    row.cells[kXColumn] = coordinateText(point.x);
-    row.cells[kYColumn] = coordinateText(point.y);
+    row.cells[kXColumn] = millimetreText(point.x);
+    row.cells[kYColumn] = millimetreText(point.y);
     if (i > 0 && i + 1 < count) {
       row.cells[kRadiusColumn] = shortestText(point.radius);
       row.cells[kLsInColumn] = shortestText(point.lsIn);

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <array>
+#include <cmath>
 
 #include "road_window/number_text.h"
 
@@ -10,12 +11,15 @@ namespace curvestake::roadui {
 
 namespace {
 
-enum Column { kName, kX, kY, kChainage, kOffset, kWhere, kColumnCount };
+enum Column { kName, kX, kY, kZ, kChainage, kOffset, kWhere, kDesignZ, kCutFill, kColumnCount };
 
-constexpr std::array<const char16_t*, kColumnCount> kCaptions{u"点名", u"X",    u"Y",
-                                                              u"里程", u"偏距", u"位置"};
+constexpr std::array<const char16_t*, kColumnCount> kCaptions{
+    u"点名", u"X", u"Y", u"Z", u"里程", u"偏距", u"位置", u"设计高程", u"挖/填"};
 
 constexpr int kDecimals = 4;
+constexpr int kHeightDecimals = 3;
+
+bool isHeightColumn(int column) { return column == kDesignZ || column == kCutFill; }
 
 QString whereText(const road::Location& location) {
   switch (location.status) {
@@ -30,6 +34,14 @@ QString whereText(const road::Location& location) {
   return {};
 }
 
+// "挖 0.123" where the ground stands above the design, "填 0.456" where it lies below.
+QString cutFillText(double cutFill) {
+  if (std::isnan(cutFill)) return {};
+  const QString amount = fixedText(std::abs(cutFill), kHeightDecimals);
+  if (amount == fixedText(0, kHeightDecimals)) return amount;
+  return (cutFill > 0 ? QStringLiteral("挖 ") : QStringLiteral("填 ")) + amount;
+}
+
 QString cellText(const MeasuredPointRow& point, int column) {
   switch (column) {
     case kName:
@@ -38,6 +50,8 @@ QString cellText(const MeasuredPointRow& point, int column) {
       return fixedText(point.x, kDecimals);
     case kY:
       return fixedText(point.y, kDecimals);
+    case kZ:
+      return point.z ? fixedText(*point.z, kHeightDecimals) : QString();
     default:
       break;
   }
@@ -49,12 +63,20 @@ QString cellText(const MeasuredPointRow& point, int column) {
       return fixedText(point.location->offset, kDecimals);
     case kWhere:
       return whereText(*point.location);
+    case kDesignZ:
+      return std::isnan(point.designZ) ? QString() : fixedText(point.designZ, kHeightDecimals);
+    case kCutFill:
+      return cutFillText(MeasuredPointModel::cutFill(point));
     default:
       return {};
   }
 }
 
 }  // namespace
+
+double MeasuredPointModel::cutFill(const MeasuredPointRow& point) {
+  return point.z ? *point.z - point.designZ : std::numeric_limits<double>::quiet_NaN();
+}
 
 int MeasuredPointModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(points_.size());
@@ -67,16 +89,26 @@ int MeasuredPointModel::columnCount(const QModelIndex& parent) const {
 QVariant MeasuredPointModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const MeasuredPointRow& point = points_[static_cast<std::size_t>(index.row())];
+  const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
-      return cellText(point, index.column());
+      return cellText(point, column);
     case Qt::TextAlignmentRole:
-      return index.column() == kName || index.column() == kWhere
-                 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      return column == kName || column == kWhere ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ForegroundRole:
-      return stale_ && index.column() >= kChainage ? QVariant(QBrush(QColor(150, 150, 150)))
-                                                   : QVariant();
+      if ((stale_ && column >= kChainage) || (heightsStale_ && isHeightColumn(column))) {
+        return QBrush(QColor(150, 150, 150));
+      }
+      if (column == kCutFill && !stale_ && !heightsStale_) {
+        const double amount = cutFill(point);
+        if (amount > 0) return QBrush(QColor(160, 70, 0));  // cut: earth brown
+        if (amount < 0) return QBrush(QColor(0, 90, 170));  // fill: blue
+      }
+      return {};
+    case Qt::ToolTipRole:
+      if (column == kCutFill) return QStringLiteral("挖/填 = 实测 Z − 设计高程：正为挖，负为填");
+      return {};
     default:
       return {};
   }
@@ -92,9 +124,7 @@ QVariant MeasuredPointModel::headerData(int section, Qt::Orientation orientation
 void MeasuredPointModel::addPoints(std::vector<MeasuredPointRow> points) {
   if (points.empty()) return;
   if (result_) {
-    for (MeasuredPointRow& point : points) {
-      point.location = result_->alignment.locate(point.x, point.y);
-    }
+    for (MeasuredPointRow& point : points) answer(point);
   }
   const int first = rowCount();
   beginInsertRows({}, first, first + static_cast<int>(points.size()) - 1);
@@ -109,15 +139,20 @@ void MeasuredPointModel::clear() {
   endResetModel();
 }
 
-void MeasuredPointModel::locateOn(SharedRoadResult result) {
+void MeasuredPointModel::locateOn(SharedRoadResult result, bool heightsStale) {
   stale_ = !result;
+  heightsStale_ = heightsStale;
   if (result) {
     result_ = std::move(result);
-    for (MeasuredPointRow& point : points_) {
-      point.location = result_->alignment.locate(point.x, point.y);
-    }
+    for (MeasuredPointRow& point : points_) answer(point);
   }
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+}
+
+void MeasuredPointModel::answer(MeasuredPointRow& point) const {
+  point.location = result_->alignment.locate(point.x, point.y);
+  point.designZ = road::designElevation(result_->profile.get(), result_->crossSlopes,
+                                        point.location->chainage, point.location->offset);
 }
 
 }  // namespace curvestake::roadui

@@ -24,6 +24,15 @@ QString fixedText(double value, int decimals) {
   return QString::fromLatin1(buffer, end - buffer);
 }
 
+QString millimetreText(double value) {
+  constexpr int kLeastDecimals = 3;
+  for (int decimals = kLeastDecimals; decimals < 17; ++decimals) {
+    const QString text = fixedText(value, decimals);
+    if (readNumber(text) == value) return text;
+  }
+  return shortestText(value);
+}
+
 std::optional<double> readNumber(const QString& text) {
   const std::string utf8 = text.trimmed().toStdString();
   if (utf8.empty()) return std::nullopt;

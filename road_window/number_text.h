@@ -12,6 +12,10 @@ QString shortestText(double value);
 // A coordinate or length to a fixed number of decimals, as the tables show it.
 QString fixedText(double value, int decimals);
 
+// A coordinate or elevation as design tables print it, to the millimetre at least, so that a
+// column of them lines up; more decimals where the value has them, so that it reads back exactly.
+QString millimetreText(double value);
+
 // The number a cell holds: blanks around it ignored; nothing else may follow it. NaN, infinity
 // and overflow are no number.
 std::optional<double> readNumber(const QString& text);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "road_window/label_placer.h"
 #include "road_window/plan_overlays.h"
 #include "road_window/plan_scale.h"
 
@@ -99,42 +100,6 @@ bool overlaps(const WorldBounds& a, const WorldBounds& b) {
   return !(a.empty || b.empty || a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY ||
            b.maxY < a.minY);
 }
-
-// Labels are placed first come, first served: one that would cover a placed one is left out,
-// so the more important kinds go first.
-class LabelPlacer {
- public:
-  LabelPlacer(QPainter& painter, const QRectF& view) : painter_(painter), view_(view) {}
-
-  // Text near `anchor`, pushed `distance` pixels along `direction`, aligned away from it.
-  bool place(const QString& text, QPointF anchor, QPointF direction, double distance,
-             bool force = false) {
-    const QFontMetricsF metrics(painter_.font());
-    const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
-    const QPointF centre =
-        anchor + direction * (distance + 0.5 * std::abs(direction.x()) * size.width() +
-                              0.5 * std::abs(direction.y()) * size.height());
-    const QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
-                     size.height());
-    if (!force) {
-      if (!view_.intersects(box)) return false;
-      for (const QRectF& placed : placed_) {
-        if (placed.intersects(box)) return false;
-      }
-    }
-    placed_.push_back(box);
-    painter_.drawText(box, Qt::AlignCenter, text);
-    return true;
-  }
-
-  // Space that labels must keep free (markers, the north arrow, the scale bar).
-  void reserve(const QRectF& box) { placed_.push_back(box); }
-
- private:
-  QPainter& painter_;
-  QRectF view_;
-  std::vector<QRectF> placed_;
-};
 
 struct Label {
   QString text;

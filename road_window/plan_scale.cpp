@@ -14,6 +14,16 @@ double roundLengthAtMost(double metres) {
   return decade;
 }
 
+double roundLengthAtLeast(double metres) {
+  const double atMost = roundLengthAtMost(metres);
+  if (atMost == 0 || atMost >= metres) return atMost;
+  const double decade = std::pow(10.0, std::floor(std::log10(atMost)));
+  for (const double step : {1.0, 2.0, 5.0, 10.0}) {
+    if (step * decade > atMost) return step * decade;
+  }
+  return 10 * decade;
+}
+
 double stationLabelSpacing(double interval, double pixelsPerMetre, double leastPixels) {
   if (!(interval > 0) || !(pixelsPerMetre > 0)) return 0;
   const double leastMetres = leastPixels / pixelsPerMetre;

@@ -6,6 +6,10 @@ namespace curvestake::roadui {
 // the length of the scale bar.
 double roundLengthAtMost(double metres);
 
+// The shortest round length not shorter than `metres`: the spacing of axis labels that must
+// stand at least so far apart.
+double roundLengthAtLeast(double metres);
+
 // The spacing (m) of the whole-station labels: the smallest multiple of the interval that is a
 // round length (1, 2 or 5 times a power of ten) or the interval times one, and that puts labels
 // at least `leastPixels` apart at `pixelsPerMetre`. Labels so land on stakes, fall on round

@@ -9,7 +9,11 @@
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
 #include "alignment_files/points_csv.h"
+#include "alignment_files/profile_csv.h"
+#include "alignment_files/profile_landxml.h"
+#include "alignment_files/profile_xls.h"
 #include "road_window/jd_table_reading.h"
+#include "road_window/profile_table_reading.h"
 
 namespace curvestake::roadui {
 
@@ -25,15 +29,35 @@ std::filesystem::path nativePath(const QString& path) {
   return std::filesystem::path(path.toStdU16String());
 }
 
-road::StakeOptions stakeOptionsOf(const RoadParameters& parameters) {
-  road::StakeOptions options;
-  options.interval = parameters.interval;
-  options.leftOffset = parameters.leftOffset;
-  options.rightOffset = parameters.rightOffset;
-  return options;
+std::span<const std::uint8_t> asBytes(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 }  // namespace
+
+std::variant<LoadedProfile, QString> loadProfileFile(const QString& path) {
+  const auto bytes = road::readFileBytes(nativePath(path));
+  if (!bytes.ok()) return failure(path, bytes.error().message);
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  LoadedProfile loaded;
+  if (suffix == QStringLiteral("xls")) {
+    const auto read = road::readProfileXls(asBytes(bytes.value()));
+    if (!read.ok()) return failure(path, read.error().message);
+    loaded.rows = profileRowsOf(read.value());
+  } else if (suffix == QStringLiteral("xml") || suffix == QStringLiteral("landxml")) {
+    const auto read = road::readProfileLandXml(bytes.value());
+    if (!read.ok()) return failure(path, read.error().message);
+    loaded.rows = profileRowsOf(read.value().table);
+    for (const std::string& note : read.value().notes) {
+      loaded.notes << QString::fromStdString(note);
+    }
+  } else {
+    const auto read = road::readProfileCsv(bytes.value());
+    if (!read.ok()) return failure(path, read.error().message);
+    loaded.rows = profileRowsOf(read.value());
+  }
+  return loaded;
+}
 
 std::variant<LoadedDesign, QString> loadDesignFile(const QString& path) {
   const auto read = road::readDesignFile(nativePath(path));
@@ -49,7 +73,8 @@ std::variant<std::vector<MeasuredPointRow>, QString> loadMeasuredPoints(const QS
   std::vector<MeasuredPointRow> points;
   points.reserve(read.value().size());
   for (const road::MeasuredPoint& point : read.value()) {
-    points.push_back({QString::fromStdString(point.name), point.x, point.y, std::nullopt});
+    points.push_back(
+        {.name = QString::fromStdString(point.name), .x = point.x, .y = point.y, .z = point.z});
   }
   return points;
 }
@@ -73,11 +98,14 @@ std::string exportBytes(ExportKind kind, const RoadResult& result, const QString
   const road::StakeOptions options = stakeOptionsOf(result.parameters);
   switch (kind) {
     case ExportKind::ControllerCsv:
+      if (result.profile)
+        return road::writeControllerCsv(result.stakes, options, result.elevations);
       return road::writeControllerCsv(result.stakes, options);
     case ExportKind::LandXml: {
       road::LandXmlWriteOptions file;
       if (!title.isEmpty()) file.alignmentName = title.toStdString();
-      return road::writeLandXml(result.alignment, result.stakes, options, file);
+      return road::writeLandXml(result.alignment, result.stakes, options, file,
+                                {result.profile.get(), result.elevations});
     }
     case ExportKind::PlanSvg: {
       road::PlanSvgOptions plan;

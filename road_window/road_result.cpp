@@ -4,8 +4,49 @@
 
 namespace curvestake::roadui {
 
+road::StakeOptions stakeOptionsOf(const RoadParameters& parameters) {
+  road::StakeOptions options;
+  options.interval = parameters.interval;
+  options.leftOffset = parameters.leftOffset;
+  options.rightOffset = parameters.rightOffset;
+  return options;
+}
+
+namespace {
+
+// The cross slopes of the road's parameters, and with a profile the stakes' elevations.
+void addHeights(RoadResult& result, SharedProfile profile) {
+  result.crossSlopes = road::uniformCrossSlopes(
+      {result.parameters.leftSlopePercent, result.parameters.rightSlopePercent});
+  result.profile = std::move(profile);
+  result.elevations.clear();
+  if (!result.profile) return;
+  // The window has no chain breaks: a stake's chainage is its continuous one.
+  const road::StakeOptions options = stakeOptionsOf(result.parameters);
+  result.elevations.reserve(result.stakes.size());
+  for (const road::Stake& stake : result.stakes) {
+    result.elevations.push_back(
+        road::stakeElevations(result.profile.get(), result.crossSlopes, options, stake.chainage));
+  }
+}
+
+}  // namespace
+
+bool sameStakes(const RoadParameters& a, const RoadParameters& b) {
+  return a.startChainage == b.startChainage && a.interval == b.interval &&
+         a.leftOffset == b.leftOffset && a.rightOffset == b.rightOffset;
+}
+
+SharedRoadResult withHeights(const RoadResult& road, const RoadParameters& parameters,
+                             SharedProfile profile) {
+  RoadResult result{parameters, road.table, road.alignment, road.stakes, nullptr, {}, {}};
+  addHeights(result, std::move(profile));
+  return std::make_shared<const RoadResult>(std::move(result));
+}
+
 std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow>& rows,
-                                                         const RoadParameters& parameters) {
+                                                         const RoadParameters& parameters,
+                                                         SharedProfile profile) {
   auto read = readJdRows(rows);
   if (auto* problem = std::get_if<TableProblem>(&read)) return std::move(*problem);
   road::DesignTable& table = std::get<road::DesignTable>(read);
@@ -22,13 +63,12 @@ std::variant<SharedRoadResult, TableProblem> computeRoad(const std::vector<JdRow
                             .arg(parameters.interval)
                             .arg(kMostStakes, 0, 'f', 0)};
   }
-  road::StakeOptions options;
-  options.interval = parameters.interval;
-  options.leftOffset = parameters.leftOffset;
-  options.rightOffset = parameters.rightOffset;
+  const road::StakeOptions options = stakeOptionsOf(parameters);
   std::vector<road::Stake> stakes = road::stakeOut(alignment, options);
-  return std::make_shared<const RoadResult>(
-      RoadResult{parameters, std::move(table), std::move(alignment), std::move(stakes)});
+  RoadResult result{
+      parameters, std::move(table), std::move(alignment), std::move(stakes), nullptr, {}, {}};
+  addHeights(result, std::move(profile));
+  return std::make_shared<const RoadResult>(std::move(result));
 }
 
 }  // namespace curvestake::roadui

@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,53 +22,64 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "alignment/chainage_text.h"
 #include "road_window/element_table_model.h"
-#include "road_window/jd_table_commands.h"
-#include "road_window/jd_table_model.h"
 #include "road_window/measured_point_model.h"
 #include "road_window/number_text.h"
 #include "road_window/plan_view.h"
 #include "road_window/road_files.h"
 #include "road_window/road_fonts.h"
+#include "road_window/section_view.h"
 #include "road_window/spreadsheet_block.h"
 #include "road_window/stake_table_model.h"
+#include "road_window/table_commands.h"
+#include "road_window/text_table_model.h"
+#include "road_window/vertical_curve_model.h"
 #include "stakebook/stake_workbook.h"
 
 namespace curvestake::roadui {
 
 namespace {
 
-const QString kWindowTitle = QStringLiteral("曲桩通 · 道路平面线形");
-const QString kEmptyTableHint =
-    QStringLiteral("请输入或粘贴交点表：起点、各交点（JD）、终点，或从“文件”菜单打开设计文件。");
+const QString kWindowTitle = QStringLiteral("曲桩通 · 道路线形（平面与纵断面）");
 
-// The parameters beside the JD table: caption, tooltip, range (m), decimals, start value.
+// The parameters beside the tables: caption, tooltip, range and start value in the unit of the
+// suffix, decimals.
 struct ParameterField {
   const char* objectName;
   const char16_t* caption;
   const char16_t* tooltip;
   double minimum, maximum;
   double start;
+  const char16_t* suffix;
+  int decimals;
 };
 
 constexpr ParameterField kStartChainageField{
-    "startChainage", u"起点里程", u"起点的里程 (m)", -1e7, 1e7, 0};
-constexpr ParameterField kIntervalField{"interval", u"桩距", u"整桩间距 (m)", 0.1, 1e5, 20};
+    "startChainage", u"起点里程", u"起点的里程 (m)", -1e7, 1e7, 0, u" m", 3};
+constexpr ParameterField kIntervalField{"interval", u"桩距", u"整桩间距 (m)", 0.1,
+                                        1e5,        20,      u" m",           3};
 constexpr ParameterField kLeftOffsetField{
-    "leftOffset", u"左边桩距", u"左边桩到中线的距离 (m)", 0, 1e4, 0};
+    "leftOffset", u"左边桩距", u"左边桩到中线的距离 (m)", 0, 1e4, 0, u" m", 3};
 constexpr ParameterField kRightOffsetField{
-    "rightOffset", u"右边桩距", u"右边桩到中线的距离 (m)", 0, 1e4, 0};
+    "rightOffset", u"右边桩距", u"右边桩到中线的距离 (m)", 0, 1e4, 0, u" m", 3};
+// Superelevation stays within 10 % on roads; 30 % leaves room for ramps and yards.
+constexpr ParameterField kLeftSlopeField{
+    "leftSlope", u"左横坡", u"左侧横坡 (%)：负值为背离中线下降（路拱 −2 %）", -30, 30, 0, u" %", 2};
+constexpr ParameterField kRightSlopeField{
+    "rightSlope", u"右横坡", u"右侧横坡 (%)：负值为背离中线下降（路拱 −2 %）", -30, 30, 0,
+    u" %",        2};
 
 QDoubleSpinBox* makeParameterBox(const ParameterField& field, QWidget* parent) {
   auto* box = new QDoubleSpinBox(parent);
   box->setObjectName(QString::fromLatin1(field.objectName));
   box->setRange(field.minimum, field.maximum);
-  box->setDecimals(3);
+  box->setDecimals(field.decimals);
   box->setValue(field.start);
-  box->setSuffix(QStringLiteral(" m"));
+  box->setSuffix(QString::fromUtf16(field.suffix));
   box->setToolTip(QString::fromUtf16(field.tooltip));
   box->setAlignment(Qt::AlignRight);
   return box;
@@ -109,6 +120,8 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   setFont(roadWindowFont());
   undoStack_ = new QUndoStack(this);
   jdModel_ = new JdTableModel(*undoStack_, this);
+  profileModel_ = new ProfileTableModel(*undoStack_, this);
+  curveModel_ = new VerticalCurveModel(this);
   elementModel_ = new ElementTableModel(this);
   stakeModel_ = new StakeTableModel(this);
   pointModel_ = new MeasuredPointModel(this);
@@ -121,28 +134,44 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   createToolBar();
   auto* split = new QSplitter(Qt::Horizontal, this);
   split->addWidget(createEditorPanel());
+  // The long section under the plan, at the same width, so that a stake selected in one is
+  // found straight below or above in the other.
   auto* right = new QSplitter(Qt::Vertical, split);
   plan_ = new PlanView(right);
   plan_->setObjectName(QStringLiteral("plan"));
   plan_->setMeasuredPoints(&pointModel_->points());
+  section_ = new SectionView(right);
+  section_->setObjectName(QStringLiteral("longSection"));
+  section_->setMeasuredPoints(&pointModel_->points());
   right->addWidget(plan_);
+  right->addWidget(section_);
   right->addWidget(createResultTabs());
-  right->setStretchFactor(0, 3);
-  right->setStretchFactor(1, 2);
+  right->setStretchFactor(0, 5);
+  right->setStretchFactor(1, 3);
+  right->setStretchFactor(2, 3);
+  right->setSizes({430, 250, 260});
   split->addWidget(right);
   split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 1);
-  split->setSizes({470, 1000});
+  split->setSizes({470, 1030});
   setCentralWidget(split);
   createStatusBar();
   connectSelections();
 
   // One recompute per command: a paste of forty cells is one edit, and so is its undo.
   connect(undoStack_, &QUndoStack::indexChanged, this, [this] { recompute(); });
-  for (QDoubleSpinBox* box : {startChainageBox_, intervalBox_, leftOffsetBox_, rightOffsetBox_}) {
+  for (QDoubleSpinBox* box : {startChainageBox_, intervalBox_, leftOffsetBox_, rightOffsetBox_,
+                              leftSlopeBox_, rightSlopeBox_}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, [this] { recompute(); });
   }
   connect(plan_, &PlanView::cursorMoved, this, &RoadWindow::showCursor);
+  connect(section_, &SectionView::cursorMoved, this, &RoadWindow::showSectionCursor);
+  // The edit menu acts on the typed table worked in last.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    for (QTableView* table : {jdView_, profileView_}) {
+      if (now && (now == table || table->isAncestorOf(now))) lastEditedTable_ = table;
+    }
+  });
   // The title's mark says the table differs from the file it came from (or from nothing).
   connect(undoStack_, &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
@@ -154,8 +183,13 @@ RoadWindow::~RoadWindow() {
   // The children outlive this destructor (QWidget's deletes them), and some still signal on
   // their way out, the undo stack's clearing for one: none of it may reach a half-gone window.
   for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
-  plan_->setMeasuredPoints(nullptr);  // it points into the point model
+  // Focus leaves the window's widgets as they go, and the application says so.
+  disconnect(qApp, nullptr, this, nullptr);
+  plan_->setMeasuredPoints(nullptr);  // they point into the point model
+  section_->setMeasuredPoints(nullptr);
 }
+
+bool RoadWindow::profileTableIsActive() const { return lastEditedTable_ == profileView_; }
 
 void RoadWindow::createActions() {
   auto make = [this](const QString& text, const QKeySequence& keys, auto handler) {
@@ -166,6 +200,9 @@ void RoadWindow::createActions() {
   };
   newAction_ = make(QStringLiteral("新建(&N)"), QKeySequence::New, &RoadWindow::onNew);
   openAction_ = make(QStringLiteral("打开设计文件(&O)…"), QKeySequence::Open, &RoadWindow::onOpen);
+  openProfileAction_ =
+      make(QStringLiteral("打开纵断面文件(&R)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+           &RoadWindow::onOpenProfile);
   saveAction_ =
       make(QStringLiteral("保存交点表 CSV(&S)…"), QKeySequence::Save, &RoadWindow::onSaveTable);
   openPointsAction_ =
@@ -173,6 +210,7 @@ void RoadWindow::createActions() {
   clearPointsAction_ = make(QStringLiteral("清除测点"), QKeySequence(), [this] {
     pointModel_->clear();
     plan_->update();
+    section_->update();
   });
   exportCsvAction_ = make(QStringLiteral("控制器坐标 CSV…"), QKeySequence(),
                           [this] { onExport(static_cast<int>(ExportKind::ControllerCsv)); });
@@ -193,19 +231,24 @@ void RoadWindow::createActions() {
   redoAction_ = undoStack_->createRedoAction(this, QStringLiteral("重做"));
   redoAction_->setShortcuts({QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   copyAction_ = make(QStringLiteral("复制(&C)"), QKeySequence::Copy, &RoadWindow::copySelection);
-  pasteAction_ = make(QStringLiteral("粘贴到交点表(&V)"), QKeySequence::Paste,
-                      [this] { pasteIntoJdTable(QApplication::clipboard()->text()); });
+  pasteAction_ = make(QStringLiteral("粘贴(&V)"), QKeySequence::Paste, [this] {
+    const QString text = QApplication::clipboard()->text();
+    profileTableIsActive() ? pasteIntoProfileTable(text) : pasteIntoJdTable(text);
+  });
   insertRowAction_ = make(QStringLiteral("插入行(&I)"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
-                          &RoadWindow::insertJdRow);
-  removeRowsAction_ = make(QStringLiteral("删除行(&D)"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                           &RoadWindow::removeSelectedJdRows);
-  fitAction_ =
-      make(QStringLiteral("全图(&F)"), QKeySequence(Qt::Key_Home), [this] { plan_->fitToRoad(); });
+                          [this] { profileTableIsActive() ? insertProfileRow() : insertJdRow(); });
+  removeRowsAction_ = make(
+      QStringLiteral("删除行(&D)"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+      [this] { profileTableIsActive() ? removeSelectedProfileRows() : removeSelectedJdRows(); });
+  fitAction_ = make(QStringLiteral("全图(&F)"), QKeySequence(Qt::Key_Home), [this] {
+    plan_->fitToRoad();
+    section_->fitToProfile();
+  });
 }
 
 void RoadWindow::createMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-  file->addActions({newAction_, openAction_});
+  file->addActions({newAction_, openAction_, openProfileAction_});
   file->addAction(saveAction_);
   file->addSeparator();
   QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));
@@ -228,7 +271,7 @@ void RoadWindow::createToolBar() {
   bar->setObjectName(QStringLiteral("toolBar"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  bar->addActions({openAction_, saveAction_});
+  bar->addActions({openAction_, openProfileAction_, saveAction_});
   bar->addSeparator();
   bar->addActions({undoAction_, redoAction_, insertRowAction_, removeRowsAction_});
   bar->addSeparator();
@@ -255,24 +298,58 @@ QWidget* RoadWindow::createEditorPanel() {
   jdView_->setContextMenuPolicy(Qt::ActionsContextMenu);
   jdView_->addActions({insertRowAction_, removeRowsAction_});
   tableLayout->addWidget(jdView_);
-  layout->addWidget(tableBox, 1);
+  auto* tables = new QSplitter(Qt::Vertical, panel);
+  tables->addWidget(tableBox);
+  tables->addWidget(createProfilePanel());
+  tables->setStretchFactor(0, 1);
+  tables->setStretchFactor(1, 1);
+  layout->addWidget(tables, 1);
   layout->addWidget(createParameterBox());
+  lastEditedTable_ = jdView_;
   return panel;
+}
+
+QWidget* RoadWindow::createProfilePanel() {
+  auto* box =
+      new QGroupBox(QStringLiteral("变坡点表（起点、变坡点、终点；竖曲线给 R 或 L）"), this);
+  auto* layout = new QVBoxLayout(box);
+  profileView_ = makeTableView(profileModel_, "profileTable", box);
+  profileView_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  profileView_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  sizeColumnsToTexts(profileView_, {QStringLiteral("K12+345.678"), QStringLiteral("1234.567"),
+                                    QStringLiteral("12000"), QStringLiteral("1200")});
+  profileView_->horizontalHeader()->setStretchLastSection(true);
+  profileView_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  profileView_->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
+  layout->addWidget(profileView_);
+  return box;
 }
 
 QWidget* RoadWindow::createParameterBox() {
   auto* box = new QGroupBox(QStringLiteral("里程与桩位"), this);
-  auto* form = new QFormLayout(box);
+  auto* grid = new QGridLayout(box);
   startChainageBox_ = makeParameterBox(kStartChainageField, box);
   intervalBox_ = makeParameterBox(kIntervalField, box);
   leftOffsetBox_ = makeParameterBox(kLeftOffsetField, box);
   rightOffsetBox_ = makeParameterBox(kRightOffsetField, box);
-  for (const auto& [field, widget] :
-       {std::pair{&kStartChainageField, startChainageBox_},
-        std::pair{&kIntervalField, intervalBox_}, std::pair{&kLeftOffsetField, leftOffsetBox_},
-        std::pair{&kRightOffsetField, rightOffsetBox_}}) {
-    form->addRow(QString::fromUtf16(field->caption), widget);
+  leftSlopeBox_ = makeParameterBox(kLeftSlopeField, box);
+  rightSlopeBox_ = makeParameterBox(kRightSlopeField, box);
+  // Each side's offset and cross slope on one line: the side stake and its height.
+  const std::pair<const ParameterField*, QDoubleSpinBox*> cells[3][2] = {
+      {{&kStartChainageField, startChainageBox_}, {&kIntervalField, intervalBox_}},
+      {{&kLeftOffsetField, leftOffsetBox_}, {&kLeftSlopeField, leftSlopeBox_}},
+      {{&kRightOffsetField, rightOffsetBox_}, {&kRightSlopeField, rightSlopeBox_}}};
+  for (int row = 0; row < 3; ++row) {
+    for (int pair = 0; pair < 2; ++pair) {
+      const auto& [field, widget] = cells[row][pair];
+      auto* label = new QLabel(QString::fromUtf16(field->caption), box);
+      label->setToolTip(QString::fromUtf16(field->tooltip));
+      grid->addWidget(label, row, 2 * pair);
+      grid->addWidget(widget, row, 2 * pair + 1);
+    }
   }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
   return box;
 }
 
@@ -280,19 +357,17 @@ QWidget* RoadWindow::createResultTabs() {
   resultTabs_ = new QTabWidget(this);
   resultTabs_->setObjectName(QStringLiteral("resultTabs"));
   elementView_ = makeTableView(elementModel_, "elementTable", resultTabs_);
+  curveView_ = makeTableView(curveModel_, "verticalCurveTable", resultTabs_);
   stakeView_ = makeTableView(stakeModel_, "stakeTable", resultTabs_);
   stakeView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  std::vector<QString> widest;
-  for (int column = 0; column < stakeModel_->columnCount(); ++column) {
-    widest.push_back(StakeTableModel::widestText(column));
-  }
-  sizeColumnsToTexts(stakeView_, widest);
-  for (QTableView* view : {elementView_, stakeView_}) {
+  sizeStakeColumns();
+  for (QTableView* view : {elementView_, curveView_, stakeView_}) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->addAction(copyAction_);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
   resultTabs_->addTab(elementView_, QStringLiteral("曲线要素表"));
+  resultTabs_->addTab(curveView_, QStringLiteral("竖曲线要素表"));
   resultTabs_->addTab(stakeView_, QStringLiteral("逐桩坐标表"));
   resultTabs_->addTab(createPointsTab(), QStringLiteral("测点定位"));
   return resultTabs_;
@@ -306,13 +381,20 @@ QWidget* RoadWindow::createPointsTab() {
   pointXField_->setObjectName(QStringLiteral("pointX"));
   pointYField_ = new QLineEdit(tab);
   pointYField_->setObjectName(QStringLiteral("pointY"));
-  auto* locate = new QPushButton(QStringLiteral("求里程偏距"), tab);
+  pointZField_ = new QLineEdit(tab);
+  pointZField_->setObjectName(QStringLiteral("pointZ"));
+  pointZField_->setPlaceholderText(QStringLiteral("可空"));
+  pointZField_->setToolTip(
+      QStringLiteral("实测高程：有纵断面时求设计高程与挖填（正为挖，负为填）"));
+  auto* locate = new QPushButton(QStringLiteral("求里程偏距、挖填"), tab);
   locate->setObjectName(QStringLiteral("locatePoint"));
   auto* fromFile = new QPushButton(QStringLiteral("打开测点文件…"), tab);
   entry->addWidget(new QLabel(QStringLiteral("X"), tab));
   entry->addWidget(pointXField_);
   entry->addWidget(new QLabel(QStringLiteral("Y"), tab));
   entry->addWidget(pointYField_);
+  entry->addWidget(new QLabel(QStringLiteral("Z"), tab));
+  entry->addWidget(pointZField_);
   entry->addWidget(locate);
   entry->addStretch();
   entry->addWidget(fromFile);
@@ -324,8 +406,12 @@ QWidget* RoadWindow::createPointsTab() {
   layout->addWidget(pointView_);
   connect(locate, &QPushButton::clicked, this, &RoadWindow::addTypedPoint);
   connect(pointYField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
+  connect(pointZField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
   connect(fromFile, &QPushButton::clicked, this, &RoadWindow::onOpenPoints);
-  connect(pointModel_, &QAbstractItemModel::rowsInserted, plan_, [this] { plan_->update(); });
+  connect(pointModel_, &QAbstractItemModel::rowsInserted, plan_, [this] {
+    plan_->update();
+    section_->update();
+  });
   return tab;
 }
 
@@ -336,131 +422,56 @@ void RoadWindow::createStatusBar() {
   cursorLabel_ = new QLabel(this);
   cursorLabel_->setObjectName(QStringLiteral("cursorReadout"));
   cursorLabel_->setMinimumWidth(cursorLabel_->fontMetrics().horizontalAdvance(
-      QStringLiteral("X 3512345.678  Y 512345.678   K123+456.789  偏距 右 1234.567  起点之前")));
+      QStringLiteral("X 3512345.678  Y 512345.678   K123+456.789  偏距 右 1234.567  设计高程 "
+                     "1234.567")));
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->addPermanentWidget(cursorLabel_);
 }
 
+// The stake table is the hub: a stake picked on the plan or the long section is selected in
+// it, and its selection is shown on both drawings.
 void RoadWindow::connectSelections() {
   connect(stakeView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
-            if (current.isValid()) plan_->selectStake(current.row(), true);
+            if (!current.isValid()) return;
+            plan_->selectStake(current.row(), true);
+            section_->selectStake(current.row(), true);
           });
-  connect(plan_, &PlanView::stakeClicked, this, [this](int index) {
-    resultTabs_->setCurrentWidget(stakeView_);
-    stakeView_->selectRow(index);
-    stakeView_->scrollTo(stakeModel_->index(index, 0), QAbstractItemView::PositionAtCenter);
-  });
+  connect(plan_, &PlanView::stakeClicked, this, &RoadWindow::selectStakeEverywhere);
+  connect(section_, &SectionView::stakeClicked, this, &RoadWindow::selectStakeEverywhere);
+}
+
+void RoadWindow::selectStakeEverywhere(int index) {
+  resultTabs_->setCurrentWidget(stakeView_);
+  stakeView_->selectRow(index);
+  stakeView_->scrollTo(stakeModel_->index(index, 0), QAbstractItemView::PositionAtCenter);
+}
+
+void RoadWindow::sizeStakeColumns() {
+  std::vector<QString> widest;
+  for (int column = 0; column < stakeModel_->columnCount(); ++column) {
+    widest.push_back(stakeModel_->widestText(column));
+  }
+  sizeColumnsToTexts(stakeView_, widest);
 }
 
 RoadParameters RoadWindow::parameters() const {
-  return {startChainageBox_->value(), intervalBox_->value(), leftOffsetBox_->value(),
-          rightOffsetBox_->value()};
+  return {startChainageBox_->value(), intervalBox_->value(),  leftOffsetBox_->value(),
+          rightOffsetBox_->value(),   leftSlopeBox_->value(), rightSlopeBox_->value()};
 }
 
 void RoadWindow::setParameters(const RoadParameters& parameters) {
-  const QSignalBlocker blockers[] = {QSignalBlocker(startChainageBox_),
-                                     QSignalBlocker(intervalBox_), QSignalBlocker(leftOffsetBox_),
-                                     QSignalBlocker(rightOffsetBox_)};
+  const QSignalBlocker blockers[] = {
+      QSignalBlocker(startChainageBox_), QSignalBlocker(intervalBox_),
+      QSignalBlocker(leftOffsetBox_),    QSignalBlocker(rightOffsetBox_),
+      QSignalBlocker(leftSlopeBox_),     QSignalBlocker(rightSlopeBox_)};
   startChainageBox_->setValue(parameters.startChainage);
   intervalBox_->setValue(parameters.interval);
   leftOffsetBox_->setValue(parameters.leftOffset);
   rightOffsetBox_->setValue(parameters.rightOffset);
+  leftSlopeBox_->setValue(parameters.leftSlopePercent);
+  rightSlopeBox_->setValue(parameters.rightSlopePercent);
   recompute();
-}
-
-QString RoadWindow::statusText() const { return statusLabel_->text(); }
-
-void RoadWindow::recompute() {
-  if (jdModel_->rowCount() == 0) {
-    // An emptied table is a new start, not a mistake: nothing is left on show.
-    result_.reset();
-    stale_ = false;
-    jdModel_->markProblem(-1, -1);
-    elementModel_->showResult(nullptr);
-    stakeModel_->showResult(nullptr);
-    pointModel_->locateOn(nullptr);
-    plan_->showResult(nullptr, false);
-    fitNextResult_ = true;
-    stakeWorkbookAction_->setEnabled(false);
-    statusLabel_->setStyleSheet({});
-    statusLabel_->setText(kEmptyTableHint);
-    return;
-  }
-  auto outcome = computeRoad(jdModel_->rows(), parameters());
-  if (const auto* problem = std::get_if<TableProblem>(&outcome)) {
-    showProblem(problem->row, problem->column, problem->message);
-    return;
-  }
-  result_ = std::get<SharedRoadResult>(std::move(outcome));
-  stale_ = false;
-  stakeWorkbookAction_->setEnabled(true);
-  jdModel_->markProblem(-1, -1);
-  elementModel_->showResult(result_);
-  elementView_->resizeColumnsToContents();  // a row per JD: cheap to measure
-  const int selected = plan_->selectedStake();
-  stakeModel_->showResult(result_);
-  pointModel_->locateOn(result_);
-  plan_->showResult(result_, fitNextResult_);
-  fitNextResult_ = false;
-  if (selected >= 0 && selected < stakeModel_->rowCount()) {
-    // Kept quietly: an edit must not pan the plan away from where the surveyor is looking.
-    const QSignalBlocker quiet(stakeView_->selectionModel());
-    stakeView_->selectRow(selected);
-  }
-  const road::Alignment& alignment = result_->alignment;
-  statusLabel_->setStyleSheet({});
-  statusLabel_->setText(
-      QStringLiteral("%1 个交点  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
-          .arg(alignment.curves().size())
-          .arg(QString::fromStdString(road::chainageText(alignment.startChainage())),
-               QString::fromStdString(road::chainageText(alignment.endChainage())),
-               fixedText(alignment.endChainage() - alignment.startChainage(), 3))
-          .arg(result_->stakes.size()));
-}
-
-void RoadWindow::showProblem(int row, int column, const QString& message) {
-  stale_ = result_ != nullptr;
-  // A greyed road is the last good one, not the table on show: it goes into no record.
-  stakeWorkbookAction_->setEnabled(false);
-  jdModel_->markProblem(row, column);
-  elementModel_->setStale(true);
-  stakeModel_->setStale(true);
-  pointModel_->locateOn(nullptr);
-  plan_->setStale(true);
-  statusLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
-  statusLabel_->setText(
-      (stale_ ? QStringLiteral("无法计算（显示上次结果）：%1") : QStringLiteral("无法计算：%1"))
-          .arg(message));
-}
-
-void RoadWindow::showCursor(double x, double y) {
-  QString text = QStringLiteral("X %1  Y %2").arg(fixedText(x, 3), fixedText(y, 3));
-  cursorLocation_.reset();
-  if (result_) {
-    cursorLocation_ = result_->alignment.locate(x, y);
-    const road::Location& at = *cursorLocation_;
-    const QString side =
-        at.offset > 0 ? QStringLiteral("右 ") : (at.offset < 0 ? QStringLiteral("左 ") : QString());
-    text += QStringLiteral("   %1  偏距 %2%3")
-                .arg(QString::fromStdString(road::chainageText(at.chainage)), side,
-                     fixedText(std::abs(at.offset), 3));
-    if (at.status == road::LocateStatus::Before) text += QStringLiteral("  起点之前");
-    if (at.status == road::LocateStatus::After) text += QStringLiteral("  终点之后");
-  }
-  cursorLabel_->setText(text);
-}
-
-void RoadWindow::addTypedPoint() {
-  const auto x = readNumber(pointXField_->text());
-  const auto y = readNumber(pointYField_->text());
-  if (!x || !y) {
-    statusLabel_->setText(QStringLiteral("测点的 X、Y 须为数字"));
-    return;
-  }
-  pointModel_->addPoints(
-      {{QStringLiteral("P%1").arg(pointModel_->rowCount() + 1), *x, *y, std::nullopt}});
-  pointView_->scrollToBottom();
 }
 
 }  // namespace curvestake::roadui

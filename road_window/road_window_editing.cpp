@@ -1,4 +1,4 @@
-// The edit commands of the road window's JD table and the copy of any table's selection.
+// The edit commands of the road window's two typed tables and the copy of any table's selection.
 #include <QApplication>
 #include <QClipboard>
 #include <QTableView>
@@ -6,49 +6,72 @@
 #include <algorithm>
 #include <set>
 
-#include "road_window/jd_table_commands.h"
-#include "road_window/jd_table_model.h"
 #include "road_window/road_window.h"
 #include "road_window/spreadsheet_block.h"
+#include "road_window/table_commands.h"
+#include "road_window/text_table_model.h"
 
 namespace curvestake::roadui {
 
-void RoadWindow::pasteIntoJdTable(const QString& clipboardText) {
+namespace {
+
+template <typename Row>
+void pasteInto(TextTableModel<Row>& model, QTableView& view, const QString& clipboardText) {
   const CellBlock block = withoutHeaderRows(parseTabSeparated(clipboardText));
-  const QModelIndex current = jdView_->currentIndex();
-  const int row = current.isValid() ? current.row() : jdModel_->rowCount();
+  const QModelIndex current = view.currentIndex();
+  const int row = current.isValid() ? current.row() : model.rowCount();
   const int column = current.isValid() ? current.column() : 0;
-  if (QUndoCommand* paste = makePasteCommand(*jdModel_, row, column, block)) {
-    undoStack_->push(paste);
+  if (QUndoCommand* paste = makePasteCommand(model, row, column, block)) {
+    model.undoStack().push(paste);
   }
 }
 
-void RoadWindow::insertJdRow() {
-  const QModelIndex current = jdView_->currentIndex();
-  // Without a current row the new row goes before the end point: a new JD.
-  const int row = current.isValid() ? current.row() : std::max(0, jdModel_->rowCount() - 1);
-  undoStack_->push(new InsertRowsCommand(*jdModel_, row, {JdRow{}}));
-  jdView_->setCurrentIndex(jdModel_->index(row, 0));
+template <typename Row>
+void insertRowInto(TextTableModel<Row>& model, QTableView& view) {
+  const QModelIndex current = view.currentIndex();
+  // Without a current row the new row goes before the end point: a new JD or PVI.
+  const int row = current.isValid() ? current.row() : std::max(0, model.rowCount() - 1);
+  model.undoStack().push(new InsertRowsCommand<Row>(model, row, {Row{}}));
+  view.setCurrentIndex(model.index(row, 0));
 }
 
-void RoadWindow::removeSelectedJdRows() {
+template <typename Row>
+void removeSelectedRowsOf(TextTableModel<Row>& model, QTableView& view) {
   std::set<int> rows;
-  for (const QModelIndex& index : jdView_->selectionModel()->selectedIndexes()) {
+  for (const QModelIndex& index : view.selectionModel()->selectedIndexes()) {
     rows.insert(index.row());
   }
-  if (rows.empty() && jdView_->currentIndex().isValid()) rows.insert(jdView_->currentIndex().row());
+  if (rows.empty() && view.currentIndex().isValid()) rows.insert(view.currentIndex().row());
   if (rows.empty()) return;
   // A contiguous selection is one command; the rows go from the bottom up so the indices hold.
-  undoStack_->beginMacro(QStringLiteral("删除行"));
+  QUndoStack& undo = model.undoStack();
+  undo.beginMacro(QStringLiteral("删除行"));
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-    undoStack_->push(new RemoveRowsCommand(*jdModel_, *it, 1));
+    undo.push(new RemoveRowsCommand<Row>(model, *it, 1));
   }
-  undoStack_->endMacro();
+  undo.endMacro();
+}
+
+}  // namespace
+
+void RoadWindow::pasteIntoJdTable(const QString& clipboardText) {
+  pasteInto(*jdModel_, *jdView_, clipboardText);
+}
+
+void RoadWindow::pasteIntoProfileTable(const QString& clipboardText) {
+  pasteInto(*profileModel_, *profileView_, clipboardText);
+}
+
+void RoadWindow::insertJdRow() { insertRowInto(*jdModel_, *jdView_); }
+void RoadWindow::insertProfileRow() { insertRowInto(*profileModel_, *profileView_); }
+void RoadWindow::removeSelectedJdRows() { removeSelectedRowsOf(*jdModel_, *jdView_); }
+void RoadWindow::removeSelectedProfileRows() {
+  removeSelectedRowsOf(*profileModel_, *profileView_);
 }
 
 void RoadWindow::copySelection() {
   auto* view = qobject_cast<QTableView*>(focusWidget());
-  if (!view) view = jdView_;
+  if (!view) view = lastEditedTable_ ? lastEditedTable_ : jdView_;
   QModelIndexList cells = view->selectionModel()->selectedIndexes();
   if (cells.isEmpty()) return;
   std::sort(cells.begin(), cells.end());

@@ -9,13 +9,14 @@
 #include <QUndoStack>
 
 #include "alignment_files/design_table_csv.h"
-#include "road_window/jd_table_commands.h"
-#include "road_window/jd_table_model.h"
 #include "road_window/last_folder.h"
 #include "road_window/measured_point_model.h"
 #include "road_window/plan_view.h"
 #include "road_window/road_files.h"
 #include "road_window/road_window.h"
+#include "road_window/section_view.h"
+#include "road_window/table_commands.h"
+#include "road_window/text_table_model.h"
 #include "stakebook/road_stake_rows.h"
 #include "stakebook/stake_workbook.h"
 
@@ -25,6 +26,10 @@ namespace {
 
 const QString kDesignFilter = QStringLiteral(
     "设计文件 (*.csv *.txt *.xls *.xml *.landxml);;CSV (*.csv *.txt);;Excel 97-2003 (*.xls);;"
+    "LandXML (*.xml *.landxml);;所有文件 (*)");
+
+const QString kProfileFilter = QStringLiteral(
+    "纵断面文件 (*.csv *.txt *.xls *.xml *.landxml);;CSV (*.csv *.txt);;Excel 97-2003 (*.xls);;"
     "LandXML (*.xml *.landxml);;所有文件 (*)");
 
 // A picture of the whole road large enough to print on A3 at 150 dpi.
@@ -75,9 +80,11 @@ std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
   jdModel_->replaceAllRows(std::move(design.rows));
   designName_ = QFileInfo(path).completeBaseName();
   designFileName_ = QFileInfo(path).fileName();
-  setWindowTitle(QStringLiteral("%1[*] — 曲桩通 · 道路平面线形").arg(QFileInfo(path).fileName()));
+  setWindowTitle(
+      QStringLiteral("%1[*] — 曲桩通 · 道路线形（平面与纵断面）").arg(QFileInfo(path).fileName()));
   setWindowModified(false);
   fitNextResult_ = true;
+  fitSectionNext_ = true;  // the chainages the long section spans have changed as well
   if (design.startChainage) {
     RoadParameters changed = parameters();
     changed.startChainage = *design.startChainage;
@@ -88,13 +95,34 @@ std::optional<QString> RoadWindow::openDesignFile(const QString& path) {
   return std::nullopt;
 }
 
+std::optional<QString> RoadWindow::openProfileFile(const QString& path) {
+  auto loaded = loadProfileFile(path);
+  if (const auto* failure = std::get_if<QString>(&loaded)) return *failure;
+  LoadedProfile& profile = std::get<LoadedProfile>(loaded);
+  // Into the same document as the JD table: one step on the undo stack, not a new start.
+  fitSectionNext_ = true;
+  undoStack_->push(
+      makeReplaceCommand(*profileModel_, std::move(profile.rows),
+                         QStringLiteral("打开纵断面 %1").arg(QFileInfo(path).fileName())));
+  if (!profile.notes.isEmpty())
+    statusBar()->showMessage(profile.notes.join(QStringLiteral("；")), 15000);
+  return std::nullopt;
+}
+
 void RoadWindow::onNew() {
-  // An undoable clearing, so that a slip of the keys costs nothing.
-  if (jdModel_->rowCount() > 0) {
-    undoStack_->push(new RemoveRowsCommand(*jdModel_, 0, jdModel_->rowCount()));
-  }
+  // An undoable clearing of both tables, so that a slip of the keys costs nothing.
   designName_.clear();
   designFileName_.clear();
+  if (jdModel_->rowCount() + profileModel_->rowCount() == 0) return;
+  undoStack_->beginMacro(QStringLiteral("新建"));
+  if (jdModel_->rowCount() > 0) {
+    undoStack_->push(new RemoveRowsCommand<JdRow>(*jdModel_, 0, jdModel_->rowCount()));
+  }
+  if (profileModel_->rowCount() > 0) {
+    undoStack_->push(
+        new RemoveRowsCommand<ProfileRow>(*profileModel_, 0, profileModel_->rowCount()));
+  }
+  undoStack_->endMacro();
 }
 
 void RoadWindow::onOpen() {
@@ -103,6 +131,16 @@ void RoadWindow::onOpen() {
   if (path.isEmpty()) return;
   rememberFolderOf(path);
   if (const auto failure = openDesignFile(path)) {
+    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
+  }
+}
+
+void RoadWindow::onOpenProfile() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开纵断面文件"),
+                                                    lastFolder(), kProfileFilter);
+  if (path.isEmpty()) return;
+  rememberFolderOf(path);
+  if (const auto failure = openProfileFile(path)) {
     QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
   }
 }
@@ -134,6 +172,7 @@ void RoadWindow::onOpenPoints() {
   }
   pointModel_->addPoints(std::get<std::vector<MeasuredPointRow>>(std::move(loaded)));
   plan_->update();
+  section_->update();
 }
 
 void RoadWindow::onExport(int kind) {
@@ -175,17 +214,14 @@ void RoadWindow::onExportPng() {
 }
 
 void RoadWindow::onWriteStakeWorkbook() {
-  // A greyed road is not the table on show (the action is disabled then as well).
-  if (!result_ || stale_) return;
-  const RoadParameters& used = result_->parameters;
-  road::StakeOptions options;
-  options.interval = used.interval;
-  options.leftOffset = used.leftOffset;
-  options.rightOffset = used.rightOffset;
+  // A greyed road or greyed heights are not the tables on show (the action is disabled then).
+  if (!result_ || stale_ || heightsStale_) return;
+  const road::StakeOptions options = stakeOptionsOf(result_->parameters);
   const QString design = designFileName_.isEmpty() ? kUnnamedDesign : designFileName_;
-  const RoadExportResult written = exportRoadStakes(
-      stakeWorkbookFile_,
-      roadExportParameters(design.toStdU16String(), result_->alignment, options), result_->stakes);
+  const RoadExportResult written =
+      exportRoadStakes(stakeWorkbookFile_,
+                       roadExportParameters(design.toStdU16String(), result_->alignment, options),
+                       result_->stakes, result_->elevations);
   if (written.failure) {
     QMessageBox::warning(
         this, QStringLiteral("桩位未写进电子表格"),

@@ -1,7 +1,8 @@
-// The road window with a 60-JD road of about 90 km staked every 5 m (18 000 stakes): opening
-// its design file until the plan and the tables are drawn (target: under 200 ms), and one edit
-// of a radius until the window is drawn again (target: under 50 ms); then a page of the stake
-// table at 100 000 stakes.
+// The road window with a 60-JD road of about 90 km staked every 5 m (18 000 stakes) and a
+// profile of 60 PVIs over it, with cross slopes: opening its design file until the plan, the long
+// section and the tables are drawn (target: under 200 ms), one edit of a radius and one of a
+// PVI's elevation until the window is drawn again (target: under 50 ms); then a page of the
+// stake table at 100 000 stakes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,12 +13,14 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <string>
 
 #include "alignment/alignment.h"
 #include "alignment_files/design_table_csv.h"
-#include "road_window/jd_table_model.h"
 #include "road_window/road_window.h"
+#include "road_window/text_table_model.h"
 
 namespace {
 
@@ -56,17 +59,50 @@ curvestake::road::DesignTable sixtyJdRoad() {
   return table;
 }
 
+// Sixty PVIs evenly along the road, rising and falling by up to 30 m between them (grades under
+// about 2 %), vertical curves of R = 10 000 m (at most 400 m long, far shorter than the 1.5 km
+// between PVIs); the end point a little past the road's end.
+std::string sixtyPviProfileCsv(double roadLength /*m*/) {
+  constexpr int kPvis = 60;
+  const double spacing = (roadLength + 10) / (kPvis + 1);
+  std::string csv = "chainage,elevation,radius\n";
+  for (int i = 0; i <= kPvis + 1; ++i) {
+    const double elevation = 500 + 30 * std::sin(1.3 * i) + 0.2 * i;
+    csv += std::to_string(i * spacing) + "," + std::to_string(elevation) + "," +
+           (i == 0 || i == kPvis + 1 ? "" : "10000") + "\n";
+  }
+  return csv;
+}
+
+void writeFile(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
 struct SixtyJdFile {
   QTemporaryDir folder;
   QString path;
+  QString profilePath;
 
-  SixtyJdFile() : path(folder.filePath(QStringLiteral("sixty_jd.csv"))) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    const std::string bytes = curvestake::road::writeDesignTableCsv(sixtyJdRoad());
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  SixtyJdFile()
+      : path(folder.filePath(QStringLiteral("sixty_jd.csv"))),
+        profilePath(folder.filePath(QStringLiteral("sixty_pvi.csv"))) {
+    const curvestake::road::DesignTable table = sixtyJdRoad();
+    writeFile(path, curvestake::road::writeDesignTableCsv(table));
+    const auto road =
+        std::get<curvestake::road::Alignment>(curvestake::road::Alignment::build(table, 0));
+    writeFile(profilePath, sixtyPviProfileCsv(road.endChainage() - road.startChainage()));
   }
 };
+
+// A window with the road's profile and a crowned cross section, staked every 5 m with side
+// stakes 7.5 m out.
+void openWithProfile(curvestake::roadui::RoadWindow& window, const SixtyJdFile& file) {
+  window.setParameters({0, 5, 7.5, 7.5, -2, -2});
+  window.show();
+  if (window.openProfileFile(file.profilePath)) std::abort();
+}
 
 void drawNow(QWidget& window) {
   QCoreApplication::processEvents();  // layout requests of the new rows
@@ -77,15 +113,14 @@ void BM_OpenSixtyJdRoadUntilDrawn(benchmark::State& state) {
   ensureApplication();
   const SixtyJdFile file;
   curvestake::roadui::RoadWindow window;
-  window.setParameters({0, 5, 7.5, 7.5});
-  window.show();
+  openWithProfile(window, file);
   drawNow(window);
   for (auto _ : state) {
     if (window.openDesignFile(file.path)) state.SkipWithError("the design file was refused");
     drawNow(window);
   }
-  if (!window.result() || window.resultIsStale()) {
-    state.SkipWithError("no road");
+  if (!window.result() || window.resultIsStale() || !window.result()->profile) {
+    state.SkipWithError("no road or no profile");
     return;
   }
   state.counters["stakes"] = static_cast<double>(window.result()->stakes.size());
@@ -99,8 +134,7 @@ void BM_EditOneRadiusUntilRedrawn(benchmark::State& state) {
   ensureApplication();
   const SixtyJdFile file;
   curvestake::roadui::RoadWindow window;
-  window.setParameters({0, 5, 7.5, 7.5});
-  window.show();
+  openWithProfile(window, file);
   window.openDesignFile(file.path);
   drawNow(window);
   auto& model = window.jdModel();
@@ -116,6 +150,27 @@ void BM_EditOneRadiusUntilRedrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_EditOneRadiusUntilRedrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void BM_EditOnePviElevationUntilRedrawn(benchmark::State& state) {
+  ensureApplication();
+  const SixtyJdFile file;
+  curvestake::roadui::RoadWindow window;
+  openWithProfile(window, file);
+  window.openDesignFile(file.path);
+  drawNow(window);
+  auto& model = window.profileModel();
+  const QModelIndex elevation = model.index(30, 1);
+  const QString elevations[] = {QStringLiteral("512.5"),
+                                model.data(elevation, Qt::EditRole).toString()};
+  int next = 0;
+  for (auto _ : state) {
+    model.setData(elevation, elevations[next], Qt::EditRole);
+    next = 1 - next;
+    drawNow(window);
+  }
+  if (!window.result() || window.heightsAreStale()) state.SkipWithError("the edit was refused");
+}
+BENCHMARK(BM_EditOnePviElevationUntilRedrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The same road staked every 0.9 m (about 100 000 stakes): one page down the stake table, until
 // the rows are drawn. Texts are made for the visible rows only, so a page costs the same
 // wherever it is.
@@ -126,7 +181,8 @@ void BM_PageDownHundredThousandStakes(benchmark::State& state) {
   window.setParameters({0, 0.9, 7.5, 7.5});
   window.show();
   window.openDesignFile(file.path);
-  window.findChild<QTabWidget*>(QStringLiteral("resultTabs"))->setCurrentIndex(1);
+  window.findChild<QTabWidget*>(QStringLiteral("resultTabs"))
+      ->setCurrentWidget(&window.stakeView());
   drawNow(window);
   QTableView& stakes = window.stakeView();
   QScrollBar* scroll = stakes.verticalScrollBar();

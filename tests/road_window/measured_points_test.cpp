@@ -18,11 +18,11 @@ TEST_F(RoadWindowTest, ATypedPointGetsItsChainageAndOffsetAndIsAnsweredAgainAfte
 
   const QAbstractItemModel& table = *window.findChild<QTableView*>("pointTable")->model();
   ASSERT_EQ(table.rowCount(), 1);
-  EXPECT_EQ(table.index(0, 3).data().toString(), QString::number(chainage, 'f', 4));
-  EXPECT_EQ(table.index(0, 4).data().toString(), QStringLiteral("-7.5000"));
-  EXPECT_EQ(table.index(0, 5).data().toString(), QStringLiteral("中线左侧"));
+  EXPECT_EQ(table.index(0, 4).data().toString(), QString::number(chainage, 'f', 4));
+  EXPECT_EQ(table.index(0, 5).data().toString(), QStringLiteral("-7.5000"));
+  EXPECT_EQ(table.index(0, 6).data().toString(), QStringLiteral("中线左侧"));
 
   // A longer first straight moves every chainage after it; the point is answered again.
   window.setParameters({100, 20, 0, 0});
-  EXPECT_EQ(table.index(0, 3).data().toString(), QString::number(chainage + 100, 'f', 4));
+  EXPECT_EQ(table.index(0, 4).data().toString(), QString::number(chainage + 100, 'f', 4));
 }

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "road_window/jd_table_model.h"
 #include "road_window/road_window.h"
+#include "road_window/text_table_model.h"
 
 // A shown road window holding the five-JD road of data/five_jd_road.csv: transitions of equal
 // and unequal lengths, one curve without transitions, Gauss-size coordinates.

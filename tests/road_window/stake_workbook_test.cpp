@@ -71,6 +71,42 @@ class StakeWorkbookTest : public RoadWindowTest {
     EXPECT_NE(action, nullptr);
     return *action;
   }
+  // The command line on the fixture road with `options` after the file.
+  void runCli(const QStringList& options) {
+    QProcess cli;
+    cli.setStandardOutputFile(QProcess::nullDevice());
+    cli.start(QStringLiteral(CURVESTAKE_CLI_PATH),
+              QStringList{QStringLiteral("alignment"), fixturePath("five_jd_road.csv")} + options);
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+  }
+
+  // Every cell of the blocks of the three sheets, up to `columns`, the same in both books but for
+  // the clock in the title.
+  static void expectSameBlocks(const fs::path& byWindow, const fs::path& byCli, int columns) {
+    xls::Workbook windowBook = xls::Workbook::open(byWindow);
+    xls::Workbook cliBook = xls::Workbook::open(byCli);
+    for (const std::u16string_view name : kSheets) {
+      xls::Sheet mine = windowBook.sheet(name);
+      xls::Sheet theirs = cliBook.sheet(name);
+      const xls::CellValue next = mine.value(kNextRowCellRow, kNextRowCellColumn);
+      ASSERT_EQ(next, theirs.value(kNextRowCellRow, kNextRowCellColumn)) << toUtf8(name);
+      ASSERT_TRUE(std::holds_alternative<double>(next) && std::get<double>(next) > 8)
+          << toUtf8(name) << ": the road has stakes on every kind of element";
+      const int lastRow = static_cast<int>(std::get<double>(next)) + 1;
+      for (int row = 1; row <= lastRow; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+          const bool title = row == 2 && column == 2;
+          const xls::CellValue got = mine.value(row, column);
+          const xls::CellValue wanted = theirs.value(row, column);
+          EXPECT_EQ(title ? withoutClock(got) : got, title ? withoutClock(wanted) : wanted)
+              << toUtf8(name) << " row " << row << " column " << column;
+        }
+      }
+      EXPECT_EQ(mine.value(3, 1), xls::CellValue(std::u16string(u"设计文件:  five_jd_road.csv")));
+    }
+  }
+
   QTemporaryDir folder;
 };
 
@@ -87,38 +123,35 @@ TEST_F(StakeWorkbookTest, TheActionWritesTheSameThreeBlocksAsTheCommandLine) {
   EXPECT_TRUE(said.contains(QStringLiteral("直线里程坐标数据 第 2–"))) << said.toStdString();
 
   const QString byCli = folder.filePath(QStringLiteral("cli.xls"));
-  QProcess cli;
-  cli.setStandardOutputFile(QProcess::nullDevice());
-  cli.start(QStringLiteral(CURVESTAKE_CLI_PATH),
-            {QStringLiteral("alignment"), fixturePath("five_jd_road.csv"),
-             QStringLiteral("--start-chainage"), QStringLiteral("500"),
-             QStringLiteral("--interval"), QStringLiteral("12.5"), QStringLiteral("--left-offset"),
-             QStringLiteral("5"), QStringLiteral("--right-offset"), QStringLiteral("7.25"),
-             QStringLiteral("--export"), byCli});
-  ASSERT_TRUE(cli.waitForFinished(60000));
-  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+  runCli({QStringLiteral("--start-chainage"), QStringLiteral("500"), QStringLiteral("--interval"),
+          QStringLiteral("12.5"), QStringLiteral("--left-offset"), QStringLiteral("5"),
+          QStringLiteral("--right-offset"), QStringLiteral("7.25"), QStringLiteral("--export"),
+          byCli});
+  expectSameBlocks(byWindow, pathOf(byCli), kBlockColumns);
+}
 
-  xls::Workbook windowBook = xls::Workbook::open(byWindow);
-  xls::Workbook cliBook = xls::Workbook::open(pathOf(byCli));
-  for (const std::u16string_view name : kSheets) {
-    xls::Sheet mine = windowBook.sheet(name);
-    xls::Sheet theirs = cliBook.sheet(name);
-    const xls::CellValue next = mine.value(kNextRowCellRow, kNextRowCellColumn);
-    ASSERT_EQ(next, theirs.value(kNextRowCellRow, kNextRowCellColumn)) << toUtf8(name);
-    ASSERT_TRUE(std::holds_alternative<double>(next) && std::get<double>(next) > 8)
-        << toUtf8(name) << ": the road has stakes on every kind of element";
-    const int lastRow = static_cast<int>(std::get<double>(next)) + 1;
-    for (int row = 1; row <= lastRow; ++row) {
-      for (int column = 1; column <= kBlockColumns; ++column) {
-        const bool title = row == 2 && column == 2;
-        const xls::CellValue got = mine.value(row, column);
-        const xls::CellValue wanted = theirs.value(row, column);
-        EXPECT_EQ(title ? withoutClock(got) : got, title ? withoutClock(wanted) : wanted)
-            << toUtf8(name) << " row " << row << " column " << column;
-      }
-    }
-    EXPECT_EQ(mine.value(3, 1), xls::CellValue(std::u16string(u"设计文件:  five_jd_road.csv")));
+TEST_F(StakeWorkbookTest, WithAProfileTheBlocksCarryTheDesignElevationsAsTheCommandLines) {
+  ASSERT_FALSE(window.openProfileFile(fixturePath("five_jd_profile.csv")).has_value());
+  window.setParameters({0, 20, 7.5, 7.5, -2, 3});
+  const fs::path byWindow = pathOf(folder.filePath(QStringLiteral("window.xls")));
+  window.setStakeWorkbookFile(byWindow);
+  writeAction().trigger();
+  const QString byCli = folder.filePath(QStringLiteral("cli.xls"));
+  runCli({QStringLiteral("--profile"), fixturePath("five_jd_profile.csv"),
+          QStringLiteral("--left-offset"), QStringLiteral("7.5"), QStringLiteral("--right-offset"),
+          QStringLiteral("7.5"), QStringLiteral("--cross-slope-left"), QStringLiteral("-2"),
+          QStringLiteral("--cross-slope-right"), QStringLiteral("3"), QStringLiteral("--export"),
+          byCli});
+  expectSameBlocks(byWindow, pathOf(byCli), kBlockColumns + 1);
+  // The elevation column, after the seven of chainage and coordinates, holds the heights.
+  constexpr int kElevationColumn = 8;
+  xls::Workbook book = xls::Workbook::open(byWindow);
+  xls::Sheet straights = book.sheet(kStraightLineSheet);
+  int elevations = 0;
+  for (int row = 1; row < 40; ++row) {
+    elevations += std::holds_alternative<double>(straights.value(row, kElevationColumn)) ? 1 : 0;
   }
+  EXPECT_GT(elevations, 20);
 }
 
 TEST_F(StakeWorkbookTest, AFailedWriteWarnsOnceNamingTheFileAndLeavesItAsItWas) {
