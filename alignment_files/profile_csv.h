@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "alignment_files/read_result.h"
@@ -19,5 +20,11 @@ namespace curvestake::road {
 
 // fileBytes: the whole file, in the separators and encodings of design_table_csv.h.
 ReadResult<ProfileTable> readProfileCsv(std::string_view fileBytes);
+
+// The table as UTF-8 with a BOM (spreadsheet programs take it so), CRLF rows under the header
+// name,chainage,elevation,radius,length: chainages as numbers, every number the shortest text
+// that reads back as the same double, R and L empty where they are 0 and on the end rows, so
+// that readProfileCsv gives the table back bit for bit.
+std::string writeProfileCsv(const ProfileTable& table);
 
 }  // namespace curvestake::road

@@ -115,6 +115,26 @@ TEST(ProfileCsv, EnglishHeadersInAnyOrder) {
   expectPoint(t.points[2], "B", 1700, 103, 0, 180);
 }
 
+// Awkward doubles, a name with a separator and quotes, R on one PVI and L on another: what is
+// written reads back bit for bit, and the end rows carry no R or L.
+TEST(ProfileCsv, WrittenTablesReadBackBitForBit) {
+  const ProfileTable table{{
+      {"起点, K0", 1.0 / 3, 1067.2900000000002, 0, 0},
+      {"PVI \"1\"", 250.125, -0.1, 12345.678901234567, 0},
+      {"K0+500", 5e5 / 7, 1e-7, 0, 0.30000000000000004},
+      {"end", 3e6 + 0.5, 1066.215, 0, 0},
+  }};
+  const std::string written = writeProfileCsv(table);
+  EXPECT_TRUE(written.starts_with("\xEF\xBB\xBFname,chainage,elevation,radius,length\r\n"));
+  EXPECT_NE(written.find("\r\nend,3000000.5,1066.215,,\r\n"), std::string::npos) << written;
+  const ProfileTable back = tableOrFail(readProfileCsv(written));
+  ASSERT_EQ(back.points.size(), table.points.size());
+  for (std::size_t i = 0; i < table.points.size(); ++i) {
+    const ProfilePoint& p = table.points[i];
+    expectPoint(back.points[i], p.name.c_str(), p.chainage, p.elevation, p.radius, p.length);
+  }
+}
+
 TEST(ProfileCsv, RefusalsNameTheCell) {
   struct Case {
     const char* csv;
