@@ -205,6 +205,8 @@ void RoadWindow::createActions() {
            &RoadWindow::onOpenProfile);
   saveAction_ =
       make(QStringLiteral("保存交点表 CSV(&S)…"), QKeySequence::Save, &RoadWindow::onSaveTable);
+  saveProfileAction_ =
+      make(QStringLiteral("保存变坡点表 CSV…"), QKeySequence(), &RoadWindow::onSaveProfile);
   openPointsAction_ =
       make(QStringLiteral("打开测点文件(&P)…"), QKeySequence(), &RoadWindow::onOpenPoints);
   clearPointsAction_ = make(QStringLiteral("清除测点"), QKeySequence(), [this] {
@@ -249,7 +251,7 @@ void RoadWindow::createActions() {
 void RoadWindow::createMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
   file->addActions({newAction_, openAction_, openProfileAction_});
-  file->addAction(saveAction_);
+  file->addActions({saveAction_, saveProfileAction_});
   file->addSeparator();
   QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));
   exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_});

@@ -117,6 +117,7 @@ class RoadWindow : public QMainWindow {
   void onOpen();
   void onOpenProfile();
   void onSaveTable();
+  void onSaveProfile();
   void onOpenPoints();
   void onExport(int kind);
   void onExportPng();
@@ -142,9 +143,9 @@ class RoadWindow : public QMainWindow {
   QTabWidget* resultTabs_;
   QLabel *statusLabel_, *cursorLabel_;
 
-  QAction *newAction_, *openAction_, *openProfileAction_, *saveAction_, *undoAction_, *redoAction_,
-      *copyAction_, *pasteAction_, *insertRowAction_, *removeRowsAction_, *fitAction_,
-      *openPointsAction_, *clearPointsAction_, *quitAction_;
+  QAction *newAction_, *openAction_, *openProfileAction_, *saveAction_, *saveProfileAction_,
+      *undoAction_, *redoAction_, *copyAction_, *pasteAction_, *insertRowAction_,
+      *removeRowsAction_, *fitAction_, *openPointsAction_, *clearPointsAction_, *quitAction_;
   QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_,
       *stakeWorkbookAction_;
 

@@ -9,9 +9,11 @@
 #include <QUndoStack>
 
 #include "alignment_files/design_table_csv.h"
+#include "alignment_files/profile_csv.h"
 #include "road_window/last_folder.h"
 #include "road_window/measured_point_model.h"
 #include "road_window/plan_view.h"
+#include "road_window/profile_table_reading.h"
 #include "road_window/road_files.h"
 #include "road_window/road_window.h"
 #include "road_window/section_view.h"
@@ -157,6 +159,20 @@ void RoadWindow::onSaveTable() {
   const auto failure = saveFile(path, road::writeDesignTableCsv(std::get<road::DesignTable>(read)));
   reportFileResult(failure, path);
   if (!failure) undoStack_->setClean();
+}
+
+// The profile table shares the undo history with the JD table, whose file is a different one:
+// saving the profile leaves the history's clean state to the JD table.
+void RoadWindow::onSaveProfile() {
+  auto read = readProfileRows(profileModel_->rows());
+  if (const auto* problem = std::get_if<TableProblem>(&read)) {
+    QMessageBox::warning(this, QStringLiteral("无法保存"), problem->message);
+    return;
+  }
+  const QString path = askSavePath(QStringLiteral("保存变坡点表"), QStringLiteral("-profile.csv"),
+                                   QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  reportFileResult(saveFile(path, road::writeProfileCsv(std::get<road::ProfileTable>(read))), path);
 }
 
 void RoadWindow::onOpenPoints() {

@@ -9,6 +9,7 @@
 #include "heights_fixture.h"
 #include "road_window/measured_point_model.h"
 #include "road_window/number_text.h"
+#include "road_window/profile_table_reading.h"
 #include "road_window/road_files.h"
 
 namespace road = curvestake::road;
@@ -296,4 +297,20 @@ TEST_F(RoadHeightsTest, TheLandXmlExportCarriesTheProfileThatOpeningItReadsBack)
     EXPECT_NEAR(after.curves[i].pvi.elevation, before.curves[i].pvi.elevation, 1e-9);
     EXPECT_NEAR(after.curves[i].length, before.curves[i].length, 1e-6);
   }
+}
+
+// What 保存变坡点表 CSV writes: the typed table, edited, opened again shows the same cells.
+TEST_F(RoadHeightsTest, ASavedProfileTableOpensAgainAsTyped) {
+  typeInProfile(2, 1, QStringLiteral("431.0625"));
+  const auto typed = window.profileModel().rows();
+  const auto read = curvestake::roadui::readProfileRows(typed);
+  ASSERT_TRUE(std::holds_alternative<road::ProfileTable>(read));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("profile.csv"));
+  ASSERT_FALSE(
+      curvestake::roadui::saveFile(path, road::writeProfileCsv(std::get<road::ProfileTable>(read)))
+          .has_value());
+  window.undoStack().undo();
+  ASSERT_FALSE(window.openProfileFile(path).has_value());
+  EXPECT_EQ(window.profileModel().rows(), typed);
 }
