@@ -1,8 +1,10 @@
 #include "stakebook/curve_export.h"
 
 #include <string_view>
+#include <type_traits>
 
 #include "core/curve_fields.h"
+#include "core/utf.h"
 #include "stakebook/stake_workbook.h"
 
 namespace curvestake {
@@ -37,25 +39,64 @@ CaptionedText captioned(CurveField field, std::u16string_view text) {
   return {std::u16string(curveField(field).caption), std::u16string(text)};
 }
 
-}  // namespace
-
-ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveResult& result,
-                                ExportTimestamp timestamp) {
-  ExportRequest request;
-  request.parameters = {
+ExportParameters parametersOf(const CurveFieldTexts& fields, std::u16string_view endChainageText,
+                              std::u16string_view tangentAzimuthText) {
+  return {
       captioned(CurveField::StartChainage, fields.startChainage),
-      captioned(CurveField::EndChainage, result.endChainageText),
+      captioned(CurveField::EndChainage, endChainageText),
       captioned(CurveField::ZyX, fields.zyX),
       captioned(CurveField::JdX, fields.jdX),
       captioned(CurveField::ZyY, fields.zyY),
       captioned(CurveField::JdY, fields.jdY),
       captioned(CurveField::Radius, fields.radius),
-      captioned(CurveField::TangentAzimuth, result.tangentAzimuthText),
+      captioned(CurveField::TangentAzimuth, tangentAzimuthText),
       captioned(CurveField::StakeInterval, fields.stakeInterval),
       captioned(CurveField::LeftOffset, fields.leftOffset),
       captioned(CurveField::RightOffset, fields.rightOffset),
   };
+}
+
+// The block's cells straight from a UTF-16 table.
+std::function<BlockCell(std::int32_t, int)> cellsOf(const StakeTable& table) {
+  return [&table](std::int32_t row, int column) -> BlockCell {
+    return std::u16string_view(table.cell(row, column));
+  };
+}
+
+// The block's cells from a UTF-8 table, each row converted whole when its first cell is asked
+// for, so that its texts stay valid until its last cell has been asked for.
+std::function<BlockCell(std::int32_t, int)> cellsOf(const Utf8StakeTable& table) {
+  return [&table, line = StakeLine(), lineRow = std::int32_t{0}](std::int32_t row,
+                                                                 int column) mutable -> BlockCell {
+    if (row != lineRow) {
+      line.text.clear();
+      for (int c = 1; c <= kStakeColumns; ++c) {
+        appendUtf16(line.text, table.cell(row, c));
+        line.cellEnds[static_cast<std::size_t>(c - 1)] =
+            static_cast<std::uint32_t>(line.text.size());
+      }
+      lineRow = row;
+    }
+    return line.cell(column);
+  };
+}
+
+}  // namespace
+
+ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveResult& result,
+                                ExportTimestamp timestamp) {
+  ExportRequest request;
+  request.parameters = parametersOf(fields, result.endChainageText, result.tangentAzimuthText);
   if (result.table) request.table = std::cref(*result.table);
+  request.timestamp = std::move(timestamp);
+  return request;
+}
+
+ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveSummary& summary,
+                                const Utf8StakeTable* table, ExportTimestamp timestamp) {
+  ExportRequest request;
+  request.parameters = parametersOf(fields, summary.endChainageText, summary.tangentAzimuthText);
+  if (table) request.table = std::cref(*table);
   request.timestamp = std::move(timestamp);
   return request;
 }
@@ -75,13 +116,14 @@ ExportResult exportToStakeWorkbook(const std::filesystem::path& path,
   }
   block.headingRowOffset = kHeadingRowOffset;
   block.headings = kHeadings;
-  if (request.table) {
-    const StakeTable& table = *request.table;
-    block.rowCount = table.rowCount();
-    block.cell = [&table](std::int32_t row, int column) -> BlockCell {
-      return std::u16string_view(table.cell(row, column));
-    };
-  }
+  std::visit(
+      [&block](const auto& table) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(table)>, std::monostate>) {
+          block.rowCount = table.get().rowCount();
+          block.cell = cellsOf(table.get());
+        }
+      },
+      request.table);
   return appendStakeBlock(path, block);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "core/compute_curve.h"
 #include "core/curve_inputs.h"
@@ -38,9 +39,12 @@ struct ExportParameters {
 
 struct ExportRequest {
   ExportParameters parameters;
-  // The computation's stake table, borrowed from its result, which outlives the request; none
-  // when the row count was below 1.
-  std::optional<std::reference_wrapper<const StakeTable>> table;
+  // The computation's stake table, borrowed from its holder, which outlives the request; none
+  // when the row count was below 1. The window holds it in UTF-16; the command line, which
+  // builds it only to export, in UTF-8, where its cells take little more than a byte a character.
+  std::variant<std::monostate, std::reference_wrapper<const StakeTable>,
+               std::reference_wrapper<const Utf8StakeTable>>
+      table;
   ExportTimestamp timestamp;
 };
 
@@ -48,6 +52,12 @@ struct ExportRequest {
 // with the texts of their fields (the two a computation fills taken from the result) and the
 // result's stake table.
 ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveResult& result,
+                                ExportTimestamp timestamp = currentExportTimestamp());
+
+// The same request from the parts of a computation the command line keeps: its summary and its
+// stake table in UTF-8 (none when the row count was below 1).
+ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveSummary& summary,
+                                const Utf8StakeTable* table,
                                 ExportTimestamp timestamp = currentExportTimestamp());
 
 // Appends the block to the circular-curve sheet of the workbook at `path`, under a lock and
