@@ -77,12 +77,7 @@ void appendUtf8(std::string& out, std::u16string_view text) {
 
 std::u16string fromUtf8(std::string_view text) {
   std::u16string out;
-  appendUtf16(out, text);
-  return out;
-}
-
-void appendUtf16(std::u16string& out, std::string_view text) {
-  out.reserve(out.size() + text.size());
+  out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
     const auto b = static_cast<unsigned char>(text[i]);
@@ -110,6 +105,7 @@ void appendUtf16(std::u16string& out, std::string_view text) {
     appendUtf16(out, cp);
     i += static_cast<std::size_t>(extra) + 1;
   }
+  return out;
 }
 
 }  // namespace curvestake

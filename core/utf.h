@@ -27,7 +27,5 @@ void forEachPiece(std::u16string_view text, std::size_t mostUnits, Take&& take) 
 
 // Invalid sequences become U+FFFD.
 std::u16string fromUtf8(std::string_view text);
-// The same units appended to `out`.
-void appendUtf16(std::u16string& out, std::string_view text);
 
 }  // namespace curvestake

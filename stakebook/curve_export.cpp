@@ -1,10 +1,10 @@
 #include "stakebook/curve_export.h"
 
+#include <array>
 #include <string_view>
-#include <type_traits>
 
 #include "core/curve_fields.h"
-#include "core/utf.h"
+#include "core/stake.h"
 #include "stakebook/stake_workbook.h"
 
 namespace curvestake {
@@ -56,29 +56,22 @@ ExportParameters parametersOf(const CurveFieldTexts& fields, std::u16string_view
   };
 }
 
-// The block's cells straight from a UTF-16 table.
-std::function<BlockCell(std::int32_t, int)> cellsOf(const StakeTable& table) {
-  return [&table](std::int32_t row, int column) -> BlockCell {
-    return std::u16string_view(table.cell(row, column));
-  };
-}
-
-// The block's cells from a UTF-8 table, each row converted whole when its first cell is asked
-// for, so that its texts stay valid until its last cell has been asked for.
-std::function<BlockCell(std::int32_t, int)> cellsOf(const Utf8StakeTable& table) {
-  return [&table, line = StakeLine(), lineRow = std::int32_t{0}](std::int32_t row,
-                                                                 int column) mutable -> BlockCell {
-    if (row != lineRow) {
-      line.text.clear();
-      for (int c = 1; c <= kStakeColumns; ++c) {
-        appendUtf16(line.text, table.cell(row, c));
-        line.cellEnds[static_cast<std::size_t>(c - 1)] =
-            static_cast<std::uint32_t>(line.text.size());
-      }
-      lineRow = row;
-    }
-    return line.cell(column);
-  };
+// The block without its data rows.
+StakeBlock blockOf(const ExportParameters& parameters, const ExportTimestamp& timestamp) {
+  StakeBlock block;
+  block.sheet = kCircularCurveSheet;
+  block.titlePrefix = kTitlePrefix;
+  block.timestamp = timestamp;
+  for (const ParameterCell& cell : kParameterCells) {
+    const CaptionedText& field = parameters.*cell.field;
+    std::u16string text = field.caption;
+    text += kCaptionGap;
+    text += field.text;
+    block.parameters.push_back({cell.rowOffset, cell.column, std::move(text)});
+  }
+  block.headingRowOffset = kHeadingRowOffset;
+  block.headings = kHeadings;
+  return block;
 }
 
 }  // namespace
@@ -92,38 +85,41 @@ ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveResult
   return request;
 }
 
-ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveSummary& summary,
-                                const Utf8StakeTable* table, ExportTimestamp timestamp) {
-  ExportRequest request;
-  request.parameters = parametersOf(fields, summary.endChainageText, summary.tangentAzimuthText);
-  if (table) request.table = std::cref(*table);
-  request.timestamp = std::move(timestamp);
-  return request;
-}
-
 ExportResult exportToStakeWorkbook(const std::filesystem::path& path,
                                    const ExportRequest& request) {
-  StakeBlock block;
-  block.sheet = kCircularCurveSheet;
-  block.titlePrefix = kTitlePrefix;
-  block.timestamp = request.timestamp;
-  for (const ParameterCell& cell : kParameterCells) {
-    const CaptionedText& field = request.parameters.*cell.field;
-    std::u16string text = field.caption;
-    text += kCaptionGap;
-    text += field.text;
-    block.parameters.push_back({cell.rowOffset, cell.column, std::move(text)});
+  StakeBlock block = blockOf(request.parameters, request.timestamp);
+  if (request.table) {
+    const StakeTable& table = *request.table;
+    block.rowCount = table.rowCount();
+    block.cell = [&table](std::int32_t row, int column) -> BlockCell {
+      return std::u16string_view(table.cell(row, column));
+    };
   }
-  block.headingRowOffset = kHeadingRowOffset;
-  block.headings = kHeadings;
-  std::visit(
-      [&block](const auto& table) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(table)>, std::monostate>) {
-          block.rowCount = table.get().rowCount();
-          block.cell = cellsOf(table.get());
+  return appendStakeBlock(path, block);
+}
+
+ExportResult exportComputationToStakeWorkbook(const std::filesystem::path& path,
+                                              const CurveFieldTexts& fields,
+                                              const CurveInputs& inputs,
+                                              ExportTimestamp timestamp) {
+  const CurveSummary summary = summarizeCurve(inputs);
+  StakeBlock block =
+      blockOf(parametersOf(fields, summary.endChainageText, summary.tangentAzimuthText), timestamp);
+  // As in the window's table: rows only for a row count of at least 1, each filled by its line;
+  // the series fills them once each, in ascending order.
+  if (summary.elements.rowCount >= 1) {
+    block.rowCount = summary.elements.rowCount;
+    block.rows = [&](const StakeBlock::RowSink& put) {
+      std::array<std::u16string_view, kStakeColumns> texts;
+      forEachStakeLine(inputs, summary.elements, [&](const StakeLine& line, std::int32_t row) {
+        if (row == kNoTableRow) return;
+        for (int column = 1; column <= kStakeColumns; ++column) {
+          texts[static_cast<std::size_t>(column - 1)] = line.cell(column);
         }
-      },
-      request.table);
+        put(row, texts);
+      });
+    };
+  }
   return appendStakeBlock(path, block);
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "core/compute_curve.h"
 #include "core/curve_inputs.h"
@@ -39,12 +38,9 @@ struct ExportParameters {
 
 struct ExportRequest {
   ExportParameters parameters;
-  // The computation's stake table, borrowed from its holder, which outlives the request; none
-  // when the row count was below 1. The window holds it in UTF-16; the command line, which
-  // builds it only to export, in UTF-8, where its cells take little more than a byte a character.
-  std::variant<std::monostate, std::reference_wrapper<const StakeTable>,
-               std::reference_wrapper<const Utf8StakeTable>>
-      table;
+  // The computation's stake table, borrowed from its result, which outlives the request; none
+  // when the row count was below 1.
+  std::optional<std::reference_wrapper<const StakeTable>> table;
   ExportTimestamp timestamp;
 };
 
@@ -54,14 +50,16 @@ struct ExportRequest {
 ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveResult& result,
                                 ExportTimestamp timestamp = currentExportTimestamp());
 
-// The same request from the parts of a computation the command line keeps: its summary and its
-// stake table in UTF-8 (none when the row count was below 1).
-ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveSummary& summary,
-                                const Utf8StakeTable* table,
-                                ExportTimestamp timestamp = currentExportTimestamp());
-
 // Appends the block to the circular-curve sheet of the workbook at `path`, under a lock and
 // with an atomic save. Nothing is written unless the whole block can be.
 ExportResult exportToStakeWorkbook(const std::filesystem::path& path, const ExportRequest& request);
+
+// The same block for the computation from `inputs` and `fields` without holding its result:
+// the stake rows are computed again as the sheet takes them, one at a time. The command line
+// exports this way, after printing the results it never held either.
+ExportResult exportComputationToStakeWorkbook(const std::filesystem::path& path,
+                                              const CurveFieldTexts& fields,
+                                              const CurveInputs& inputs,
+                                              ExportTimestamp timestamp = currentExportTimestamp());
 
 }  // namespace curvestake

@@ -228,32 +228,31 @@ TEST_F(StakeWorkbookTest, ExportToAFolderThatRefusesWritesFailsCleanly) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
-// The command line holds the table in UTF-8; the angles' °, ′ and ″ then take 2 and 3 bytes, and
-// a row's cells must still reach the sheet as the window's UTF-16 table gives them.
-TEST_F(StakeWorkbookTest, AUtf8TableExportsTheSameBytesAsTheWindowsTable) {
-  ASSERT_EQ(prepareStakeWorkbook(workbook), PreparationOutcome::Created);
-  const std::filesystem::path fromUtf8Table = folder / "utf8.xls";
-  std::filesystem::copy_file(workbook, fromUtf8Table);
+// The command line computes the rows again as the sheet takes them, never holding the table;
+// the file must be the window's byte for byte, for a table whose every row is filled and for
+// one whose last row stays empty (its final stake falls past the table).
+TEST_F(StakeWorkbookTest, RowsComputedAsTheSheetTakesThemMakeTheWindowsFile) {
+  for (const char16_t* interval : {u"7", u"10"}) {
+    SCOPED_TRACE(toUtf8(interval));
+    const std::filesystem::path fromTable = folder / "table.xls";
+    const std::filesystem::path computed = folder / "computed.xls";
+    std::filesystem::remove(workbook);
+    ASSERT_EQ(prepareStakeWorkbook(workbook), PreparationOutcome::Created);
+    std::filesystem::copy_file(workbook, fromTable,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(workbook, computed,
+                               std::filesystem::copy_options::overwrite_existing);
 
-  const CurveResult result = compute(u"7");
-  ASSERT_TRUE(result.table);
-  Utf8StakeTable utf8Table(result.table->rowCount());
-  for (std::int32_t row = 1; row <= result.table->filledRows(); ++row) {
-    Utf8StakeLine line;
-    for (int c = 1; c <= kStakeColumns; ++c) {
-      appendUtf8(line.text, result.table->cell(row, c));
-      line.cellEnds[static_cast<std::size_t>(c - 1)] = static_cast<std::uint32_t>(line.text.size());
+    CurveFieldTexts fields;
+    fields.stakeInterval = interval;
+    const ExportTimestamp when{u"07-03-2008", u"09:05:01"};
+    const CurveResult result = compute(interval);
+    // Twice, so that the second block lands on a sheet that already holds the first.
+    for (int block = 0; block < 2; ++block) {
+      ASSERT_FALSE(exportToStakeWorkbook(fromTable, requestFor(result, interval)).failure);
+      ASSERT_FALSE(exportComputationToStakeWorkbook(computed, fields, readCurveInputs(fields), when)
+                       .failure);
     }
-    ASSERT_TRUE(utf8Table.setRow(row, line));
+    EXPECT_EQ(bytesOf(computed), bytesOf(fromTable));
   }
-  CurveFieldTexts fields;
-  fields.stakeInterval = u"7";
-  const CurveSummary summary = summarizeCurve(readCurveInputs(fields));
-  const ExportRequest utf8Request =
-      makeExportRequest(fields, summary, &utf8Table, {u"07-03-2008", u"09:05:01"});
-
-  ASSERT_FALSE(exportToStakeWorkbook(workbook, requestFor(result, u"7")).failure);
-  ASSERT_FALSE(exportToStakeWorkbook(fromUtf8Table, utf8Request).failure);
-  EXPECT_EQ(bytesOf(fromUtf8Table), bytesOf(workbook));
-  EXPECT_EQ(componentLines(fromUtf8Table), componentLines(workbook));
 }
