@@ -16,15 +16,15 @@
 namespace {
 
 // Appends the computation to the workbook at `path`, creating the workbook first when it is
-// missing; the parameter cells take the window's captions and the option texts. The stake
-// table is computed again, whole, as the window holds it: the printing never held it.
+// missing; the parameter cells take the window's captions and the option texts. The stake rows
+// are computed again as the sheet takes them: the printing never held them, and neither does
+// the export (for the largest series the window's result would hold 16 MB).
 bool exportCurve(const std::string& path, const curvestake::cli::Options& options,
                  const curvestake::CurveInputs& inputs) {
   using namespace curvestake;
   const std::filesystem::path file(path);
   prepareStakeWorkbook(file);
-  const ExportResult exported =
-      exportToStakeWorkbook(file, makeExportRequest(options.fields, computeCurve(inputs)));
+  const ExportResult exported = exportComputationToStakeWorkbook(file, options.fields, inputs);
   if (exported.failure) {
     std::fprintf(stderr, "curvestake-cli: %s: %s\n", exported.failure->file.string().c_str(),
                  toUtf8(exported.failure->reason).c_str());

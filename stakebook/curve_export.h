@@ -54,4 +54,12 @@ ExportRequest makeExportRequest(const CurveFieldTexts& fields, const CurveResult
 // with an atomic save. Nothing is written unless the whole block can be.
 ExportResult exportToStakeWorkbook(const std::filesystem::path& path, const ExportRequest& request);
 
+// The same block for the computation from `inputs` and `fields` without holding its result:
+// the stake rows are computed again as the sheet takes them, one at a time. The command line
+// exports this way, after printing the results it never held either.
+ExportResult exportComputationToStakeWorkbook(const std::filesystem::path& path,
+                                              const CurveFieldTexts& fields,
+                                              const CurveInputs& inputs,
+                                              ExportTimestamp timestamp = currentExportTimestamp());
+
 }  // namespace curvestake

@@ -108,10 +108,26 @@ void writeBlock(xls::Workbook& book, const StakeBlock& block, ExportPlacement& p
   }
 
   sheet.reserveNewRows(rows, columns);
+  if (block.rows) {
+    // Rows never handed over are written empty, as `cell` writes a row it has no text for, so
+    // that whatever lay there before is cleared either way.
+    const std::vector<std::u16string_view> emptyRow(static_cast<std::size_t>(columns));
+    std::int32_t written = 0;
+    const auto clearUpTo = [&](std::int32_t last) {
+      for (; written < last; ++written) sheet.setTexts(headingRow + written + 1, 1, emptyRow);
+    };
+    block.rows([&](std::int32_t row, std::span<const std::u16string_view> rowTexts) {
+      if (row <= written || row > rows) return;
+      clearUpTo(row - 1);
+      sheet.setTexts(headingRow + row, 1, rowTexts);
+      written = row;
+    });
+    clearUpTo(rows);
+  }
   // A row's neighbouring texts go to the sheet together, which is faster than one by one.
   std::vector<std::u16string_view> texts;
   texts.reserve(static_cast<std::size_t>(columns));
-  for (std::int32_t i = 1; i <= rows; ++i) {
+  for (std::int32_t i = 1; block.cell && i <= rows; ++i) {
     int firstTextColumn = 1;
     for (int column = 1; column <= columns; ++column) {
       const BlockCell cell = block.cell(i, column);

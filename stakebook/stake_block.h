@@ -50,6 +50,12 @@ struct StakeBlock {
   // row order, so that a large table is never copied. A text it gives must stay valid until the
   // row's last cell has been asked for.
   std::function<BlockCell(std::int32_t row, int column)> cell;
+  // Instead of `cell`, for a table better not held whole: hands `put` the texts of data rows
+  // (one per column) as they are made. Rows come in ascending order; a row outside 1..rowCount,
+  // or not above the last one handed over, is dropped, and a row never handed over is written
+  // empty. The texts need stay valid only during the call.
+  using RowSink = std::function<void(std::int32_t row, std::span<const std::u16string_view> texts)>;
+  std::function<void(const RowSink& put)> rows;
 };
 
 // Where a block landed.

@@ -52,20 +52,21 @@ class SstLayout {
     advance(b.size());
   }
 
-  void write(const SharedString& s, bool bucketStart) {
-    const bool highByte = !fitsLatin1(s.text);
+  // `text` with the formatting of `s` (whose own text is not used).
+  void write(std::u16string_view text, const SharedString& s, bool bucketStart) {
+    const bool highByte = !fitsLatin1(text);
     const std::size_t unit = highByte ? 2 : 1;
     const std::size_t header = 3 + (s.rich ? 2 : 0) + (s.hasPhonetic ? 4 : 0);
     // The fixed part of a string is never split, and a string starts with at least one
     // character in the same record so that no record ends right after a header.
-    ensureRoom(header + (s.text.empty() ? 0 : unit));
+    ensureRoom(header + (text.empty() ? 0 : unit));
     if (bucketStart) buckets_.push_back({position_, 4 + used_});
-    u16(static_cast<std::uint16_t>(s.text.size()));
+    u16(static_cast<std::uint16_t>(text.size()));
     u8(static_cast<std::uint8_t>((highByte ? 0x01 : 0) | (s.hasPhonetic ? 0x04 : 0) |
                                  (s.rich ? 0x08 : 0)));
     if (s.rich) u16(static_cast<std::uint16_t>(s.runs.size() / 4));
     if (s.hasPhonetic) u32(static_cast<std::uint32_t>(s.phonetic.size()));
-    std::u16string_view rest = s.text;
+    std::u16string_view rest = text;
     while (!rest.empty()) {
       std::size_t fit = std::min(rest.size(), room() / unit);
       if (fit == 0) {
@@ -149,8 +150,16 @@ class SstLayout {
 
 }  // namespace
 
+std::u16string_view SharedStrings::textAt(std::size_t index, std::u16string& widened) const {
+  const StoredText stored = textAt(index);
+  if (stored.utf16) return {stored.utf16, stored.size};
+  widened.assign(stored.latin1, stored.latin1 + stored.size);
+  return widened;
+}
+
 SharedString SharedStrings::at(std::size_t index) const {
-  SharedString s{textAt(index), {}, {}, false, false};
+  std::u16string widened;
+  SharedString s{std::u16string(textAt(index, widened)), {}, {}, false, false};
   const auto formatting =
       std::lower_bound(formatting_.begin(), formatting_.end(), index,
                        [](const Formatting& f, std::size_t entry) { return f.entry < entry; });
@@ -164,28 +173,16 @@ SharedString SharedStrings::at(std::size_t index) const {
 }
 
 void SharedStrings::append(std::u16string_view text) {
-  if (text.size() > lastChunkSize_ - lastChunkUsed_) {
-    if (chunks_.size() == kMaxChunks) {
-      throw WorkbookError(ErrorKind::Unsupported, "the shared string table is full");
-    }
-    std::size_t size =
-        std::min(kChunkUnits, kFirstChunkUnits << std::min<std::size_t>(chunks_.size(), 16));
-    while (size < text.size()) size *= 2;
-    chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
-    lastChunkSize_ = size;
-    lastChunkUsed_ = 0;
-  }
-  std::copy(text.begin(), text.end(), chunks_.back().get() + lastChunkUsed_);
-  textBegins_.push_back(
-      static_cast<std::uint32_t>((chunks_.size() - 1) * kChunkUnits + lastChunkUsed_));
+  const bool latin1 = fitsLatin1(text);
+  textBegins_.push_back(latin1 ? latin1_.append(text) : utf16_.append(text));
   textLengths_.push_back(static_cast<std::uint16_t>(text.size()));
-  lastChunkUsed_ += text.size();
-  totalUnits_ += text.size();
+  latin1Entries_.push_back(latin1);
 }
 
 void SharedStrings::reserve(std::size_t count) {
   textBegins_.reserve(size() + count);
   textLengths_.reserve(size() + count);
+  latin1Entries_.reserve(size() + count);
   plainIndex_.reserve(size() + count);
 }
 
@@ -204,7 +201,8 @@ SharedStrings SharedStrings::parse(const Record& sst) {
     f.hasPhonetic = (flags & 0x04) != 0;
     const std::size_t runCount = f.rich ? in.u16() : 0;
     const std::size_t phoneticSize = f.hasPhonetic ? in.u32() : 0;
-    table.append(in.characters(count, (flags & 0x01) != 0));
+    const std::u16string text = in.characters(count, (flags & 0x01) != 0);
+    table.append(text);
     f.runs = in.bytes(runCount * 4);
     f.phonetic = in.bytes(phoneticSize);
     if (f.rich || f.hasPhonetic) {
@@ -212,7 +210,6 @@ SharedStrings SharedStrings::parse(const Record& sst) {
       continue;
     }
     // A text the table holds twice keeps its first index.
-    const std::u16string_view text = table.textAt(i);
     const auto hash = TextIndex::hashOf(text);
     const auto textAt = [&table](std::uint32_t at) { return table.textAt(at); };
     if (!table.plainIndex_.find(text, hash, textAt)) table.plainIndex_.insert(hash, i);
@@ -259,13 +256,17 @@ std::size_t SharedStrings::layOut(std::uint32_t totalReferences, Layout& layout)
   layout.u32(totalReferences);
   layout.u32(static_cast<std::uint32_t>(size()));
   auto formatting = formatting_.begin();
+  const SharedString plain;
+  SharedString formatted;
+  std::u16string widened;
   for (std::size_t i = 0; i < size(); ++i) {
-    SharedString s{textAt(i), {}, {}, false, false};
+    const SharedString* format = &plain;
     if (formatting != formatting_.end() && formatting->entry == i) {
-      s = at(i);
+      formatted = at(i);
+      format = &formatted;
       ++formatting;
     }
-    layout.write(s, i % perBucket == 0);
+    layout.write(textAt(i, widened), *format, i % perBucket == 0);
   }
   return layout.finish(perBucket);
 }

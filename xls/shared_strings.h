@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "xls/record.h"
 #include "xls/stream_pieces.h"
+#include "xls/text_chunks.h"
 #include "xls/text_index.h"
 
 // The shared string table (SST) and its index (EXTSST). Entries read from a file keep their
@@ -17,14 +19,27 @@
 // index a LABELSST record holds stays valid.
 namespace curvestake::xls::detail {
 
-// One entry as the table gives it out; the text is a view into the table, valid until the
-// table next changes.
+// One entry as the table gives it out.
 struct SharedString {
-  std::u16string_view text;
+  std::u16string text;
   Bytes runs;      // cRun × 4 bytes (character index, font index)
   Bytes phonetic;  // ExtRst, cbExtRst bytes
   bool rich = false;
   bool hasPhonetic = false;
+};
+
+// An entry's text where the table stores it: one byte a character when every character is
+// below U+0100, else UTF-16 units. Valid until the table next changes.
+struct StoredText {
+  const std::uint8_t* latin1 = nullptr;  // set for a one-byte text
+  const char16_t* utf16 = nullptr;       // set otherwise
+  std::size_t size = 0;                  // in characters
+
+  bool operator==(std::u16string_view text) const {
+    if (text.size() != size) return false;
+    if (utf16) return std::u16string_view(utf16, size) == text;
+    return std::equal(latin1, latin1 + size, text.begin());
+  }
 };
 
 class SharedStrings {
@@ -61,30 +76,25 @@ class SharedStrings {
     bool hasPhonetic = false;
   };
 
-  std::u16string_view textAt(std::size_t index) const {
+  StoredText textAt(std::size_t index) const {
     const std::uint32_t begin = textBegins_[index];
-    return {chunks_[begin / kChunkUnits].get() + begin % kChunkUnits, textLengths_[index]};
+    if (latin1Entries_[index]) return {latin1_.at(begin), nullptr, textLengths_[index]};
+    return {nullptr, utf16_.at(begin), textLengths_[index]};
   }
+  // The entry's text in UTF-16: a view into the table, or into `widened` for a one-byte text.
+  std::u16string_view textAt(std::size_t index, std::u16string& widened) const;
   void append(std::u16string_view text);
   std::size_t bucketSize() const;  // entries per EXTSST bucket
   template <typename Layout>
   std::size_t layOut(std::uint32_t totalReferences, Layout& layout) const;
   std::uint32_t indexOf(std::u16string_view text, std::uint32_t hash);
 
-  // Every entry's text back to back in chunks that never move once made: a table of hundreds of
-  // thousands of stake texts takes a few allocations instead of one per text, and no text is
-  // copied again as the table grows. The first chunks are small, so that a small table takes
-  // little memory; each position has room for a chunk of kChunkUnits. An entry holds at most
-  // 65535 characters (its count is 16-bit), so a text always fits in a chunk of that size.
-  static constexpr std::size_t kChunkUnits = std::size_t{1} << 19;
-  static constexpr std::size_t kFirstChunkUnits = std::size_t{1} << 12;
-  // Positions are 32-bit: stream positions are too, so a larger table could never be saved.
-  static constexpr std::size_t kMaxChunks = (std::size_t{1} << 32) / kChunkUnits;
-  std::vector<std::unique_ptr<char16_t[]>> chunks_;
-  std::size_t lastChunkUsed_ = 0;  // units used in the last chunk
-  std::size_t lastChunkSize_ = 0;
-  std::size_t totalUnits_ = 0;
-  std::vector<std::uint32_t> textBegins_;  // chunk × kChunkUnits + offset
+  // Most stake texts are digits, signs and points: held one byte a character they take half the
+  // memory, and the file stores them in that compressed form anyway.
+  TextChunks<std::uint8_t> latin1_;
+  TextChunks<char16_t> utf16_;
+  std::vector<bool> latin1Entries_;        // by entry: whether its text is in latin1_
+  std::vector<std::uint32_t> textBegins_;  // positions in latin1_ or utf16_
   std::vector<std::uint16_t> textLengths_;
   std::vector<Formatting> formatting_;  // by entry, ascending; most tables have none
   TextIndex plainIndex_;  // plain entries only: a rich or phonetic one is not the same text

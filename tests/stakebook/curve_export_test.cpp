@@ -227,3 +227,32 @@ TEST_F(StakeWorkbookTest, ExportToAFolderThatRefusesWritesFailsCleanly) {
   EXPECT_EQ(bytesOf(workbook), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
+
+// The command line computes the rows again as the sheet takes them, never holding the table;
+// the file must be the window's byte for byte, for a table whose every row is filled and for
+// one whose last row stays empty (its final stake falls past the table).
+TEST_F(StakeWorkbookTest, RowsComputedAsTheSheetTakesThemMakeTheWindowsFile) {
+  for (const char16_t* interval : {u"7", u"10"}) {
+    SCOPED_TRACE(toUtf8(interval));
+    const std::filesystem::path fromTable = folder / "table.xls";
+    const std::filesystem::path computed = folder / "computed.xls";
+    std::filesystem::remove(workbook);
+    ASSERT_EQ(prepareStakeWorkbook(workbook), PreparationOutcome::Created);
+    std::filesystem::copy_file(workbook, fromTable,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(workbook, computed,
+                               std::filesystem::copy_options::overwrite_existing);
+
+    CurveFieldTexts fields;
+    fields.stakeInterval = interval;
+    const ExportTimestamp when{u"07-03-2008", u"09:05:01"};
+    const CurveResult result = compute(interval);
+    // Twice, so that the second block lands on a sheet that already holds the first.
+    for (int block = 0; block < 2; ++block) {
+      ASSERT_FALSE(exportToStakeWorkbook(fromTable, requestFor(result, interval)).failure);
+      ASSERT_FALSE(exportComputationToStakeWorkbook(computed, fields, readCurveInputs(fields), when)
+                       .failure);
+    }
+    EXPECT_EQ(bytesOf(computed), bytesOf(fromTable));
+  }
+}

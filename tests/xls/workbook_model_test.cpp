@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -183,6 +184,44 @@ TEST(SharedStringTable, RichAndPhoneticEntriesSurviveAResplit) {
   EXPECT_EQ(reparsed.at(0).runs, (detail::Bytes{2, 0, 5, 0}));
   EXPECT_EQ(reparsed.at(0).phonetic, (detail::Bytes{0xAA, 0xBB, 0xCC}));
   EXPECT_EQ(reparsed.at(1).text, u"xyz");
+}
+
+// The table holds a text one byte a character when it fits Latin-1 and in UTF-16 otherwise;
+// lookups must find each by its characters alone, and the file must hold each in the form its
+// characters need, whichever way the entry came in.
+TEST(SharedStringTable, OneByteAndTwoByteTextsAreFoundAndWrittenByTheirCharacters) {
+  detail::SharedStrings table;
+  const std::u16string texts[] = {
+      u"12.345", u"", u"°", u"ÿ", u"12°3′4″", u"中z", u"Ā", u"ÿÿ", u"aĀ", u"3.14159265358979",
+  };
+  for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(table.indexOf(texts[i]), i);
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    EXPECT_EQ(table.indexOf(texts[i]), i) << "found again";
+    EXPECT_EQ(table.at(i).text, texts[i]);
+  }
+  // ÿ (U+00FF) and Ÿ (U+0178) share their low byte; only one of them fits one byte.
+  EXPECT_EQ(table.indexOf(u"Ÿ"), std::size(texts));
+
+  detail::Bytes encoded;
+  table.encode(1, 0, encoded);
+  EXPECT_EQ(encoded.size(), table.encodedSize());
+  // Entry 4, "12°3′4″", needs two bytes a character; entry 3, "ÿ", one.
+  const detail::Bytes oneByteY = {1, 0, 0x00, 0xFF};
+  const detail::Bytes twoByteY = {1, 0, 0x01, 0x78, 0x01};
+  const auto holds = [&encoded](const detail::Bytes& part) {
+    return std::search(encoded.begin(), encoded.end(), part.begin(), part.end()) != encoded.end();
+  };
+  EXPECT_TRUE(holds(oneByteY));
+  EXPECT_TRUE(holds(twoByteY));
+
+  detail::Record again{detail::rid::kSst, {}, {}, 1};
+  again.data.assign(encoded.begin() + 4, encoded.begin() + 4 + detail::getU16(encoded, 2));
+  auto reparsed = detail::SharedStrings::parse(again);
+  ASSERT_EQ(reparsed.size(), table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(reparsed.at(i).text, table.at(i).text);
+    EXPECT_EQ(reparsed.indexOf(table.at(i).text), i);
+  }
 }
 
 std::u16string numberedText(int row) {
