@@ -12,11 +12,6 @@ namespace {
 
 // Room around the road when it is fitted, for the labels at its ends.
 constexpr double kFitMarginPixels = 40;
-// A wheel notch zooms by a quarter; the first notch shows a change, ten cover a factor of ten.
-constexpr double kZoomPerNotch = 1.25;
-constexpr double kNotchDegrees = 120;  // eighths of a degree per notch, as Qt reports them
-// A press that moves less than this is a click, not the start of a pan.
-constexpr double kClickSlopPixels = 4;
 constexpr double kPickRadiusPixels = 8;
 
 }  // namespace
@@ -102,11 +97,7 @@ void PlanView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
   paintPlan(painter, scene_, transform_, marks_);
-  if (hasFocus()) {
-    painter.setPen(QPen(palette().highlight().color(), 1));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  paintFocusFrame(painter, *this);
 }
 
 void PlanView::resizeEvent(QResizeEvent*) {
@@ -120,40 +111,32 @@ void PlanView::showEvent(QShowEvent*) {
 }
 
 void PlanView::wheelEvent(QWheelEvent* event) {
-  const double notches = event->angleDelta().y() / kNotchDegrees;
-  if (notches == 0) return;
-  transform_.zoomAbout(event->position(), std::pow(kZoomPerNotch, notches));
+  const auto factor = wheelZoomFactor(*event);
+  if (!factor) return;
+  transform_.zoomAbout(event->position(), *factor);
   update();
   event->accept();
 }
 
 void PlanView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  dragFrom_ = event->position();
-  pressedAt_ = event->position();
-  dragged_ = false;
+  if (event->button() == Qt::LeftButton) pan_.press(event->position());
 }
 
 void PlanView::mouseMoveEvent(QMouseEvent* event) {
   const road::PlanePoint world = transform_.toWorld(event->position());
   emit cursorMoved(world.x, world.y);
-  if (!dragFrom_) return;
-  const QPointF moved = event->position() - pressedAt_;
-  if (!dragged_ && QPointF::dotProduct(moved, moved) < kClickSlopPixels * kClickSlopPixels) return;
-  if (!dragged_) setCursor(Qt::ClosedHandCursor);
-  dragged_ = true;
-  transform_.panBy(event->position() - *dragFrom_);
-  dragFrom_ = event->position();
+  const auto shift = pan_.moveTo(event->position());
+  if (!shift) return;
+  setCursor(Qt::ClosedHandCursor);
+  transform_.panBy(*shift);
   update();
 }
 
 void PlanView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !dragFrom_) return;
-  dragFrom_.reset();
-  if (dragged_) {
-    setCursor(Qt::CrossCursor);
-    return;
-  }
+  if (event->button() != Qt::LeftButton) return;
+  const PanGesture::Release released = pan_.release();
+  if (released == PanGesture::Release::DragEnd) setCursor(Qt::CrossCursor);
+  if (released != PanGesture::Release::Click) return;
   if (const auto stake = stakeAt(event->position(), kPickRadiusPixels)) {
     selectStake(*stake, false);
     emit stakeClicked(*stake);

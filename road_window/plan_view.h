@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "road_window/pan_zoom_gesture.h"
 #include "road_window/plan_painter.h"
 
 namespace curvestake::roadui {
@@ -55,9 +56,7 @@ class PlanView : public QWidget {
   PlanScene scene_;
   PlanTransform transform_;
   PlanMarks marks_;
-  std::optional<QPointF> dragFrom_;
-  QPointF pressedAt_;
-  bool dragged_ = false;
+  PanGesture pan_;
   bool fitPending_ = true;
 };
 

@@ -11,10 +11,6 @@ namespace curvestake::roadui {
 
 namespace {
 
-// As the plan: a notch zooms by a quarter, a press that moves less than the slop is a click.
-constexpr double kZoomPerNotch = 1.25;
-constexpr double kNotchDegrees = 120;
-constexpr double kClickSlopPixels = 4;
 constexpr double kPickRadiusPixels = 6;
 
 }  // namespace
@@ -114,11 +110,7 @@ void SectionView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
   paintSection(painter, result_.get(), transform_, marks_);
-  if (hasFocus()) {
-    painter.setPen(QPen(palette().highlight().color(), 1));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  paintFocusFrame(painter, *this);
 }
 
 void SectionView::resizeEvent(QResizeEvent*) {
@@ -132,40 +124,32 @@ void SectionView::showEvent(QShowEvent*) {
 }
 
 void SectionView::wheelEvent(QWheelEvent* event) {
-  const double notches = event->angleDelta().y() / kNotchDegrees;
-  if (notches == 0) return;
-  transform_.zoomAbout(event->position(), std::pow(kZoomPerNotch, notches));
+  const auto factor = wheelZoomFactor(*event);
+  if (!factor) return;
+  transform_.zoomAbout(event->position(), *factor);
   update();
   event->accept();
 }
 
 void SectionView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  dragFrom_ = event->position();
-  pressedAt_ = event->position();
-  dragged_ = false;
+  if (event->button() == Qt::LeftButton) pan_.press(event->position());
 }
 
 void SectionView::mouseMoveEvent(QMouseEvent* event) {
   const SectionPoint under = transform_.toWorld(event->position());
   emit cursorMoved(under.chainage, under.elevation);
-  if (!dragFrom_) return;
-  const QPointF moved = event->position() - pressedAt_;
-  if (!dragged_ && QPointF::dotProduct(moved, moved) < kClickSlopPixels * kClickSlopPixels) return;
-  if (!dragged_) setCursor(Qt::ClosedHandCursor);
-  dragged_ = true;
-  transform_.panBy(event->position() - *dragFrom_);
-  dragFrom_ = event->position();
+  const auto shift = pan_.moveTo(event->position());
+  if (!shift) return;
+  setCursor(Qt::ClosedHandCursor);
+  transform_.panBy(*shift);
   update();
 }
 
 void SectionView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !dragFrom_) return;
-  dragFrom_.reset();
-  if (dragged_) {
-    setCursor(Qt::CrossCursor);
-    return;
-  }
+  if (event->button() != Qt::LeftButton) return;
+  const PanGesture::Release released = pan_.release();
+  if (released == PanGesture::Release::DragEnd) setCursor(Qt::CrossCursor);
+  if (released != PanGesture::Release::Click) return;
   if (const auto stake = stakeAt(event->position(), kPickRadiusPixels)) {
     selectStake(*stake, false);
     emit stakeClicked(*stake);

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "road_window/pan_zoom_gesture.h"
 #include "road_window/section_painter.h"
 
 namespace curvestake::roadui {
@@ -52,9 +53,7 @@ class SectionView : public QWidget {
   SharedRoadResult result_;
   SectionTransform transform_;
   SectionMarks marks_;
-  std::optional<QPointF> dragFrom_;
-  QPointF pressedAt_;
-  bool dragged_ = false;
+  PanGesture pan_;
   bool fitPending_ = true;
 };
 
