@@ -130,6 +130,19 @@ void BM_OpenSixtyJdRoadUntilDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSixtyJdRoadUntilDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Types `text` into one cell and back again, as the view does on Enter, redrawing after each.
+void alternateCellUntilRedrawn(benchmark::State& state, curvestake::roadui::RoadWindow& window,
+                               QAbstractItemModel& model, const QModelIndex& cell,
+                               const QString& text) {
+  const QString texts[] = {text, model.data(cell, Qt::EditRole).toString()};
+  int next = 0;
+  for (auto _ : state) {
+    model.setData(cell, texts[next], Qt::EditRole);
+    next = 1 - next;
+    drawNow(window);
+  }
+}
+
 void BM_EditOneRadiusUntilRedrawn(benchmark::State& state) {
   ensureApplication();
   const SixtyJdFile file;
@@ -138,14 +151,7 @@ void BM_EditOneRadiusUntilRedrawn(benchmark::State& state) {
   window.openDesignFile(file.path);
   drawNow(window);
   auto& model = window.jdModel();
-  const QModelIndex radius = model.index(30, 3);
-  const QString radii[] = {QStringLiteral("1234.5"), model.data(radius, Qt::EditRole).toString()};
-  int next = 0;
-  for (auto _ : state) {
-    model.setData(radius, radii[next], Qt::EditRole);  // as the view does on Enter
-    next = 1 - next;
-    drawNow(window);
-  }
+  alternateCellUntilRedrawn(state, window, model, model.index(30, 3), QStringLiteral("1234.5"));
   if (!window.result() || window.resultIsStale()) state.SkipWithError("the edit was refused");
 }
 BENCHMARK(BM_EditOneRadiusUntilRedrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -158,15 +164,7 @@ void BM_EditOnePviElevationUntilRedrawn(benchmark::State& state) {
   window.openDesignFile(file.path);
   drawNow(window);
   auto& model = window.profileModel();
-  const QModelIndex elevation = model.index(30, 1);
-  const QString elevations[] = {QStringLiteral("512.5"),
-                                model.data(elevation, Qt::EditRole).toString()};
-  int next = 0;
-  for (auto _ : state) {
-    model.setData(elevation, elevations[next], Qt::EditRole);
-    next = 1 - next;
-    drawNow(window);
-  }
+  alternateCellUntilRedrawn(state, window, model, model.index(30, 1), QStringLiteral("512.5"));
   if (!window.result() || window.heightsAreStale()) state.SkipWithError("the edit was refused");
 }
 BENCHMARK(BM_EditOnePviElevationUntilRedrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
