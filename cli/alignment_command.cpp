@@ -9,7 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include "alignment/segments.h"
 #include "alignment_files/controller_csv.h"
+#include "alignment_files/element_table_csv.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
 #include "cli/alignment_export.h"
@@ -42,6 +44,7 @@ std::vector<NamedFile> outputsOf(const AlignmentOptions& options) {
   if (options.csvPath) outputs.push_back({"--csv", *options.csvPath});
   if (options.landXmlPath) outputs.push_back({"--landxml", *options.landXmlPath});
   if (options.svgPath) outputs.push_back({"--svg", *options.svgPath});
+  if (options.elementsCsvPath) outputs.push_back({"--elements-csv", *options.elementsCsvPath});
   if (options.exportPath) outputs.push_back({"--export", *options.exportPath});
   return outputs;
 }
@@ -102,6 +105,11 @@ bool writeOutputFiles(const AlignmentOptions& options, const roadjob::StakedRoad
                          road::planSvg(road.alignment, staked.stakes, planOptions))) {
       return false;
     }
+  }
+  if (options.elementsCsvPath &&
+      !writeOutputFile(*options.elementsCsvPath,
+                       road::writeElementTableCsv(road::elementTableOf(road.alignment)))) {
+    return false;
   }
   return true;
 }

@@ -62,6 +62,8 @@ Output
                        unique: a station's later stakes (a long chain) are K1+240_2C, _3 ...
   --landxml OUT        the alignment and its stakes as LandXML 1.2
   --svg OUT            a plan of the road
+  --elements-csv OUT   the road's element table (a JD road's too), every row with its start
+                       chainage, X, Y and azimuth (decimal degrees); read back, the same road
   --export XLS         append the stakes to the stake workbook XLS, one dated block on each of
                        its straight, transition and circular sheets (created when missing);
                        with --profile a design elevation column after the coordinates
@@ -192,6 +194,7 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
       {"--csv", path(&AlignmentOptions::csvPath)},
       {"--landxml", path(&AlignmentOptions::landXmlPath)},
       {"--svg", path(&AlignmentOptions::svgPath)},
+      {"--elements-csv", path(&AlignmentOptions::elementsCsvPath)},
       {"--export", path(&AlignmentOptions::exportPath)},
   };
   return options;

@@ -37,7 +37,8 @@ struct AlignmentOptions {
   std::optional<std::string> csvPath;
   std::optional<std::string> landXmlPath;
   std::optional<std::string> svgPath;
-  std::optional<std::string> exportPath;  // the stake workbook, created when missing
+  std::optional<std::string> elementsCsvPath;  // the road's element table
+  std::optional<std::string> exportPath;       // the stake workbook, created when missing
 };
 
 struct AlignmentParseResult {

@@ -64,3 +64,46 @@ TEST(ElementRoadCommandLine, RefusalsNameTheFileRowAndColumn) {
       << run.err;
 }
 
+// The project's sample road of three JDs written as its element table and read back: the same
+// stakes within 1e-6 m. Only the JD road's QZ points, which are no element boundary, are not
+// main points of the element road.
+TEST(ElementRoadCommandLine, AJdRoadsElementTableGivesTheSameStakes) {
+  Scratch scratch;
+  const std::string table = scratch / "elements.csv";
+  const std::string layout = " --interval 20 --left-offset 7.5 --right-offset 7.5 --json";
+  const CliRun jd = runAlignment(kData + "/road.csv --start-chainage 1250.37" + layout +
+                                 " --elements-csv " + table);
+  ASSERT_EQ(jd.status, 0) << jd.err;
+  ASSERT_TRUE(readFile(table).starts_with(
+      "\xEF\xBB\xBFname,chainage,x,y,azimuth,length,radius_start,radius_end,turn,a\r\n"));
+  const CliRun elements = runAlignment(table + layout);
+  ASSERT_EQ(elements.status, 0) << elements.err;
+
+  const auto jdStakes = readJson(jd.out)["stakes"].array();
+  const auto elementStakes = readJson(elements.out)["stakes"].array();
+  std::size_t k = 0;
+  for (const auto& stake : jdStakes) {
+    const double chainage = stake["chainage"].number();
+    if (k < elementStakes.size() &&
+        std::fabs(elementStakes[k]["chainage"].number() - chainage) < 1e-6) {
+      for (const char* key : {"x", "y", "left_x", "left_y", "right_x", "right_y"})
+        EXPECT_NEAR(elementStakes[k][key].number(), stake[key].number(), 1e-6)
+            << stake["name"].text() << " " << key;
+      ++k;
+    } else {
+      EXPECT_TRUE(stake["name"].text().starts_with("QZ")) << stake["name"].text();
+    }
+  }
+  EXPECT_EQ(k, elementStakes.size());
+}
+
+TEST(ElementRoadCommandLine, TheElementTableIsAnOutputLikeTheOthers) {
+  Scratch scratch;
+  const std::string input = scratch / "road.csv";
+  std::ofstream(input) << readFile(kData + "/road.csv");
+  const CliRun run = runAlignment(input + " --elements-csv " + input);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("--elements-csv"), std::string::npos) << run.err;
+  EXPECT_EQ(readFile(input), readFile(kData + "/road.csv"));
+}
+
