@@ -165,7 +165,8 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   if (options.json) {
     writeAlignmentJson(road, command.points, answers, out.writer());
   } else {
-    writeAlignmentReport(options.designFile, road, command.points, answers, out.writer());
+    writeAlignmentReport(options.designFile, road, command.points, answers, out.writer(),
+                         command.job.elements.has_value());
   }
   if (!out.finish(kProgram)) return 1;
   // The workbook comes after the results, as the calculator's export does: a failed export

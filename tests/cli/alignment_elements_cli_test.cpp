@@ -22,6 +22,10 @@ const std::string kData = CLI_TEST_DATA;
 // 100 m east from (1000, 2000), a quarter circle of R 50 to the right, 100 m south.
 const std::string kHook = kData + "/hook_elements.csv";
 
+bool isNull(const curvestake::json_test::JsonValue& value) {
+  return std::holds_alternative<std::nullptr_t>(value.value);
+}
+
 }  // namespace
 
 TEST(ElementRoadCommandLine, StakesAnElementTableFromItsOwnChainageOrTheOption) {
@@ -105,5 +109,54 @@ TEST(ElementRoadCommandLine, TheElementTableIsAnOutputLikeTheOthers) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("--elements-csv"), std::string::npos) << run.err;
   EXPECT_EQ(readFile(input), readFile(kData + "/road.csv"));
+}
+
+// Every road lists its segments; an element road has no JD elements and its report shows the
+// element table.
+TEST(ElementRoadCommandLine, SegmentsInJsonAndTheElementTableInTheReport) {
+  const CliRun jd = runAlignment(kData + "/road.csv --json");
+  ASSERT_EQ(jd.status, 0) << jd.err;
+  const auto jdJson = readJson(jd.out);
+  const auto& jdSegments = jdJson["segments"].array();
+  // Each JD with transitions gives spiral, arc, spiral; JD2 an arc; four straights around them.
+  ASSERT_EQ(jdSegments.size(), 4u + 3 + 1 + 3);
+  using Keys = std::vector<std::string>;
+  EXPECT_EQ(jdSegments[1].keys(), (Keys{"kind", "name", "start_chainage", "length", "radius_start",
+                                        "radius_end", "turn", "start", "end"}));
+  EXPECT_EQ(jdSegments[1]["start"].keys(), (Keys{"x", "y", "azimuth"}));
+  EXPECT_EQ(jdSegments[0]["kind"].text(), "line");
+  EXPECT_TRUE(isNull(jdSegments[0]["turn"]));
+  EXPECT_TRUE(isNull(jdSegments[0]["radius_start"]));
+  EXPECT_EQ(jdSegments[1]["kind"].text(), "spiral");
+  EXPECT_EQ(jdSegments[1]["name"].text(), "JD1");
+  EXPECT_EQ(jdSegments[1]["turn"].text(), "left");
+  EXPECT_TRUE(isNull(jdSegments[1]["radius_start"]));
+  EXPECT_EQ(jdSegments[1]["radius_end"].number(), 450);
+  EXPECT_EQ(jdSegments[1]["length"].number(), 90);
+  EXPECT_EQ(jdSegments[2]["kind"].text(), "arc");
+  // Each segment starts where the one before ends.
+  for (std::size_t i = 1; i < jdSegments.size(); ++i) {
+    EXPECT_NEAR(jdSegments[i]["start"]["x"].number(), jdSegments[i - 1]["end"]["x"].number(), 1e-9);
+    EXPECT_NEAR(jdSegments[i]["start_chainage"].number(),
+                jdSegments[i - 1]["start_chainage"].number() + jdSegments[i - 1]["length"].number(),
+                1e-9);
+  }
+
+  const CliRun hook = runAlignment(kHook + " --json");
+  ASSERT_EQ(hook.status, 0) << hook.err;
+  const auto hookJson = readJson(hook.out);
+  EXPECT_TRUE(hookJson["elements"].array().empty());
+  ASSERT_EQ(hookJson["segments"].array().size(), 3u);
+  EXPECT_EQ(hookJson["segments"][1]["name"].text(), "C1");
+  EXPECT_EQ(hookJson["segments"][1]["radius_end"].number(), 50);
+
+  const CliRun report = runAlignment(kHook);
+  ASSERT_EQ(report.status, 0) << report.err;
+  EXPECT_NE(report.out.find("Elements (线元)\nname"), std::string::npos) << report.out;
+  EXPECT_NE(report.out.find("C1    arc   K0+100.0000  1000.0000  2100.0000   90°00′00.0″   78.540  "
+                            "50.000  50.000  right"),
+            std::string::npos)
+      << report.out;
+  EXPECT_EQ(report.out.find("Ls1"), std::string::npos);
 }
 
