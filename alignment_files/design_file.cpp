@@ -40,6 +40,8 @@ ReadResult<DesignInput> readDesignBytes(std::string_view bytes) {
   if (looksLikeXml(bytes)) {
     auto landXml = readLandXml(bytes);
     if (!landXml.ok()) return landXml.error();
+    if (landXml.value().elements)
+      return ReadError{"an element road (spirals between two radii) has no JD table", 0, 0};
     return DesignInput{std::move(landXml.value().table), landXml.value().startChainage};
   }
   return asInput(readDesignTableCsv(bytes));

@@ -9,6 +9,7 @@
 #include "alignment_files/design_file.h"
 #include "alignment_files/element_table_cells.h"
 #include "alignment_files/first_sheet_cells.h"
+#include "alignment_files/landxml.h"
 #include "alignment_files/text_decoding.h"
 
 namespace curvestake::road {
@@ -32,7 +33,6 @@ std::optional<CellRows> elementTableGrid(std::string_view bytes) {
     if (!cells.ok() || !isElementTable(cells.value())) return std::nullopt;
     return std::move(cells).value();
   }
-  if (looksLikeXml(bytes)) return std::nullopt;
   auto text = decodeText(bytes);
   if (!text.ok()) return std::nullopt;
   CellRows rows = splitDelimited(text.value(), detectSeparator(text.value()));
@@ -45,6 +45,13 @@ std::optional<CellRows> elementTableGrid(std::string_view bytes) {
 ReadResult<RoadInput> readRoadFile(const std::filesystem::path& path) {
   auto bytes = readFileBytes(path);
   if (!bytes.ok()) return bytes.error();
+  if (looksLikeXml(bytes.value())) {
+    auto landXml = readLandXml(bytes.value());
+    if (!landXml.ok()) return landXml.error();
+    LandXmlAlignment& read = landXml.value();
+    if (read.elements) return RoadInput{std::move(*read.elements), read.startChainage};
+    return RoadInput{std::move(read.table), read.startChainage};
+  }
   try {
     if (auto grid = elementTableGrid(bytes.value())) {
       auto read = elementTableFromCells(*grid);
