@@ -160,3 +160,65 @@ TEST(ElementRoadCommandLine, SegmentsInJsonAndTheElementTableInTheReport) {
   EXPECT_EQ(report.out.find("Ls1"), std::string::npos);
 }
 
+// The README's ramp: every stake against a quadrature of its own, Simpson's rule over the
+// heading, which runs quadratically along each element as the curvature runs linearly.
+TEST(ElementRoadCommandLine, TheEggCurveRampAgainstAQuadrature) {
+  struct Piece {
+    double length, curvatureStart, curvatureEnd;  // curvature 1/m, negative turning left
+  };
+  const Piece pieces[] = {{50, 0, 0},
+                          {60, 0, -1 / 214.1},
+                          {80, -1 / 214.1, -1 / 214.1},
+                          {20.332, -1 / 214.1, -1 / 304.1},
+                          {120, -1 / 304.1, -1 / 304.1},
+                          {70, -1 / 304.1, 0},
+                          {40, 0, 0}};
+  constexpr double kPi = 3.14159265358979323846;
+  // The centre line at distance s from the start, by quadrature.
+  const auto pointAt = [&](double s) {
+    double x = 3200, y = 5400, heading = (35 + 20.0 / 60 + 15.0 / 3600) * kPi / 180;
+    for (const Piece& p : pieces) {
+      const double along = std::min(s, p.length);
+      const double rate = (p.curvatureEnd - p.curvatureStart) / p.length;
+      const auto headingAt = [&](double t) {
+        return heading + p.curvatureStart * t + rate * t * t / 2;
+      };
+      constexpr int kSteps = 2000;
+      const double h = along / kSteps;
+      double sx = 0, sy = 0;
+      for (int i = 0; i <= kSteps; ++i) {
+        const double weight = i == 0 || i == kSteps ? 1 : i % 2 == 1 ? 4 : 2;
+        sx += weight * std::cos(headingAt(i * h));
+        sy += weight * std::sin(headingAt(i * h));
+      }
+      x += sx * h / 3;
+      y += sy * h / 3;
+      heading = headingAt(along);
+      s -= along;
+      if (s <= 0) break;
+    }
+    return std::pair{x, y};
+  };
+
+  const CliRun run = runAlignment(kData + "/egg_ramp.csv --interval 20 --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = readJson(run.out);
+  EXPECT_NEAR(json["end_chainage"].number(), 440.332, 1e-9);
+  const auto& stakes = json["stakes"].array();
+  ASSERT_GT(stakes.size(), 20u);
+  for (const auto& stake : stakes) {
+    const auto [x, y] = pointAt(stake["chainage"].number());
+    EXPECT_NEAR(stake["x"].number(), x, 1e-6) << stake["name"].text();
+    EXPECT_NEAR(stake["y"].number(), y, 1e-6) << stake["name"].text();
+  }
+  // The egg curve's joints are YY points.
+  int joints = 0;
+  for (const auto& stake : stakes) {
+    const double chainage = stake["chainage"].number();
+    if (std::fabs(chainage - 190) < 1e-9 || std::fabs(chainage - 210.332) < 1e-9) {
+      EXPECT_TRUE(stake["name"].text().starts_with("YY")) << stake["name"].text();
+      ++joints;
+    }
+  }
+  EXPECT_EQ(joints, 2);
+}
