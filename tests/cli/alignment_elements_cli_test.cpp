@@ -66,6 +66,17 @@ TEST(ElementRoadCommandLine, RefusalsNameTheFileRowAndColumn) {
                                "2100.009 is 9.0 mm"),
             std::string::npos)
       << run.err;
+
+  // The limits every road job keeps, named by the element.
+  const std::string far = scratch / "far.csv";
+  std::ofstream(far) << "name,chainage,x,y,azimuth,length,radius_start,radius_end,turn\n"
+                        "L1,0,1000,2000,90,100,,,\n"
+                        "C1,,,,,50,0.0005,0.0005,R\n";
+  const CliRun limited = runAlignment(far);
+  EXPECT_EQ(limited.status, 1);
+  EXPECT_NE(limited.err.find(far + ": element 2 (C1): the start radius 5e-04 m is below 0.001 m"),
+            std::string::npos)
+      << limited.err;
 }
 
 // The project's sample road of three JDs written as its element table and read back: the same
