@@ -82,10 +82,18 @@ TEST(AzimuthCells, EveryWrittenFormGivesTheSameAngle) {
   EXPECT_EQ(parseAzimuthCell("  ").status, NumberStatus::Empty);
 }
 
-// data/hook_elements.csv under a title row, in Chinese, every azimuth written another way and
-// every start after the first a check: 100 m east, a quarter circle of 50 m to the right, 100 m
-// south. The end lies 50 m east and 150 m south of the arc's start, by geometry alone.
+// data/hook_elements.csv (and its GB18030 copy) under a title row, in Chinese, every azimuth
+// written another way and every start after the first a check: 100 m east, a quarter circle of 50 m
+// to the right, 100 m south. The end lies 50 m east and 150 m south of the arc's start, by geometry
+// alone.
 TEST_F(ElementTableFile, ReadsAChineseTableWithItsChecks) {
+  // The same table as Chinese spreadsheet programs save "CSV": GB18030.
+  const ElementTable gb18030 =
+      elementsOf(write("hook_gb.csv", test::dataFile("hook_elements_gb18030.csv")));
+  ASSERT_EQ(gb18030.rows.size(), 3u);
+  EXPECT_EQ(gb18030.rows[1].turn, Turn::Right);
+  EXPECT_TRUE(std::isinf(*gb18030.rows[2].radiusStart));
+
   const ElementTable table = elementsOf(write("hook.txt", test::dataFile("hook_elements.csv")));
   ASSERT_EQ(table.rows.size(), 3u);
   EXPECT_EQ(table.rows[1].name, "C1");
