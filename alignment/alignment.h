@@ -50,12 +50,30 @@ struct CurveElements {
   std::vector<MainPoint> mainPoints;  // in chainage order; empty for a JD with no deflection
 };
 
+// What a design table is refused for, so that each front end can say it in its own words.
+enum class BuildProblem {
+  TooFewPoints,            // no points, or a start point without an end point
+  StartChainageNotFinite,  // the start chainage is not a finite number
+  NotFinite,               // the value of `field` is not a finite number
+  NegativeTransition,      // `field` (ls_in or ls_out) is negative
+  TooLarge,                // the leg to this point, or this JD's curve, overflows
+  RepeatedPoint,           // the point lies on the one before it (`otherRow`)
+  TurnsBack,               // the line turns back on itself: a deflection of 180°
+  NoRadius,                // the line turns but the radius is not above 0
+  TransitionsTooLong,      // the transitions turn further than the deflection (β1 + β2 > α)
+  InsideCurve,             // the start or end point lies inside the curve of `otherRow`
+  TangentsOverlap,         // the JD's tangent overlaps that of `otherRow`
+};
+
 // Why a design table gives no alignment.
 struct BuildError {
   std::size_t row;        // index into DesignTable::points
   std::string pointName;  // as in the table
   std::string field;      // "x","y","radius","ls_in","ls_out" or "" for the geometry
   std::string message;    // English, names the point
+  BuildProblem problem;
+  std::size_t otherRow;  // the other point the problem names (see BuildProblem), else `row`
+  double overlap;        // m, by how much for InsideCurve and TangentsOverlap, else 0
 };
 
 enum class LocateStatus { On, Before, After };
@@ -103,6 +121,11 @@ class Alignment {
   struct Box {
     double minX, minY, maxX, maxY;
   };
+  // cos and sin of a straight's azimuth, or of an end tangent's, worked out once for every point
+  // the inverse places; zero for a curved element.
+  struct Direction {
+    double cos = 0, sin = 0;
+  };
   struct BoxNode {
     double minX, minY, maxX, maxY;
     std::size_t first, last;  // the elements [first, last) below this node
@@ -120,10 +143,12 @@ class Alignment {
   std::vector<CurveElements> curves_;
   std::vector<Element> elements_;
   std::vector<MainPoint> mainPoints_;
-  std::vector<Box> elementBoxes_;  // one per element
+  std::vector<Box> elementBoxes_;          // one per element
+  std::vector<Direction> lineDirections_;  // one per element
   std::vector<BoxNode> index_;
   Pose startPose_{0, 0, 0};
   Pose endPose_{0, 0, 0};
+  Direction startDirection_, endDirection_;
 };
 
 struct StakeOptions {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "alignment/alignment.h"
-#include "alignment/chainage_text.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::road {
 

@@ -1,6 +1,5 @@
 #include "alignment/element_method.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -9,9 +8,10 @@
 #include <utility>
 
 #include "alignment/azimuth.h"
-#include "alignment/chainage_text.h"
 #include "alignment/clothoid.h"
-#include "alignment/dms_text.h"
+#include "road_text/chainage_text.h"
+#include "road_text/dms_text.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::road {
 
@@ -21,13 +21,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMillimetresPerMetre = 1000;
 constexpr double kSecondsPerRadian = 180 / std::numbers::pi * 3600;
-
-std::string fixedText(double value, int decimals) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
-}
 
 std::string metresText(double value) { return fixedText(value, 3); }
 

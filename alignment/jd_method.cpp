@@ -1,6 +1,5 @@
 #include "alignment/jd_method.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include "alignment/azimuth.h"
 #include "alignment/clothoid.h"
+#include "road_text/length_text.h"
 
 namespace curvestake::road {
 
@@ -23,22 +23,21 @@ constexpr double kTurnBackTolerance = 1e-12;
 // β1 + β2 may exceed α by rounding when a design leaves no arc between its transitions.
 constexpr double kNoArcTolerance = 1e-12;
 
-std::string metresText(double value) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-  return std::string(buffer, result.ptr);
-}
-
 std::string nameOf(const DesignTable& table, std::size_t row) {
   const std::string& name = table.points[row].name;
   if (!name.empty()) return name;
   return "the point in row " + std::to_string(row + 1);
 }
 
-BuildError errorAt(const DesignTable& table, std::size_t row, std::string field,
-                   const std::string& message) {
-  return {row, table.points[row].name, std::move(field), nameOf(table, row) + ": " + message};
+BuildError errorAt(const DesignTable& table, std::size_t row, BuildProblem problem,
+                   std::string field, const std::string& message) {
+  return {.row = row,
+          .pointName = table.points[row].name,
+          .field = std::move(field),
+          .message = nameOf(table, row) + ": " + message,
+          .problem = problem,
+          .otherRow = row,
+          .overlap = 0};
 }
 
 struct Leg {
@@ -78,23 +77,32 @@ std::optional<BuildError> checkNumbers(const DesignTable& table) {
   const std::size_t count = table.points.size();
   for (std::size_t row = 0; row < count; ++row) {
     const DesignPoint& point = table.points[row];
-    if (!std::isfinite(point.x)) return errorAt(table, row, "x", "X is not a finite number");
-    if (!std::isfinite(point.y)) return errorAt(table, row, "y", "Y is not a finite number");
+    if (!std::isfinite(point.x)) {
+      return errorAt(table, row, BuildProblem::NotFinite, "x", "X is not a finite number");
+    }
+    if (!std::isfinite(point.y)) {
+      return errorAt(table, row, BuildProblem::NotFinite, "y", "Y is not a finite number");
+    }
     if (row == 0 || row + 1 == count) continue;
     if (!std::isfinite(point.radius)) {
-      return errorAt(table, row, "radius", "the radius is not a finite number");
+      return errorAt(table, row, BuildProblem::NotFinite, "radius",
+                     "the radius is not a finite number");
     }
     if (!std::isfinite(point.lsIn)) {
-      return errorAt(table, row, "ls_in", "the entry transition length is not a finite number");
+      return errorAt(table, row, BuildProblem::NotFinite, "ls_in",
+                     "the entry transition length is not a finite number");
     }
     if (!std::isfinite(point.lsOut)) {
-      return errorAt(table, row, "ls_out", "the exit transition length is not a finite number");
+      return errorAt(table, row, BuildProblem::NotFinite, "ls_out",
+                     "the exit transition length is not a finite number");
     }
     if (point.lsIn < 0) {
-      return errorAt(table, row, "ls_in", "the entry transition length is negative");
+      return errorAt(table, row, BuildProblem::NegativeTransition, "ls_in",
+                     "the entry transition length is negative");
     }
     if (point.lsOut < 0) {
-      return errorAt(table, row, "ls_out", "the exit transition length is negative");
+      return errorAt(table, row, BuildProblem::NegativeTransition, "ls_out",
+                     "the exit transition length is negative");
     }
   }
   return std::nullopt;
@@ -136,11 +144,21 @@ class Builder {
   std::variant<JdLayout, BuildError> run() {
     const std::size_t count = table_.points.size();
     if (count < 2) {
-      if (count == 0) return BuildError{0, "", "", "the table needs a start and an end point"};
-      return errorAt(table_, 0, "", "the table needs an end point after the start point");
+      if (count == 0) {
+        return BuildError{.row = 0,
+                          .pointName = "",
+                          .field = "",
+                          .message = "the table needs a start and an end point",
+                          .problem = BuildProblem::TooFewPoints,
+                          .otherRow = 0,
+                          .overlap = 0};
+      }
+      return errorAt(table_, 0, BuildProblem::TooFewPoints, "",
+                     "the table needs an end point after the start point");
     }
     if (!std::isfinite(chainage_)) {
-      return errorAt(table_, 0, "", "the start chainage is not a finite number");
+      return errorAt(table_, 0, BuildProblem::StartChainageNotFinite, "",
+                     "the start chainage is not a finite number");
     }
     if (auto error = checkNumbers(table_)) return *error;
     if (auto error = measureLegs()) return *error;
@@ -160,11 +178,14 @@ class Builder {
       const double dy = table_.points[i + 1].y - table_.points[i].y;
       const double length = std::hypot(dx, dy);
       if (!std::isfinite(length)) {
-        return errorAt(table_, i + 1, "", "the coordinates are too large to compute with");
+        return errorAt(table_, i + 1, BuildProblem::TooLarge, "",
+                       "the coordinates are too large to compute with");
       }
       if (length < kSamePointDistance) {
-        return errorAt(table_, i + 1, "",
-                       "repeats the point before it (" + nameOf(table_, i) + ")");
+        BuildError error = errorAt(table_, i + 1, BuildProblem::RepeatedPoint, "",
+                                   "repeats the point before it (" + nameOf(table_, i) + ")");
+        error.otherRow = i;
+        return error;
       }
       const double azimuth = azimuthOf(dx, dy);
       legs_.push_back({length, azimuth, dx / length, dy / length});
@@ -185,7 +206,8 @@ class Builder {
     curve.lsOut = jd.lsOut;
     JdCurve placement;
     if (std::numbers::pi - alpha <= kTurnBackTolerance) {
-      return errorAt(table_, row, "", "the line turns back on itself (deflection of 180°)");
+      return errorAt(table_, row, BuildProblem::TurnsBack, "",
+                     "the line turns back on itself (deflection of 180°)");
     }
     if (alpha <= kStraightThroughDeflection) {
       curve.turn = Turn::None;
@@ -197,7 +219,7 @@ class Builder {
     curve.deflection = alpha;
     const double r = jd.radius;
     if (!(r > 0)) {
-      return errorAt(table_, row, "radius",
+      return errorAt(table_, row, BuildProblem::NoRadius, "radius",
                      "the radius must be greater than 0 where the line turns");
     }
     placement.deflects = true;
@@ -206,7 +228,8 @@ class Builder {
     placement.out = transitionSide(r, jd.lsOut);
     const double arcAngle = alpha - placement.in.beta - placement.out.beta;
     if (arcAngle < -kNoArcTolerance) {
-      return errorAt(table_, row, jd.lsIn >= jd.lsOut ? "ls_in" : "ls_out",
+      return errorAt(table_, row, BuildProblem::TransitionsTooLong,
+                     jd.lsIn >= jd.lsOut ? "ls_in" : "ls_out",
                      "the transitions are too long for the deflection (β1 + β2 > α)");
     }
     placement.arcLength = r * std::fmax(arcAngle, 0.0);
@@ -230,7 +253,8 @@ class Builder {
     const double across = r + in.p;
     curve.external = std::hypot(along, across) - r;
     if (!std::isfinite(curve.tIn) || !std::isfinite(curve.tOut) || !std::isfinite(curve.external)) {
-      return errorAt(table_, row, "", "the curve's values are too large to compute with");
+      return errorAt(table_, row, BuildProblem::TooLarge, "",
+                     "the curve's values are too large to compute with");
     }
     curves_.push_back(std::move(curve));
     jdCurves_.push_back(placement);
@@ -248,17 +272,26 @@ class Builder {
 
   std::optional<BuildError> overlapError(std::size_t leg, double overlap) const {
     const std::size_t last = table_.points.size() - 1;
-    const std::string by = " by " + metresText(overlap) + " m";
+    const std::string by = " by " + lengthText(overlap, 4);
+    const auto naming = [overlap](BuildError error, std::size_t other) {
+      error.otherRow = other;
+      error.overlap = overlap;
+      return error;
+    };
     if (leg == 0) {
-      return errorAt(table_, 0, "",
-                     "the start point lies inside the curve of " + nameOf(table_, 1) + by);
+      return naming(errorAt(table_, 0, BuildProblem::InsideCurve, "",
+                            "the start point lies inside the curve of " + nameOf(table_, 1) + by),
+                    1);
     }
     if (leg + 1 == last) {
-      return errorAt(table_, last, "",
-                     "the end point lies inside the curve of " + nameOf(table_, last - 1) + by);
+      return naming(
+          errorAt(table_, last, BuildProblem::InsideCurve, "",
+                  "the end point lies inside the curve of " + nameOf(table_, last - 1) + by),
+          last - 1);
     }
-    return errorAt(table_, leg + 1, "",
-                   "its tangent overlaps the tangent of " + nameOf(table_, leg) + by);
+    return naming(errorAt(table_, leg + 1, BuildProblem::TangentsOverlap, "",
+                          "its tangent overlaps the tangent of " + nameOf(table_, leg) + by),
+                  leg);
   }
 
   std::optional<BuildError> placeLeg(std::size_t leg) {

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "alignment/alignment.h"
@@ -41,8 +43,8 @@ PlaneBox boxOf(const Element& element) {
 
 double squaredDistanceToBox(double x, double y, double minX, double minY, double maxX,
                             double maxY) {
-  const double dx = std::max({minX - x, 0.0, x - maxX});
-  const double dy = std::max({minY - y, 0.0, y - maxY});
+  const double dx = x < minX ? minX - x : x > maxX ? x - maxX : 0.0;
+  const double dy = y < minY ? minY - y : y > maxY ? y - maxY : 0.0;
   return dx * dx + dy * dy;
 }
 
@@ -52,11 +54,17 @@ void Alignment::buildIndex() {
   std::vector<PlaneBox> boxes;
   boxes.reserve(elements_.size());
   elementBoxes_.clear();
+  lineDirections_.clear();
   for (const Element& element : elements_) {
     boxes.push_back(boxOf(element));
     const PlaneBox& b = boxes.back();
     elementBoxes_.push_back({b.minX, b.minY, b.maxX, b.maxY});
+    const auto* line = std::get_if<LineElement>(&element.shape);
+    lineDirections_.push_back(line ? Direction{std::cos(line->azimuth), std::sin(line->azimuth)}
+                                   : Direction{});
   }
+  startDirection_ = {std::cos(startPose_.azimuth), std::sin(startPose_.azimuth)};
+  endDirection_ = {std::cos(endPose_.azimuth), std::sin(endPose_.azimuth)};
   index_.clear();
   index_.reserve(2 * elements_.size() / kElementsPerLeaf + 2);
   // Depth first, the root at 0; a node's children are added after it.
@@ -82,21 +90,30 @@ void Alignment::buildIndex() {
 
 namespace {
 
+constexpr std::size_t kNoElement = std::numeric_limits<std::size_t>::max();
+
 struct Candidate {
   double squaredDistance = std::numeric_limits<double>::infinity();
   double chainage = 0;
   LocateStatus status = LocateStatus::On;
+  std::size_t element = kNoElement;  // on an element: which, with the foot's s and pose there
+  double s = 0;
+  Pose pose{0, 0, 0};
 };
 
+bool sameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 // The foot on the tangent extended back from the start (direction −1) or on from the end (+1),
-// when it lies there.
-void tryExtension(const Pose& end, double endChainage, double direction, PlanePoint point,
-                  LocateStatus status, Candidate& best) {
+// when it lies there; `cos` and `sin` are those of the end's azimuth.
+void tryExtension(const Pose& end, double cos, double sin, double endChainage, double direction,
+                  PlanePoint point, LocateStatus status, Candidate& best) {
   const double dx = point.x - end.x;
   const double dy = point.y - end.y;
-  const double along = dx * std::cos(end.azimuth) + dy * std::sin(end.azimuth);
+  const double along = dx * cos + dy * sin;
   if (!(along * direction > kEndTolerance)) return;
-  const double across = -dx * std::sin(end.azimuth) + dy * std::cos(end.azimuth);
+  const double across = -dx * sin + dy * cos;
   const double d = across * across;
   if (d <= best.squaredDistance) best = {d, endChainage + along, status};
 }
@@ -111,15 +128,20 @@ Location Alignment::locate(double x, double y) const {
   const PlanePoint point{x, y};
   Candidate best;
 
-  std::size_t stack[64];
+  // Each node with its squared distance, worked out once when its parent pushes it.
+  struct Pending {
+    std::size_t node;
+    double squaredDistance;
+  };
+  Pending stack[64];
   std::size_t depth = 0;
-  stack[depth++] = 0;
+  const BoxNode& root = index_[0];
+  stack[depth++] = {0, squaredDistanceToBox(x, y, root.minX, root.minY, root.maxX, root.maxY)};
   while (depth > 0) {
-    const BoxNode& node = index_[stack[--depth]];
-    if (squaredDistanceToBox(x, y, node.minX, node.minY, node.maxX, node.maxY) >=
-        best.squaredDistance) {
-      continue;
-    }
+    const Pending pending = stack[--depth];
+    // The best foot may have come nearer since the node was pushed.
+    if (pending.squaredDistance >= best.squaredDistance) continue;
+    const BoxNode& node = index_[pending.node];
     if (node.left == 0) {
       for (std::size_t i = node.first; i < node.last; ++i) {
         const Box& box = elementBoxes_[i];
@@ -128,10 +150,22 @@ Location Alignment::locate(double x, double y) const {
           continue;
         }
         const Element& element = elements_[i];
-        const double s = element.nearestLocal(point);
-        const Pose p = element.poseAt(s);
+        double s;
+        Pose p;
+        if (const auto* line = std::get_if<LineElement>(&element.shape)) {
+          // LineElement's nearestLocal and poseAt, with the cosine and sine worked out once.
+          const Direction& d = lineDirections_[i];
+          s = std::clamp((x - line->start.x) * d.cos + (y - line->start.y) * d.sin, 0.0,
+                         line->length);
+          p = {line->start.x + s * d.cos, line->start.y + s * d.sin, line->azimuth};
+        } else {
+          s = element.nearestLocal(point);
+          p = element.poseAt(s);
+        }
         const double d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
-        if (d < best.squaredDistance) best = {d, element.startChainage + s, LocateStatus::On};
+        if (d < best.squaredDistance) {
+          best = {d, element.startChainage + s, LocateStatus::On, i, s, p};
+        }
       }
       continue;
     }
@@ -142,22 +176,46 @@ Location Alignment::locate(double x, double y) const {
     const double toRight =
         squaredDistanceToBox(x, y, right.minX, right.minY, right.maxX, right.maxY);
     if (toLeft <= toRight) {
-      stack[depth++] = node.right;
-      stack[depth++] = node.left;
+      stack[depth++] = {node.right, toRight};
+      stack[depth++] = {node.left, toLeft};
     } else {
-      stack[depth++] = node.left;
-      stack[depth++] = node.right;
+      stack[depth++] = {node.left, toLeft};
+      stack[depth++] = {node.right, toRight};
     }
   }
 
   // The extended tangents come last, so that a tie keeps the foot on the road.
-  tryExtension(startPose_, startChainage_, -1, point, LocateStatus::Before, best);
-  tryExtension(endPose_, endChainage_, 1, point, LocateStatus::After, best);
+  tryExtension(startPose_, startDirection_.cos, startDirection_.sin, startChainage_, -1, point,
+               LocateStatus::Before, best);
+  tryExtension(endPose_, endDirection_.cos, endDirection_.sin, endChainage_, 1, point,
+               LocateStatus::After, best);
 
-  const Pose foot = poseAt(best.chainage);
+  // The foot as poseAt(best.chainage) gives it, without working out again what is known: the
+  // pose of the best element when poseAt takes the same element and s (it takes the next one
+  // at an element's end), a straight's cosine and sine.
+  if (best.element == kNoElement || best.chainage < startChainage_ ||
+      best.chainage > endChainage_) {
+    const Pose foot = poseAt(best.chainage);
+    const double dx = x - foot.x;
+    const double dy = y - foot.y;
+    const double offset = -dx * std::sin(foot.azimuth) + dy * std::cos(foot.azimuth);
+    return {best.chainage, offset, best.status};
+  }
+  const std::size_t i = elementIndexAt(best.chainage);
+  const Element& element = elements_[i];
+  const double s = std::min(best.chainage - element.startChainage, element.length());
+  Pose foot;
+  Direction direction;
+  if (const auto* line = std::get_if<LineElement>(&element.shape)) {
+    direction = lineDirections_[i];
+    foot = {line->start.x + s * direction.cos, line->start.y + s * direction.sin, line->azimuth};
+  } else {
+    foot = i == best.element && sameBits(s, best.s) ? best.pose : element.poseAt(s);
+    direction = {std::cos(foot.azimuth), std::sin(foot.azimuth)};
+  }
   const double dx = x - foot.x;
   const double dy = y - foot.y;
-  const double offset = -dx * std::sin(foot.azimuth) + dy * std::cos(foot.azimuth);
+  const double offset = -dx * direction.sin + dy * direction.cos;
   return {best.chainage, offset, best.status};
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "alignment/alignment.h"
-#include "alignment/chainage_text.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::road {
 

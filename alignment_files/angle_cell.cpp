@@ -12,18 +12,12 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // Takes the first of `marks` that `text` starts with, and the blanks after it; the mark taken,
 // empty for none.
 std::string_view takeMark(std::string_view& text, std::span<const std::string_view> marks) {
   for (std::string_view mark : marks) {
     if (text.starts_with(mark)) {
-      text = trimmed(text.substr(mark.size()));
+      text = trimmedBlanks(text.substr(mark.size()));
       return mark;
     }
   }
@@ -41,9 +35,9 @@ std::optional<double> takeNumber(std::string_view& text, bool allowFraction) {
   }
   const std::string_view digits = text.substr(0, end);
   if (digits.empty() || digits == ".") return std::nullopt;
-  const CellNumber number = parseCellNumber(digits);
+  const NumberReading number = readNumber(digits);
   if (number.status != NumberStatus::Number) return std::nullopt;
-  text = trimmed(text.substr(end));
+  text = trimmedBlanks(text.substr(end));
   return number.value;
 }
 
@@ -55,15 +49,15 @@ constexpr std::array<std::string_view, 6> kMinuteMarks = {
 constexpr std::array<std::string_view, 6> kSecondMarks = {
     "\xE2\x80\xB3", "\xE2\x80\x9D", "''", "\"", "s", "S"};
 
-CellNumber notANumber() { return {NumberStatus::NotANumber, 0}; }
+NumberReading notANumber() { return {NumberStatus::NotANumber, 0}; }
 
-CellNumber fromParts(double degrees, double minutes, double seconds) {
+NumberReading fromParts(double degrees, double minutes, double seconds) {
   if (!(minutes < 60) || !(seconds < 60)) return notANumber();
   return {NumberStatus::Number, (degrees + minutes / 60 + seconds / 3600) * kRadiansPerDegree};
 }
 
 // A '-' only ever stands between two parts: "146-50-" is cut short.
-CellNumber parseMarked(std::string_view text) {
+NumberReading parseMarked(std::string_view text) {
   const auto degrees = takeNumber(text, false);
   const std::string_view degreeMark = takeMark(text, kDegreeMarks);
   if (!degrees || degreeMark.empty()) return notANumber();
@@ -82,9 +76,9 @@ CellNumber parseMarked(std::string_view text) {
 
 }  // namespace
 
-CellNumber parseAzimuthCell(std::string_view cell) {
-  const std::string_view text = trimmed(cell);
-  const CellNumber plain = parseCellNumber(text);
+NumberReading readAzimuth(std::string_view cell) {
+  const std::string_view text = trimmedBlanks(cell);
+  const NumberReading plain = readNumber(text);
   if (plain.status != NumberStatus::NotANumber) {
     if (plain.status == NumberStatus::Number)
       return {plain.status, plain.value * kRadiansPerDegree};
@@ -93,8 +87,8 @@ CellNumber parseAzimuthCell(std::string_view cell) {
   return parseMarked(text);
 }
 
-CellNumber parsePackedDmsCell(std::string_view cell) {
-  const std::string_view text = trimmed(cell);
+NumberReading readPackedDms(std::string_view cell) {
+  const std::string_view text = trimmedBlanks(cell);
   if (text.empty()) return {NumberStatus::Empty, 0};
   const std::size_t point = text.find('.');
   const std::string_view whole = text.substr(0, point);
@@ -103,14 +97,13 @@ CellNumber parsePackedDmsCell(std::string_view cell) {
     return digits.find_first_not_of("0123456789") == std::string_view::npos;
   };
   if (whole.empty() || !allDigits(whole) || !allDigits(fraction)) {
-    const CellNumber plain = parseCellNumber(text);
+    const NumberReading plain = readNumber(text);
     return plain.status == NumberStatus::Number ? notANumber() : plain;
   }
   if (fraction.size() < 4) fraction.append(4 - fraction.size(), '0');
-  const CellNumber degrees = parseCellNumber(whole);
-  const CellNumber minutes = parseCellNumber(fraction.substr(0, 2));
-  const CellNumber seconds =
-      parseCellNumber(fraction.substr(2, 2) + "." + fraction.substr(4) + "0");
+  const NumberReading degrees = readNumber(whole);
+  const NumberReading minutes = readNumber(fraction.substr(0, 2));
+  const NumberReading seconds = readNumber(fraction.substr(2, 2) + "." + fraction.substr(4) + "0");
   if (degrees.status != NumberStatus::Number) return degrees;
   return fromParts(degrees.value, minutes.value, seconds.value);
 }

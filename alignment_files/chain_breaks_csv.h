@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "alignment/chain_breaks.h"
-#include "alignment_files/delimited_text.h"
 #include "alignment_files/read_result.h"
+#include "alignment_files/table_cells.h"
 
 // A table of chain breaks (断链表), one break a row, in road order:
 //   back,ahead
@@ -19,7 +19,8 @@ namespace curvestake::road {
 // fileBytes: the whole file, in the separators and encodings of design_table_csv.h.
 ReadResult<std::vector<ChainBreak>> readChainBreaksCsv(std::string_view fileBytes);
 
-// The same from a grid of cells (a CSV file's or a sheet's).
-ReadResult<std::vector<ChainBreak>> chainBreaksFromCells(const CellRows& rows);
+// The same from a table's rows (a CSV file's or a sheet's); refusals are thrown (TableFault),
+// as readTable expects.
+std::vector<ChainBreak> chainBreaksFromRows(TableRows rows);
 
 }  // namespace curvestake::road

@@ -5,6 +5,8 @@
 #include "alignment_files/cell_text.h"
 #include "alignment_files/csv_fields.h"
 #include "alignment_files/stake_points.h"
+#include "road_text/number_reading.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::road {
 
@@ -18,8 +20,8 @@ std::string writeControllerCsv(std::span<const Stake> stakes, const StakeOptions
   out += kRowEnd;
   for (const StakePoint& point : stakePoints(stakes, options)) {
     out += textField(point.name);
-    out += ',' + fixedNumberText(point.x, kCoordinateDecimals);
-    out += ',' + fixedNumberText(point.y, kCoordinateDecimals);
+    out += ',' + fixedText(point.x, kCoordinateDecimals);
+    out += ',' + fixedText(point.y, kCoordinateDecimals);
     out += ',' + textField(point.code);
     out += kRowEnd;
   }
@@ -41,10 +43,10 @@ std::string writeControllerCsv(std::span<const Stake> stakes, const StakeOptions
                      : point.side == StakeSide::Right ? stake.rightZ
                                                       : stake.z;
     out += textField(point.name);
-    out += ',' + fixedNumberText(point.x, kCoordinateDecimals);
-    out += ',' + fixedNumberText(point.y, kCoordinateDecimals);
+    out += ',' + fixedText(point.x, kCoordinateDecimals);
+    out += ',' + fixedText(point.y, kCoordinateDecimals);
     out += ',';
-    if (std::isfinite(z)) out += fixedNumberText(z, kCoordinateDecimals);
+    if (std::isfinite(z)) out += fixedText(z, kCoordinateDecimals);
     out += ',' + textField(point.code);
     out += kRowEnd;
   }

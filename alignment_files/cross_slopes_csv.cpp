@@ -1,14 +1,9 @@
 #include "alignment_files/cross_slopes_csv.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
-#include "alignment_files/cell_text.h"
-#include "alignment_files/chainage_cell.h"
-#include "alignment_files/column_names.h"
-#include "alignment_files/table_columns.h"
-#include "alignment_files/text_decoding.h"
+#include "alignment_files/table_reading.h"
 
 namespace curvestake::road {
 namespace {
@@ -23,69 +18,50 @@ constexpr std::pair<Field, std::string_view> kSynonyms[] = {
     {Field::Right, "右幅横坡"},    {Field::Right, "右横坡"},      {Field::Right, "右"},
 };
 
+constexpr TableColumns<Field, 3> kColumns{kSynonyms, {"chainage", "left", "right"}};
+
 using Header = TableHeader<Field, 3>;
 
-ReadError unreadableCell(std::size_t row, std::size_t column, std::string_view text,
-                         const char* what) {
-  return cellError(static_cast<int>(row), column, "", {}, quoted(text) + " is not " + what);
+// A slope in per cent, with or without its sign: "-2", "-2%".
+NumberReading readPercent(std::string_view text) {
+  text = trimmedBlanks(text);
+  if (text.ends_with('%')) text.remove_suffix(1);
+  return readNumber(text);
 }
+
+constexpr std::string_view kPercentExpected = "a slope in per cent (-2 or -2%)";
 
 }  // namespace
 
-ReadResult<std::vector<CrossSlopeRow>> crossSlopesFromCells(const CellRows& rows) {
-  std::optional<std::size_t> headerRow;
-  Header columns;
-  for (std::size_t r = 0; r < rows.size() && !headerRow; ++r) {
-    if (rows[r].empty()) continue;
-    columns = Header{};
-    placeFirstColumns(rows[r], static_cast<int>(r), kSynonyms, columns);
-    if (columns[Field::Chainage] && columns[Field::Left] && columns[Field::Right]) headerRow = r;
+std::vector<CrossSlopeRow> crossSlopesFromRows(TableRows rows) {
+  const auto found = findHeader(
+      rows, kColumns,
+      [](const Header& h) { return h[Field::Chainage] && h[Field::Left] && h[Field::Right]; },
+      HeaderSearch::AnyRow, RepeatedColumn::FirstCounts);
+  if (!found.header) {
+    throw TableFault{ReadError{
+        "no header row with chainage, left and right columns (桩号, 左侧横坡, 右侧横坡) was found",
+        0, 0}};
   }
-  if (!headerRow) {
-    return ReadError{
-        "no header row with chainage, left and right columns (桩号, 左侧横坡, "
-        "右侧横坡) was found",
-        0, 0};
-  }
+  const Header& header = *found.header;
   std::vector<CrossSlopeRow> slopes;
-  for (std::size_t r = *headerRow + 1; r < rows.size(); ++r) {
-    const auto& cells = rows[r];
-    if (cells.empty()) continue;
-    CrossSlopeRow row;
-    const std::string_view chainageText = cellAt(cells, *columns[Field::Chainage]);
-    const CellNumber chainage = parseChainageCell(chainageText);
-    if (chainage.status != NumberStatus::Number)
-      return unreadableCell(r, *columns[Field::Chainage], chainageText,
-                            "a chainage (1234.56 or K1+234.56)");
-    row.chainage = chainage.value;
-    for (const auto& [column, out] :
-         {std::pair{*columns[Field::Left], &row.slopes.leftPercent},
-          std::pair{*columns[Field::Right], &row.slopes.rightPercent}}) {
-      std::string_view text = cellAt(cells, column);
-      std::string_view number = text;
-      if (!number.empty() && number.back() == '%') number.remove_suffix(1);
-      const CellNumber slope = parseCellNumber(number);
-      if (slope.status != NumberStatus::Number)
-        return unreadableCell(r, column, text, "a slope in per cent (-2 or -2%)");
-      *out = slope.value;
-    }
-    slopes.push_back(row);
+  for (TableRow row; rows.nextFilled(row);) {
+    const RowCells<Field, 3> cells(row, header, kColumns);
+    CrossSlopeRow slope;
+    slope.chainage = cells.chainage(Field::Chainage);
+    slope.slopes.leftPercent = cells.value(Field::Left, readPercent, kPercentExpected);
+    slope.slopes.rightPercent = cells.value(Field::Right, readPercent, kPercentExpected);
+    slopes.push_back(slope);
   }
   if (slopes.empty()) {
-    return ReadError{"no rows below the header in row " + std::to_string(*headerRow + 1),
-                     static_cast<int>(*headerRow + 1), 0};
+    throw TableFault{
+        ReadError{"no rows below the header in row " + std::to_string(header.row), header.row, 0}};
   }
   return slopes;
 }
 
 ReadResult<std::vector<CrossSlopeRow>> readCrossSlopesCsv(std::string_view fileBytes) {
-  try {
-    auto text = decodeText(fileBytes);
-    if (!text.ok()) return text.error();
-    return crossSlopesFromCells(splitDelimited(text.value(), detectSeparator(text.value())));
-  } catch (const std::exception& e) {  // memory running out on a huge file
-    return ReadError{std::string("the cross slopes could not be read: ") + e.what(), 0, 0};
-  }
+  return readTable<std::vector<CrossSlopeRow>>(TableSource::Text, fileBytes, crossSlopesFromRows);
 }
 
 }  // namespace curvestake::road

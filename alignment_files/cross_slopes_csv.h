@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "alignment_files/delimited_text.h"
 #include "alignment_files/read_result.h"
+#include "alignment_files/table_cells.h"
 #include "profile/cross_slope.h"
 
 // A table of cross slopes (超高/横坡表), one row a chainage, under a header row:
@@ -18,6 +18,8 @@ namespace curvestake::road {
 // fileBytes: the whole file, in the separators and encodings of design_table_csv.h.
 ReadResult<std::vector<CrossSlopeRow>> readCrossSlopesCsv(std::string_view fileBytes);
 
-ReadResult<std::vector<CrossSlopeRow>> crossSlopesFromCells(const CellRows& rows);
+// The same from a table's rows (a CSV file's or a sheet's); refusals are thrown (TableFault),
+// as readTable expects.
+std::vector<CrossSlopeRow> crossSlopesFromRows(TableRows rows);
 
 }  // namespace curvestake::road

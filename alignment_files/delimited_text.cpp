@@ -35,15 +35,16 @@ char detectSeparator(std::string_view text) {
 }
 
 DelimitedRows::DelimitedRows(std::string_view text, char separator)
-    : text_(text), separator_(separator) {
-  fieldEnds_[0] = separator;
-}
+    : text_(text), separator_(separator) {}
 
 bool DelimitedRows::next(std::vector<std::string>& row) {
   if (position_ >= text_.size()) return false;
-  const std::string_view fieldEnds(fieldEnds_, 3);
+  // A loop of its own: find_first_of looks each character up in the set with a call.
   auto endOfField = [&](std::size_t from) {
-    return std::min(text_.find_first_of(fieldEnds, from), text_.size());
+    while (from < text_.size() && text_[from] != separator_ && text_[from] != '\r' &&
+           text_[from] != '\n')
+      ++from;
+    return from;
   };
   std::size_t count = 0;
   for (;;) {
@@ -54,12 +55,15 @@ bool DelimitedRows::next(std::vector<std::string>& row) {
     while (i < text_.size() && (text_[i] == ' ' || (text_[i] == '\t' && separator_ != '\t'))) ++i;
     if (i < text_.size() && text_[i] == '"') {
       // Quoted: separators and line breaks are text, "" is one quote; a quote left open runs to
-      // the end of the file.
+      // the end of the file, and says so.
       for (++i; i < text_.size();) {
         const std::size_t quote = std::min(text_.find('"', i), text_.size());
         field.append(text_.substr(i, quote - i));
         i = quote;
-        if (i == text_.size()) break;
+        if (i == text_.size()) {
+          openQuote_ = OpenQuote{rowNumber_ + 1, static_cast<int>(count)};
+          break;
+        }
         if (i + 1 < text_.size() && text_[i + 1] == '"') {
           field += '"';
           i += 2;
@@ -90,15 +94,6 @@ bool DelimitedRows::next(std::vector<std::string>& row) {
     row.clear();
   ++rowNumber_;
   return true;
-}
-
-CellRows splitDelimited(std::string_view text, char separator) {
-  CellRows rows;
-  rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  DelimitedRows reader(text, separator);
-  std::vector<std::string> row;
-  while (reader.next(row)) rows.push_back(row);
-  return rows;
 }
 
 std::string columnLetters(int column) {

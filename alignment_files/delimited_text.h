@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,10 @@ using CellRows = std::vector<std::vector<std::string>>;
 char detectSeparator(std::string_view text);
 
 // Reads UTF-8 text row by row without holding more than one row, for files of hundreds of
-// thousands of rows. Rows and fields as splitDelimited describes them.
+// thousands of rows. Rows end in LF, CRLF or a lone CR. A field that starts with a double quote
+// runs to the matching quote, "" standing for one quote, and may hold separators and line
+// breaks; text after its closing quote is kept. Every field is trimmed of spaces and tabs
+// (unless tab is the separator) at both ends; a row of only empty fields becomes an empty row.
 class DelimitedRows {
  public:
   DelimitedRows(std::string_view text, char separator);
@@ -25,20 +29,21 @@ class DelimitedRows {
   // The spreadsheet number of the row `next` gave last (1-based).
   int rowNumber() const { return rowNumber_; }
 
+  // Where a quote opened that never closes: the field ran to the end of the text, swallowing
+  // every row after it. Set by the `next` that met it.
+  struct OpenQuote {
+    int row = 0;     // 1-based
+    int column = 0;  // 1-based
+  };
+  const std::optional<OpenQuote>& openQuote() const { return openQuote_; }
+
  private:
   std::string_view text_;
   char separator_;
-  char fieldEnds_[3] = {',', '\r', '\n'};
   std::size_t position_ = 0;
   int rowNumber_ = 0;
+  std::optional<OpenQuote> openQuote_;
 };
-
-// Splits UTF-8 text into rows and fields. Rows end in LF, CRLF or a lone CR. A field that
-// starts with a double quote runs to the matching quote, "" standing for one quote, and may
-// hold separators and line breaks; text after its closing quote is kept. Every field is
-// trimmed of spaces and tabs (unless tab is the separator) at both ends; a row of only empty
-// fields becomes an empty row.
-CellRows splitDelimited(std::string_view text, char separator);
 
 // The spreadsheet name of a 1-based column: 1 → "A", 27 → "AA".
 std::string columnLetters(int column);

@@ -1,19 +1,15 @@
 #include "alignment_files/design_table_cells.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "alignment_files/cell_text.h"
-#include "alignment_files/column_names.h"
-#include "alignment_files/table_columns.h"
+#include "alignment_files/table_reading.h"
 
 namespace curvestake::road {
 namespace {
 
 enum class Field { Name, X, Y, Radius, LsIn, LsOut, Ls };
-constexpr std::size_t kFieldCount = 7;
 
 // Written as normalizedHeader leaves them: lower case, without spaces, '_' or '-'.
 constexpr std::pair<Field, std::string_view> kSynonyms[] = {
@@ -48,135 +44,85 @@ constexpr std::pair<Field, std::string_view> kSynonyms[] = {
     {Field::Ls, "缓和曲线长ls"},
 };
 
-constexpr std::string_view kFieldNames[kFieldCount] = {"name",  "x",      "y", "radius",
-                                                       "ls_in", "ls_out", "ls"};
+constexpr TableColumns<Field, 7> kColumns{kSynonyms,
+                                          {"name", "x", "y", "radius", "ls_in", "ls_out", "ls"}};
 
-using Header = TableHeader<Field, kFieldCount>;
+using Header = TableHeader<Field, 7>;
 
-std::optional<ReadError> checkColumns(const Header& header, bool hasJds) {
-  const std::string where = "row " + std::to_string(header.row + 1) + ": ";
+void checkColumns(const Header& header, bool hasJds) {
   auto missing = [&](std::string_view what) {
-    return ReadError{where + "the header has no " + std::string(what) + " column", header.row + 1,
-                     0};
+    throw TableFault{rowError(header.row, "the header has no " + std::string(what) + " column")};
   };
-  if (!header[Field::Name]) return missing("name (交点号, 点名)");
-  if (hasJds && !header[Field::Radius]) return missing("radius (半径, R)");
+  if (!header[Field::Name]) missing("name (交点号, 点名)");
+  if (hasJds && !header[Field::Radius]) missing("radius (半径, R)");
   if (header[Field::Ls] && (header[Field::LsIn] || header[Field::LsOut])) {
-    const std::size_t c = *header[Field::Ls];
-    return cellError(header.row, c, "", header.texts,
-                     "a transition length for both sides beside ls_in or ls_out; keep one of them");
+    throw TableFault{
+        cellError(header.row, *header[Field::Ls], "", header.texts,
+                  "a transition length for both sides beside ls_in or ls_out; keep one of them")};
   }
-  return std::nullopt;
 }
 
-// A number cell: the value, or the error naming the cell. Empty gives `ifEmpty`, or an error
-// when there is none.
-std::variant<double, ReadError> numberCell(const std::vector<std::string>& cells, int row,
-                                           Field field, std::string_view point,
-                                           const Header& header, std::optional<double> ifEmpty) {
-  const auto column = header[field];
-  const std::string_view text = cellAt(cells, column);
-  const CellNumber number = parseCellNumber(text);
-  const auto fail = [&](const std::string& what) {
-    return cellError(row, column.value_or(0), point, header.texts, what);
-  };
-  switch (number.status) {
-    case NumberStatus::Number:
-      return number.value;
-    case NumberStatus::Empty:
-      if (ifEmpty) return *ifEmpty;
-      return fail("no " + std::string(kFieldNames[static_cast<std::size_t>(field)]) + " value");
-    case NumberStatus::NotANumber:
-      return fail(quoted(text) + " is not a number");
-    case NumberStatus::NotFinite:
-      return fail(quoted(text) + " is not a finite number");
-    case NumberStatus::OutOfRange:
-      return fail(quoted(text) + " is beyond the range of numbers");
+DesignPoint readPoint(RowCells<Field, 7>& cells, bool isStart, bool isEnd) {
+  DesignPoint point;
+  point.name = cells.name(Field::Name);
+  if (point.name.empty()) {
+    cells.setPoint("");
+    cells.refuse(Field::Name, "the point has no name");
   }
-  return fail("unreadable");
+  point.x = cells.number(Field::X);
+  point.y = cells.number(Field::Y);
+  if (cells.has(Field::Radius)) point.radius = cells.number(Field::Radius, 0.0);
+  const Field lsInField = cells.has(Field::Ls) ? Field::Ls : Field::LsIn;
+  if (cells.has(lsInField)) point.lsIn = cells.number(lsInField, 0.0);
+  // An empty ls_out is a symmetric curve.
+  point.lsOut = cells.has(Field::LsOut) ? cells.number(Field::LsOut, point.lsIn) : point.lsIn;
+
+  if (isStart || isEnd) {
+    const std::string which = isStart ? "the start point" : "the end point";
+    for (const Field field : {Field::Radius, lsInField, Field::LsOut}) {
+      const double value = field == Field::Radius  ? point.radius
+                           : field == Field::LsOut ? point.lsOut
+                                                   : point.lsIn;
+      if (value == 0 || !cells.has(field)) continue;
+      cells.refuse(field, which + " takes no " +
+                              std::string(kColumns.names[static_cast<std::size_t>(field)]) +
+                              "; the first row is the start point, the last the end point");
+    }
+    point.radius = point.lsIn = point.lsOut = 0;
+  }
+  return point;
 }
 
 }  // namespace
 
-ReadResult<DesignTable> designTableFromCells(const CellRows& rows) {
-  Header header;
-  std::optional<int> headerRow;
-  std::optional<int> firstFilledRow;
-  for (std::size_t r = 0; r < rows.size() && !headerRow; ++r) {
-    if (rows[r].empty()) continue;
-    if (!firstFilledRow) firstFilledRow = static_cast<int>(r);
-    Header candidate;
-    if (auto error =
-            placeColumns(rows[r], static_cast<int>(r), kSynonyms, kFieldNames, candidate)) {
-      if (candidate[Field::X] && candidate[Field::Y]) return *error;
-      continue;
-    }
-    if (candidate[Field::X] && candidate[Field::Y]) {
-      header = std::move(candidate);
-      headerRow = static_cast<int>(r);
-    }
+DesignTable designTableFromRows(TableRows rows) {
+  const auto found = findHeader(
+      rows, kColumns, [](const Header& h) { return h[Field::X] && h[Field::Y]; },
+      HeaderSearch::AnyRow, RepeatedColumn::Refused);
+  if (!found.firstFilled) throw TableFault{ReadError{"the file holds no table", 0, 0}};
+  if (!found.header) {
+    const int first = found.firstFilled->number;
+    throw TableFault{ReadError{"no header row with x and y columns (X, Y) was found; row " +
+                                   std::to_string(first) +
+                                   " should name the columns: name,x,y,radius,ls_in,ls_out",
+                               first, 0}};
   }
-  if (!firstFilledRow) return ReadError{"the file holds no table", 0, 0};
-  if (!headerRow) {
-    return ReadError{"no header row with x and y columns (X, Y) was found; row " +
-                         std::to_string(*firstFilledRow + 1) +
-                         " should name the columns: name,x,y,radius,ls_in,ls_out",
-                     *firstFilledRow + 1, 0};
-  }
+  const Header& header = *found.header;
 
-  std::vector<int> dataRows;
-  for (std::size_t r = static_cast<std::size_t>(*headerRow) + 1; r < rows.size(); ++r)
-    if (!rows[r].empty()) dataRows.push_back(static_cast<int>(r));
-  if (dataRows.empty()) {
-    return ReadError{"no points below the header in row " + std::to_string(*headerRow + 1),
-                     *headerRow + 1, 0};
+  // The first row is the start point and the last the end point: the rows are gathered first.
+  std::vector<TableRow> data;
+  for (TableRow row; rows.nextFilled(row);) data.push_back(row);
+  if (data.empty()) {
+    throw TableFault{ReadError{"no points below the header in row " + std::to_string(header.row),
+                               header.row, 0}};
   }
-  if (auto error = checkColumns(header, dataRows.size() > 2)) return *error;
+  checkColumns(header, data.size() > 2);
 
   DesignTable table;
-  table.points.reserve(dataRows.size());
-  for (std::size_t k = 0; k < dataRows.size(); ++k) {
-    const int row = dataRows[k];
-    const auto& cells = rows[static_cast<std::size_t>(row)];
-    const bool isStart = k == 0;
-    const bool isEnd = k + 1 == dataRows.size();
-    DesignPoint point;
-    point.name = std::string(cellAt(cells, header[Field::Name]));
-    if (point.name.empty())
-      return cellError(row, *header[Field::Name], "", header.texts, "the point has no name");
-
-    auto number = [&](Field field, std::optional<double> ifEmpty, double& out) {
-      auto value = numberCell(cells, row, field, point.name, header, ifEmpty);
-      if (auto* error = std::get_if<ReadError>(&value)) return std::optional<ReadError>(*error);
-      out = std::get<double>(value);
-      return std::optional<ReadError>();
-    };
-    if (auto e = number(Field::X, std::nullopt, point.x)) return *e;
-    if (auto e = number(Field::Y, std::nullopt, point.y)) return *e;
-    if (header[Field::Radius])
-      if (auto e = number(Field::Radius, 0.0, point.radius)) return *e;
-    const Field lsInField = header[Field::Ls] ? Field::Ls : Field::LsIn;
-    if (header[lsInField])
-      if (auto e = number(lsInField, 0.0, point.lsIn)) return *e;
-    point.lsOut = point.lsIn;
-    if (header[Field::LsOut])
-      if (auto e = number(Field::LsOut, point.lsIn, point.lsOut)) return *e;
-
-    if (isStart || isEnd) {
-      const std::string which = isStart ? "the start point" : "the end point";
-      for (Field field : {Field::Radius, lsInField, Field::LsOut}) {
-        const double value = field == Field::Radius  ? point.radius
-                             : field == Field::LsOut ? point.lsOut
-                                                     : point.lsIn;
-        if (value == 0 || !header[field]) continue;
-        return cellError(row, *header[field], point.name, header.texts,
-                         which + " takes no " +
-                             std::string(kFieldNames[static_cast<std::size_t>(field)]) +
-                             "; the first row is the start point, the last the end point");
-      }
-      point.radius = point.lsIn = point.lsOut = 0;
-    }
-    table.points.push_back(std::move(point));
+  table.points.reserve(data.size());
+  for (std::size_t k = 0; k < data.size(); ++k) {
+    RowCells<Field, 7> cells(data[k], header, kColumns);
+    table.points.push_back(readPoint(cells, k == 0, k + 1 == data.size()));
   }
   return table;
 }

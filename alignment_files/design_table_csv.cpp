@@ -1,23 +1,13 @@
 #include "alignment_files/design_table_csv.h"
 
-#include <exception>
-
-#include "alignment_files/cell_text.h"
 #include "alignment_files/csv_fields.h"
-#include "alignment_files/delimited_text.h"
 #include "alignment_files/design_table_cells.h"
-#include "alignment_files/text_decoding.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::road {
 
 ReadResult<DesignTable> readDesignTableCsv(std::string_view fileBytes) {
-  try {
-    auto text = decodeText(fileBytes);
-    if (!text.ok()) return text.error();
-    return designTableFromCells(splitDelimited(text.value(), detectSeparator(text.value())));
-  } catch (const std::exception& e) {  // memory running out on a huge file
-    return ReadError{std::string("the table could not be read: ") + e.what(), 0, 0};
-  }
+  return readTable<DesignTable>(TableSource::Text, fileBytes, designTableFromRows);
 }
 
 std::string writeDesignTableCsv(const DesignTable& table) {
@@ -28,10 +18,10 @@ std::string writeDesignTableCsv(const DesignTable& table) {
     const DesignPoint& p = table.points[i];
     const bool isJd = i > 0 && i + 1 < table.points.size();
     out += textField(p.name);
-    out += ',' + shortestNumberText(p.x) + ',' + shortestNumberText(p.y);
+    out += ',' + shortestText(p.x) + ',' + shortestText(p.y);
     if (isJd) {
-      out += ',' + shortestNumberText(p.radius) + ',' + shortestNumberText(p.lsIn) + ',' +
-             shortestNumberText(p.lsOut);
+      out +=
+          ',' + shortestText(p.radius) + ',' + shortestText(p.lsIn) + ',' + shortestText(p.lsOut);
     } else {
       out += ",,,";
     }

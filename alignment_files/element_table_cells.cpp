@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,10 +12,9 @@
 
 #include "alignment/alignment.h"
 #include "alignment_files/angle_cell.h"
-#include "alignment_files/cell_text.h"
-#include "alignment_files/chainage_cell.h"
-#include "alignment_files/column_names.h"
-#include "alignment_files/table_columns.h"
+#include "alignment_files/table_reading.h"
+#include "road_text/number_reading.h"
+#include "road_text/quoted_text.h"
 
 namespace curvestake::road {
 namespace {
@@ -33,11 +33,6 @@ enum class Field {
   A
 };
 constexpr std::size_t kFieldCount = 11;
-
-// The names the engine and messages use for each field.
-constexpr std::string_view kFieldNames[kFieldCount] = {
-    "name",   "chainage",     "x",          "y",    "azimuth", "azimuth_dms",
-    "length", "radius_start", "radius_end", "turn", "a"};
 
 // Written as normalizedHeader leaves them: lower case, without spaces, '_', '-' or a unit.
 constexpr std::pair<Field, std::string_view> kSynonyms[] = {
@@ -83,10 +78,19 @@ constexpr std::pair<Field, std::string_view> kSynonyms[] = {
     {Field::A, "a值"},
 };
 
+// The names the engine and messages use for each field.
+constexpr TableColumns<Field, kFieldCount> kColumns{
+    kSynonyms,
+    {"name", "chainage", "x", "y", "azimuth", "azimuth_dms", "length", "radius_start", "radius_end",
+     "turn", "a"}};
+
 using Header = TableHeader<Field, kFieldCount>;
+using Cells = RowCells<Field, kFieldCount>;
+
+std::string_view nameOf(Field field) { return kColumns.names[static_cast<std::size_t>(field)]; }
 
 // A header in brackets names the packed form ("方位角(度.分秒)"), which normalizedHeader would take
-// for a unit.
+// for a unit: the reason this reader places its columns itself.
 std::optional<Field> fieldOf(std::string_view text) {
   if (text.find("度.分秒") != std::string_view::npos ||
       text.find("度分秒") != std::string_view::npos) {
@@ -95,32 +99,23 @@ std::optional<Field> fieldOf(std::string_view text) {
   return fieldOfHeader<Field>(text, kSynonyms);
 }
 
-// The columns a row names; a field named twice is an error naming both columns.
-std::variant<Header, ReadError> headerOf(const std::vector<std::string>& cells, int row) {
+// The columns a row names. With `refuseRepeats` a field named twice refuses the table, naming
+// both columns; without, the first counts.
+Header headerOf(const TableRow& row, bool refuseRepeats) {
   Header header;
-  header.row = row;
-  header.texts = cells;
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const auto field = fieldOf(cells[c]);
+  header.row = row.number;
+  header.texts = row.cells;
+  for (std::size_t c = 0; c < row.cells.size(); ++c) {
+    const auto field = fieldOf(row.cells[c]);
     if (!field) continue;
-    auto& slot = header.column[static_cast<std::size_t>(*field)];
-    if (slot) {
-      return cellError(row, c, "", header.texts,
-                       "a second " + std::string(kFieldNames[static_cast<std::size_t>(*field)]) +
-                           " column; column " + columnLetters(static_cast<int>(*slot) + 1) +
-                           " is one already");
+    auto& slot = header[*field];
+    if (slot && refuseRepeats) {
+      throw TableFault{cellError(row.number, c, "", header.texts,
+                                 "a second " + std::string(nameOf(*field)) + " column; column " +
+                                     columnLetters(static_cast<int>(*slot) + 1) +
+                                     " is one already")};
     }
-    slot = c;
-  }
-  return header;
-}
-
-// The columns a row names, of two naming one field the first.
-Header firstColumns(const std::vector<std::string>& cells) {
-  Header header;
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    const auto field = fieldOf(cells[c]);
-    if (field && !header[*field]) header[*field] = c;
+    if (!slot) slot = c;
   }
   return header;
 }
@@ -130,37 +125,48 @@ bool namesElements(const Header& header) {
 }
 
 // A row of data, not of titles: it holds two numbers or more.
-bool holdsNumbers(const std::vector<std::string>& cells) {
+bool holdsNumbers(const TableRow& row) {
   int numbers = 0;
-  for (const std::string& cell : cells)
-    if (parseCellNumber(cell).status == NumberStatus::Number) ++numbers;
+  for (const std::string& cell : row.cells)
+    if (readNumber(cell).ok()) ++numbers;
   return numbers >= 2;
 }
 
-// The header row: the first row that names elements, looked for above the first row of data.
-std::optional<std::size_t> headerRowOf(const CellRows& rows) {
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (rows[r].empty()) continue;
-    // Of two columns naming one field the first counts here; the reader refuses the second.
-    // A repeated column is the reader's to refuse, naming both.
-    if (namesElements(firstColumns(rows[r]))) return r;
-    if (holdsNumbers(rows[r])) return std::nullopt;
+// The header row, looked for above the first row of data; the cursor is left after it.
+std::optional<TableRow> headerRowOf(TableRows& rows, bool& anyRow) {
+  anyRow = false;
+  TableRow row;
+  while (rows.nextFilled(row)) {
+    anyRow = true;
+    if (namesElements(headerOf(row, false))) return row;
+    if (holdsNumbers(row)) return std::nullopt;
   }
   return std::nullopt;
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-bool isInfinityWord(std::string_view text) {
+std::string lowerCase(std::string_view text) {
   std::string lower;
-  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (char c : trimmedBlanks(text))
+    lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower;
+}
+
+bool isInfinityWord(std::string_view text) {
+  const std::string lower = lowerCase(text);
   return lower == "inf" || lower == "+inf" || lower == "infinity" || lower == "∞" ||
          lower == "+∞" || lower == "无穷" || lower == "无穷大";
 }
 
+// A radius: a number, or a word for infinite.
+NumberReading readRadius(std::string_view text) {
+  if (isInfinityWord(text)) return {NumberStatus::Number, kInfinity};
+  return readNumber(text);
+}
+
 std::optional<Turn> turnOf(std::string_view text) {
-  std::string lower;
-  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const std::string lower = lowerCase(text);
   if (lower.empty()) return Turn::None;
   for (std::string_view left : {"left", "l", "左", "左偏", "左转"})
     if (lower == left) return Turn::Left;
@@ -169,111 +175,62 @@ std::optional<Turn> turnOf(std::string_view text) {
   return std::nullopt;
 }
 
-class RowReader {
- public:
-  RowReader(const std::vector<std::string>& cells, int row, const Header& header)
-      : cells_(cells), row_(row), header_(header) {}
+// A value that may be left blank: none when it is.
+std::optional<double> optionalValue(const Cells& cells, Field field, ValueReader read,
+                                    std::string_view expected) {
+  if (!cells.has(field) || trimmedBlanks(cells.text(field)).empty()) return std::nullopt;
+  return cells.value(field, read, expected);
+}
 
-  std::variant<ElementRow, ReadError> read() const {
-    ElementRow element;
-    element.name = std::string(cellAt(cells_, header_[Field::Name]));
-    name_ = element.name;
-    if (auto e = optionalValue(Field::Chainage, parseChainageCell, element.chainage)) return *e;
-    if (auto e = optionalValue(Field::X, parseCellNumber, element.x)) return *e;
-    if (auto e = optionalValue(Field::Y, parseCellNumber, element.y)) return *e;
-    if (header_[Field::AzimuthDms]) {
-      if (auto e = optionalValue(Field::AzimuthDms, parsePackedDmsCell, element.azimuth)) return *e;
-    } else if (auto e = optionalValue(Field::Azimuth, parseAzimuthCell, element.azimuth)) {
-      return *e;
-    }
-    std::optional<double> length;
-    if (auto e = optionalValue(Field::Length, parseCellNumber, length)) return *e;
-    if (!length) return fail(Field::Length, "no length");
-    element.length = *length;
-    if (auto e = radius(Field::RadiusStart, element.radiusStart)) return *e;
-    if (auto e = radius(Field::RadiusEnd, element.radiusEnd)) return *e;
-    const std::string_view turnText = cellAt(cells_, header_[Field::Turn]);
-    const auto turn = turnOf(turnText);
-    if (!turn)
-      return fail(Field::Turn, quoted(turnText) + " is no turn: left or right (L, R, 左, 右)");
-    element.turn = *turn;
-    if (auto e = optionalValue(Field::A, parseCellNumber, element.a)) return *e;
-    return element;
-  }
+ElementRow readElement(Cells& cells, const Header& header) {
+  ElementRow element;
+  element.name = cells.name(Field::Name);
+  element.chainage = optionalValue(cells, Field::Chainage, readChainage, kChainageExpected);
+  element.x = optionalValue(cells, Field::X, readNumber, kNumberExpected);
+  element.y = optionalValue(cells, Field::Y, readNumber, kNumberExpected);
+  element.azimuth =
+      header[Field::AzimuthDms]
+          ? optionalValue(cells, Field::AzimuthDms, readPackedDms, "a number in the form ddd.mmss")
+          : optionalValue(cells, Field::Azimuth, readAzimuth, "a number or an angle");
+  element.length = cells.number(Field::Length);
+  constexpr std::string_view kRadius = "a radius (a number; blank, 0, inf or ∞ for a straight end)";
+  element.radiusStart = optionalValue(cells, Field::RadiusStart, readRadius, kRadius);
+  element.radiusEnd = optionalValue(cells, Field::RadiusEnd, readRadius, kRadius);
+  const std::string_view turnText = cells.text(Field::Turn);
+  const auto turn = turnOf(turnText);
+  if (!turn)
+    cells.refuse(Field::Turn, inQuotes(turnText) + " is no turn: left or right (L, R, 左, 右)");
+  element.turn = *turn;
+  element.a = optionalValue(cells, Field::A, readNumber, kNumberExpected);
+  return element;
+}
 
- private:
-  ReadError fail(Field field, const std::string& what) const {
-    return cellError(row_, header_[field].value_or(0), name_, header_.texts, what);
-  }
-
-  template <typename Parse>
-  std::optional<ReadError> optionalValue(Field field, Parse parse,
-                                         std::optional<double>& out) const {
-    const std::string_view text = cellAt(cells_, header_[field]);
-    const CellNumber number = parse(text);
-    switch (number.status) {
-      case NumberStatus::Number:
-        out = number.value;
-        return std::nullopt;
-      case NumberStatus::Empty:
-        return std::nullopt;
-      case NumberStatus::NotANumber:
-        return fail(field, quoted(text) + " is not a number" +
-                               (field == Field::Azimuth      ? std::string(" or an angle")
-                                : field == Field::AzimuthDms ? std::string(" in the form ddd.mmss")
-                                                             : std::string()));
-      case NumberStatus::NotFinite:
-        return fail(field, quoted(text) + " is not a finite number");
-      case NumberStatus::OutOfRange:
-        return fail(field, quoted(text) + " is beyond the range of numbers");
-    }
-    return fail(field, "unreadable");
-  }
-
-  std::optional<ReadError> radius(Field field, std::optional<double>& out) const {
-    const std::string_view text = cellAt(cells_, header_[field]);
-    if (isInfinityWord(text)) {
-      out = kInfinity;
-      return std::nullopt;
-    }
-    return optionalValue(field, parseCellNumber, out);
-  }
-
-  const std::vector<std::string>& cells_;
-  int row_;
-  const Header& header_;
-  mutable std::string name_;
-};
-
-std::optional<ReadError> checkColumns(const Header& header) {
-  const std::string where = "row " + std::to_string(header.row + 1) + ": ";
+void checkColumns(const Header& header) {
   auto missing = [&](std::string_view what) {
-    return ReadError{where + "the header has no " + std::string(what) + " column", header.row + 1,
-                     0};
+    throw TableFault{rowError(header.row, "the header has no " + std::string(what) + " column")};
   };
-  if (!header[Field::Chainage]) return missing("chainage (起点桩号)");
-  if (!header[Field::X]) return missing("x (起点X)");
-  if (!header[Field::Y]) return missing("y (起点Y)");
+  if (!header[Field::Chainage]) missing("chainage (起点桩号)");
+  if (!header[Field::X]) missing("x (起点X)");
+  if (!header[Field::Y]) missing("y (起点Y)");
   if (header[Field::Azimuth] && header[Field::AzimuthDms]) {
-    return cellError(header.row, *header[Field::AzimuthDms], "", header.texts,
-                     "a packed azimuth beside the azimuth column " +
-                         columnLetters(static_cast<int>(*header[Field::Azimuth]) + 1) +
-                         "; keep one of them");
+    throw TableFault{cellError(header.row, *header[Field::AzimuthDms], "", header.texts,
+                               "a packed azimuth beside the azimuth column " +
+                                   columnLetters(static_cast<int>(*header[Field::Azimuth]) + 1) +
+                                   "; keep one of them")};
   }
-  if (!header[Field::Azimuth] && !header[Field::AzimuthDms]) return missing("azimuth (起点方位角)");
-  if (!header[Field::Turn]) return missing("turn (转向)");
-  return std::nullopt;
+  if (!header[Field::Azimuth] && !header[Field::AzimuthDms]) missing("azimuth (起点方位角)");
+  if (!header[Field::Turn]) missing("turn (转向)");
 }
 
 std::optional<Field> fieldNamed(std::string_view name, const Header& header) {
   if (name == "azimuth" && header[Field::AzimuthDms]) return Field::AzimuthDms;
   for (std::size_t f = 0; f < kFieldCount; ++f)
-    if (kFieldNames[f] == name) return static_cast<Field>(f);
+    if (kColumns.names[f] == name) return static_cast<Field>(f);
   return std::nullopt;
 }
 
-// The element method's refusal, at the sheet's row and column: its message starts with the
-// element's row in the table ("row 3 (HY1): "), which the sheet's row and column replace.
+// The element method's refusal, at the table's row and column: its message starts with the
+// element's row in the element list ("row 3 (HY1): "), which the table's row and column replace.
 ReadError engineError(const ElementTableError& error, const ElementTable& table,
                       std::span<const int> sheetRows, const Header& header) {
   const std::string& name = table.rows[error.row].name;
@@ -281,44 +238,46 @@ ReadError engineError(const ElementTableError& error, const ElementTable& table,
       "row " + std::to_string(error.row + 1) + (name.empty() ? "" : " (" + name + ")") + ": ";
   const std::string what =
       error.message.starts_with(prefix) ? error.message.substr(prefix.size()) : error.message;
-  const int row = sheetRows[error.row] - 1;
+  const int row = sheetRows[error.row];
   const auto field = fieldNamed(error.field, header);
   if (field && header[*field]) return cellError(row, *header[*field], name, header.texts, what);
-  std::string message = "row " + std::to_string(row + 1);
-  if (!name.empty()) message += ", element " + quoted(name);
-  return ReadError{message + ": " + what, row + 1, 0};
+  std::string message = "row " + std::to_string(row);
+  if (!name.empty()) message += ", element " + inQuotes(name);
+  return ReadError{message + ": " + what, row, 0};
 }
 
 }  // namespace
 
-bool isElementTable(const CellRows& rows) { return headerRowOf(rows).has_value(); }
+bool isElementTable(TableRows rows) {
+  bool anyRow = false;
+  return headerRowOf(rows, anyRow).has_value();
+}
 
-ReadResult<ElementTableCells> elementTableFromCells(const CellRows& rows) {
-  const auto headerRow = headerRowOf(rows);
+ElementTableCells elementTableFromRows(TableRows rows) {
+  bool anyRow = false;
+  const auto headerRow = headerRowOf(rows, anyRow);
+  if (!anyRow) throw TableFault{ReadError{"the file holds no table", 0, 0}};
   if (!headerRow) {
-    return ReadError{"no header row with length and radius columns (长度, 起点半径) was found", 0,
-                     0};
+    throw TableFault{
+        ReadError{"no header row with length and radius columns (长度, 起点半径) was found", 0, 0}};
   }
-  auto placed = headerOf(rows[*headerRow], static_cast<int>(*headerRow));
-  if (auto* error = std::get_if<ReadError>(&placed)) return *error;
-  const Header& header = std::get<Header>(placed);
-  if (auto error = checkColumns(header)) return *error;
+  const Header header = headerOf(*headerRow, true);
+  checkColumns(header);
 
   ElementTableCells read;
-  for (std::size_t r = *headerRow + 1; r < rows.size(); ++r) {
-    if (rows[r].empty()) continue;
-    auto element = RowReader(rows[r], static_cast<int>(r), header).read();
-    if (auto* error = std::get_if<ReadError>(&element)) return *error;
-    read.table.rows.push_back(std::get<ElementRow>(std::move(element)));
-    read.sheetRows.push_back(static_cast<int>(r) + 1);
+  read.table.rows.reserve(rows.rowsLeftAtMost());
+  for (TableRow row; rows.nextFilled(row);) {
+    Cells cells(row, header, kColumns);
+    read.table.rows.push_back(readElement(cells, header));
+    read.sheetRows.push_back(row.number);
   }
   if (read.table.rows.empty()) {
-    return ReadError{"no elements below the header in row " + std::to_string(*headerRow + 1),
-                     static_cast<int>(*headerRow) + 1, 0};
+    throw TableFault{ReadError{"no elements below the header in row " + std::to_string(header.row),
+                               header.row, 0}};
   }
   const auto built = Alignment::build(read.table);
   if (const auto* error = std::get_if<ElementTableError>(&built))
-    return engineError(*error, read.table, read.sheetRows, header);
+    throw TableFault{engineError(*error, read.table, read.sheetRows, header)};
   return read;
 }
 

@@ -4,14 +4,14 @@
 #include <numbers>
 #include <optional>
 
-#include "alignment_files/cell_text.h"
 #include "alignment_files/csv_fields.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::road {
 namespace {
 
 std::string optionalNumber(const std::optional<double>& value) {
-  return value ? shortestNumberText(*value) : std::string();
+  return value ? shortestText(*value) : std::string();
 }
 
 std::string radiusText(const std::optional<double>& radius) {
@@ -30,9 +30,8 @@ std::string writeElementTableCsv(const ElementTable& table) {
     if (row.azimuth) degrees = *row.azimuth * (180 / std::numbers::pi);
     out += textField(row.name);
     out += ',' + optionalNumber(row.chainage) + ',' + optionalNumber(row.x) + ',' +
-           optionalNumber(row.y) + ',' + optionalNumber(degrees) + ',' +
-           shortestNumberText(row.length) + ',' + radiusText(row.radiusStart) + ',' +
-           radiusText(row.radiusEnd) + ',';
+           optionalNumber(row.y) + ',' + optionalNumber(degrees) + ',' + shortestText(row.length) +
+           ',' + radiusText(row.radiusStart) + ',' + radiusText(row.radiusEnd) + ',';
     out += row.turn == Turn::Left ? "left" : row.turn == Turn::Right ? "right" : "";
     out += ',' + optionalNumber(row.a);
     out += kRowEnd;

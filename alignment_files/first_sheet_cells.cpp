@@ -1,11 +1,13 @@
 #include "alignment_files/first_sheet_cells.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "alignment_files/cell_text.h"
 #include "core/utf.h"
+#include "road_text/number_reading.h"
+#include "road_text/number_writing.h"
 #include "xls/workbook.h"
 
 namespace curvestake::road {
@@ -14,7 +16,7 @@ namespace {
 constexpr int kSheetColumns = 256;  // Excel 97-2003: columns A to IV
 
 std::string cellText(const xls::CellValue& value) {
-  if (const auto* number = std::get_if<double>(&value)) return shortestNumberText(*number);
+  if (const auto* number = std::get_if<double>(&value)) return shortestText(*number);
   if (const auto* text = std::get_if<std::u16string>(&value)) {
     std::string utf8 = toUtf8(*text);
     const auto first = utf8.find_first_not_of(" \t");
@@ -27,13 +29,17 @@ std::string cellText(const xls::CellValue& value) {
 
 }  // namespace
 
-ReadResult<CellRows> firstSheetCells(std::span<const std::uint8_t> fileBytes) {
+ReadResult<SheetCells> firstSheetCells(std::span<const std::uint8_t> fileBytes) {
   try {
     xls::Workbook book = xls::Workbook::fromBytes(fileBytes);
     if (book.sheetCount() == 0) return ReadError{"the workbook has no sheet", 0, 0};
     xls::Sheet sheet = book.sheetAt(0);
-    const int lastRow = sheet.lastUsedRow(1, kSheetColumns);
-    CellRows rows(static_cast<std::size_t>(lastRow));
+    const std::vector<xls::SheetErrorCell> errors = sheet.errorCells();
+    int lastRow = sheet.lastUsedRow(1, kSheetColumns);
+    if (!errors.empty()) lastRow = std::max(lastRow, errors.back().row);
+    SheetCells cells;
+    CellRows& rows = cells.rows;
+    rows.resize(static_cast<std::size_t>(lastRow));
     for (int r = 1; r <= lastRow; ++r) {
       std::vector<std::string>& row = rows[static_cast<std::size_t>(r - 1)];
       for (int c = 1; c <= kSheetColumns; ++c) {
@@ -43,7 +49,15 @@ ReadResult<CellRows> firstSheetCells(std::span<const std::uint8_t> fileBytes) {
         row.back() = std::move(text);
       }
     }
-    return rows;
+    for (const xls::SheetErrorCell& error : errors) {
+      auto& row = rows[static_cast<std::size_t>(error.row - 1)];
+      const auto column = static_cast<std::size_t>(error.column - 1);
+      if (row.size() <= column) row.resize(column + 1);
+      row[column] = error.text;
+      cells.errorValues.push_back(
+          {static_cast<std::size_t>(error.row - 1), column, std::string(error.text)});
+    }
+    return cells;
   } catch (const std::exception& e) {
     return ReadError{std::string("the workbook could not be read: ") + e.what(), 0, 0};
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "road_text/quoted_text.h"
+
 namespace curvestake::road::landxml {
 
 std::string_view localName(const pugi::xml_node& node) {
@@ -25,6 +27,16 @@ int lineAtOffset(std::string_view fileBytes, std::ptrdiff_t offset) {
 void failAt(std::string_view fileBytes, const pugi::xml_node& node, const std::string& what) {
   const int line = lineAtOffset(fileBytes, node.offset_debug());
   throw Failure{ReadError{"line " + std::to_string(line) + ": " + what, line, 0}};
+}
+
+std::string nameOf(std::string_view fileBytes, const pugi::xml_node& node, const char* attribute) {
+  const std::string name = node.attribute(attribute).value();
+  if (const auto control = firstControlCharacter(name)) {
+    failAt(fileBytes, node,
+           std::string(attribute) + "=" + inQuotes(name) + " holds the control character " +
+               controlCharacterName(*control) + ", which no output file can carry");
+  }
+  return name;
 }
 
 }  // namespace curvestake::road::landxml

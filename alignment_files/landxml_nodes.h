@@ -31,4 +31,9 @@ struct Failure {
 [[noreturn]] void failAt(std::string_view fileBytes, const pugi::xml_node& node,
                          const std::string& what);
 
+// The node's attribute `name` as a point's or element's name; throws the Failure naming the
+// line when it holds control characters, which no output file can carry.
+std::string nameOf(std::string_view fileBytes, const pugi::xml_node& node,
+                   const char* attribute = "name");
+
 }  // namespace curvestake::road::landxml

@@ -15,6 +15,10 @@
 #include "alignment_files/landxml.h"
 #include "alignment_files/landxml_nodes.h"
 #include "alignment_files/plane_math.h"
+#include "road_text/length_text.h"
+#include "road_text/number_reading.h"
+#include "road_text/number_writing.h"
+#include "road_text/quoted_text.h"
 
 namespace curvestake::road {
 namespace {
@@ -89,14 +93,14 @@ class Reader {
                    std::string* name = nullptr) const {
     pugi::xml_node node = child(element, which);
     if (!node) failElement(piece, element, "it has no <" + std::string(which) + "> point");
-    if (name && node.attribute("name")) *name = node.attribute("name").value();
+    if (name && node.attribute("name")) *name = landxml::nameOf(bytes_, node);
     std::string_view text = node.child_value();
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
       if (const auto ref = node.attribute("pntRef")) {
         const auto found = namedPoints_.find(ref.value());
         if (found == namedPoints_.end())
           failElement(piece, element,
-                      "its point refers to a missing CgPoint " + quote(ref.value()));
+                      "its point refers to a missing CgPoint " + inQuotes(ref.value()));
         text = found->second.child_value();
       }
     }
@@ -107,16 +111,18 @@ class Reader {
       i = text.find_first_not_of(" \t\r\n", i);
       if (i == std::string_view::npos) break;
       const auto end = std::min(text.find_first_of(" \t\r\n", i), text.size());
-      const CellNumber number = parseCellNumber(text.substr(i, end - i));
+      const NumberReading number = readNumber(text.substr(i, end - i));
       if (number.status != NumberStatus::Number)
-        failElement(piece, element,
-                    "<" + std::string(which) + "> " + quote(text) + " is not \"northing easting\"");
+        failElement(
+            piece, element,
+            "<" + std::string(which) + "> " + inQuotes(text) + " is not \"northing easting\"");
       values[count++] = number.value;
       i = end;
     }
     if (count < 2)
-      failElement(piece, element,
-                  "<" + std::string(which) + "> " + quote(text) + " is not \"northing easting\"");
+      failElement(
+          piece, element,
+          "<" + std::string(which) + "> " + inQuotes(text) + " is not \"northing easting\"");
     return {values[0], values[1]};
   }
 
@@ -132,9 +138,10 @@ class Reader {
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
     if (allowInfinity && (lower == "inf" || lower == "infinity"))
       return std::numeric_limits<double>::infinity();
-    const CellNumber number = parseCellNumber(text);
+    const NumberReading number = readNumber(text);
     if (number.status != NumberStatus::Number)
-      failElement(piece, element, std::string(attribute) + "=" + quote(text) + " is not a number");
+      failElement(piece, element,
+                  std::string(attribute) + "=" + inQuotes(text) + " is not a number");
     return number.value;
   }
 
@@ -142,7 +149,7 @@ class Reader {
     const std::string_view rot = element.attribute("rot").value();
     if (rot == "cw") return 1;
     if (rot == "ccw") return -1;
-    failElement(piece, element, "rot must be \"cw\" or \"ccw\", not " + quote(rot));
+    failElement(piece, element, "rot must be \"cw\" or \"ccw\", not " + inQuotes(rot));
   }
 
   Piece readLine(Piece piece, const pugi::xml_node& node) const {
@@ -185,7 +192,7 @@ class Reader {
     const std::string_view type = node.attribute("spiType").value();
     if (!type.empty() && type != "clothoid")
       failElement(piece, node,
-                  "spiType " + quote(type) + " is not read; only clothoid transitions are");
+                  "spiType " + inQuotes(type) + " is not read; only clothoid transitions are");
     piece.start = point(piece, node, "Start", &piece.startName);
     piece.end = point(piece, node, "End", &piece.endName);
     piece.turn = rotation(piece, node);
@@ -208,7 +215,7 @@ class Reader {
       if (std::abs(startRadius - endRadius) <= kRadiusTolerance * startRadius)
         failElement(
             piece, node,
-            "both its radii are " + shortestNumberText(startRadius) + ": an arc is a <Curve>");
+            "both its radii are " + shortestText(startRadius) + ": an arc is a <Curve>");
       return readIncompleteSpiral(std::move(piece), node);
     }
     piece.entry = std::isinf(startRadius);
@@ -242,8 +249,8 @@ class Reader {
         kJoinTolerance)
       failElement(piece, node,
                   "its Start and End do not fit a spiral of its length from radius " +
-                      shortestNumberText(piece.radiusStart) + " to " +
-                      shortestNumberText(piece.radiusEnd));
+                      shortestText(piece.radiusStart) + " to " +
+                      shortestText(piece.radiusEnd));
     piece.turning = piece.length * (1 / piece.radiusStart + 1 / piece.radiusEnd) / 2;
     piece.startAzimuth = plane::azimuth(piece.start, piece.end) - std::atan2(end.y, end.x);
     piece.endAzimuth = piece.startAzimuth + piece.turn * piece.turning;
@@ -255,8 +262,8 @@ class Reader {
     const auto length = number(piece, node, "length");
     if (length && std::abs(*length - fromPoints) > kJoinTolerance)
       failElement(piece, node,
-                  "its length " + shortestNumberText(*length) + " does not fit its points (" +
-                      shortestNumberText(fromPoints) + ")");
+                  "its length " + shortestText(*length) + " does not fit its points (" +
+                      shortestText(fromPoints) + ")");
   }
 
   std::vector<Piece> readPieces(const pugi::xml_node& coordGeom) {
@@ -267,7 +274,7 @@ class Reader {
       Piece piece{};
       piece.index = ++index;
       piece.line = lineOf(node);
-      piece.name = node.attribute("name").value();
+      piece.name = landxml::nameOf(bytes_, node);
       const std::string_view name = localName(node);
       if (name == "Line") {
         piece.kind = Kind::Line;
@@ -281,7 +288,7 @@ class Reader {
         piece.kind = Kind::Spiral;
         piece = readSpiral(std::move(piece), node);
       } else {
-        fail(node, "element " + std::to_string(piece.index) + " <" + std::string(name) +
+        fail(node, "element " + std::to_string(piece.index) + " <" + shortened(name) +
                        "> is not read; an alignment here is made of <Line>, <Spiral> and <Curve>");
       }
       pieces.push_back(std::move(piece));
@@ -298,19 +305,16 @@ class Reader {
       const double gap = plane::distance(a.end, b.start);
       const std::string between =
           "between element " + std::to_string(a.index) + " and element " + std::to_string(b.index);
-      if (gap > kJoinTolerance)
-        fail(nodes_[i], "a gap of " + fixedNumberText(gap, 3) + " m " + between);
+      if (gap > kJoinTolerance) fail(nodes_[i], "a gap of " + lengthText(gap) + " " + between);
       const double kink = std::abs(plane::angleBetween(b.startAzimuth, a.endAzimuth));
       if (kink > kKinkTolerance + kJoinTolerance / std::min(a.length, b.length))
-        fail(nodes_[i], "a kink of " + fixedNumberText(kink * 180 / kPi, 4) + "° " + between +
+        fail(nodes_[i], "a kink of " + fixedText(kink * 180 / kPi, 4) + "° " + between +
                             "; the elements must meet on one tangent");
     }
   }
 
   LandXmlAlignment toTable(const std::vector<Piece>& pieces) const;
   LandXmlAlignment toElements(const std::vector<Piece>& pieces, double startChainage) const;
-
-  static std::string quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
  private:
   std::string_view bytes_;
@@ -350,9 +354,8 @@ LandXmlAlignment Reader::toTable(const std::vector<Piece>& pieces) const {
       if (last->turn != p.turn)
         fail(nodes_[i], join + " turn to different sides without a straight between them");
       if (!sameRadius(last->radius, p.radius))
-        fail(nodes_[i], join + " meet with radii " + shortestNumberText(last->radius) + " and " +
-                            shortestNumberText(p.radius) +
-                            "; a JD table holds one radius per curve");
+        fail(nodes_[i], join + " meet with radii " + shortestText(last->radius) + " and " +
+                            shortestText(p.radius) + "; a JD table holds one radius per curve");
     }
     open.pieces.push_back(i);
     open.hasArc = open.hasArc || p.kind == Kind::Curve;
@@ -388,7 +391,7 @@ LandXmlAlignment Reader::toTable(const std::vector<Piece>& pieces) const {
                               std::to_string(b.index);
     if (turning >= kPi)
       fail(nodes_[run.pieces.front()], curve + " turns through " +
-                                           shortestNumberText(turning * 180 / kPi) +
+                                           shortestText(turning * 180 / kPi) +
                                            "°; a JD describes a turn of less than 180°");
     if (!where) fail(nodes_[run.pieces.front()], curve + " does not turn");
     jd.x = where->x;
@@ -464,7 +467,7 @@ ReadResult<LandXmlAlignment> read(std::string_view bytes) {
   const pugi::xml_node root = document.document_element();
   if (localName(root) != "LandXML")
     return ReadError{
-        "this is XML but not LandXML (its root element is <" + std::string(localName(root)) + ">)",
+        "this is XML but not LandXML (its root element is <" + shortened(localName(root)) + ">)",
         reader.lineOf(root), 0};
   reader.collectPointNames(root);
   pugi::xml_node alignment;
@@ -481,9 +484,9 @@ ReadResult<LandXmlAlignment> read(std::string_view bytes) {
   reader.checkJoins(pieces);
   double startChainage = 0;
   if (alignment.attribute("staStart")) {
-    const CellNumber start = parseCellNumber(alignment.attribute("staStart").value());
+    const NumberReading start = readNumber(alignment.attribute("staStart").value());
     if (start.status != NumberStatus::Number)
-      reader.fail(alignment, "staStart " + Reader::quote(alignment.attribute("staStart").value()) +
+      reader.fail(alignment, "staStart " + inQuotes(alignment.attribute("staStart").value()) +
                                  " is not a number");
     startChainage = start.value;
   }

@@ -9,14 +9,22 @@
 #include "alignment_files/landxml.h"
 #include "alignment_files/plane_math.h"
 #include "alignment_files/stake_points.h"
+#include "road_text/number_reading.h"
+#include "road_text/number_writing.h"
+#include "road_text/quoted_text.h"
 
 namespace curvestake::road {
 namespace {
 
 constexpr const char* kNamespace = "http://www.landxml.org/schema/LandXML-1.2";
 
-std::string pointText(double x, double y) {
-  return shortestNumberText(x) + " " + shortestNumberText(y);
+std::string pointText(double x, double y) { return shortestText(x) + " " + shortestText(y); }
+
+// A name as the file holds it: without control characters, which XML cannot hold (most of
+// them) or readers take for layout (tab, line breaks). The readers refuse them; this keeps a
+// name typed elsewhere (a window's cell, a file name) from making a file no reader opens.
+void setName(pugi::xml_node node, const char* attribute, std::string_view name) {
+  node.append_attribute(attribute).set_value(withoutControlCharacters(name).c_str());
 }
 
 void addPoint(pugi::xml_node parent, const char* name, PlanePoint p) {
@@ -24,7 +32,7 @@ void addPoint(pugi::xml_node parent, const char* name, PlanePoint p) {
 }
 
 void setNumber(pugi::xml_node node, const char* name, double value) {
-  node.append_attribute(name).set_value(shortestNumberText(value).c_str());
+  node.append_attribute(name).set_value(shortestText(value).c_str());
 }
 
 // The name of the JD whose curve (from its first to its last main point) holds `chainage`.
@@ -49,7 +57,7 @@ void addElement(pugi::xml_node geometry, const Alignment& alignment, const Eleme
     node = geometry.append_child("Line");
   } else if (const auto* spiral = std::get_if<SpiralElement>(&element.shape)) {
     node = geometry.append_child("Spiral");
-    const std::string radius = shortestNumberText(spiral->a2 / spiral->length);
+    const std::string radius = shortestText(spiral->a2 / spiral->length);
     node.append_attribute("radiusStart").set_value(spiral->isExit ? radius.c_str() : "INF");
     node.append_attribute("radiusEnd").set_value(spiral->isExit ? "INF" : radius.c_str());
     node.append_attribute("rot").set_value(spiral->turnsRight ? "cw" : "ccw");
@@ -74,7 +82,8 @@ void addElement(pugi::xml_node geometry, const Alignment& alignment, const Eleme
                            : element.kind() != ElementKind::Line
                                ? jdAt(alignment, element.startChainage + length / 2)
                                : std::string();
-  if (!name.empty()) node.prepend_attribute("name").set_value(name.c_str());
+  if (!name.empty())
+    node.prepend_attribute("name").set_value(withoutControlCharacters(name).c_str());
   // The tangents' intersection: near a half turn it runs off to infinity, past it it lies
   // behind the element; neither tells a reader anything.
   constexpr double kLargestTurnWithPi = 3.1;  // radians, about 178°
@@ -107,7 +116,7 @@ std::pair<std::string, std::string> nowUtc() {
 
 void addProfile(pugi::xml_node road, const Profile& profile, const std::string& name) {
   pugi::xml_node profAlign = road.append_child("Profile").append_child("ProfAlign");
-  profAlign.append_attribute("name").set_value(name.c_str());
+  setName(profAlign, "name", name);
   const auto addSpot = [&](const char* element, const ProfilePoint& point) {
     pugi::xml_node node = profAlign.append_child(element);
     node.text().set(pointText(point.chainage, point.elevation).c_str());
@@ -156,7 +165,7 @@ std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stak
   metric.append_attribute("directionUnit").set_value("radians");
 
   pugi::xml_node road = root.append_child("Alignments").append_child("Alignment");
-  road.append_attribute("name").set_value(options.alignmentName.c_str());
+  setName(road, "name", options.alignmentName);
   setNumber(road, "length", alignment.endChainage() - alignment.startChainage());
   setNumber(road, "staStart", alignment.startChainage());
   pugi::xml_node geometry = road.append_child("CoordGeom");
@@ -171,15 +180,15 @@ std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stak
   for (std::size_t i = 0; i < stakeList.size(); ++i) {
     const StakePoint& point = stakeList[i];
     pugi::xml_node node = points.append_child("CgPoint");
-    node.append_attribute("name").set_value(point.name.c_str());
-    if (!point.code.empty()) node.append_attribute("code").set_value(point.code.c_str());
+    setName(node, "name", point.name);
+    if (!point.code.empty()) setName(node, "code", point.code);
     std::string text = pointText(point.x, point.y);
     if (!heights.elevations.empty()) {
       const StakeElevations& stake = heights.elevations[i / pointsPerStake];
       const double z = point.side == StakeSide::Left    ? stake.leftZ
                        : point.side == StakeSide::Right ? stake.rightZ
                                                         : stake.z;
-      if (std::isfinite(z)) text += " " + shortestNumberText(z);
+      if (std::isfinite(z)) text += " " + shortestText(z);
     }
     node.text().set(text.c_str());
   }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "alignment/chainage_text.h"
 #include "drawing/road_plan_files.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::road {
 

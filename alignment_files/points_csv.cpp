@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
-#include "alignment_files/cell_text.h"
-#include "alignment_files/column_names.h"
-#include "alignment_files/delimited_text.h"
-#include "alignment_files/text_decoding.h"
+#include "alignment_files/table_reading.h"
 
 namespace curvestake::road {
 namespace {
 
 enum class Field { Name, X, Y, Z };
-constexpr std::size_t kFieldCount = 4;
-constexpr std::string_view kFieldNames[kFieldCount] = {"name", "x", "y", "z"};
 
 constexpr std::pair<Field, std::string_view> kSynonyms[] = {
     {Field::Name, "name"},   {Field::Name, "点名"}, {Field::Name, "点号"}, {Field::Name, "pt"},
@@ -24,21 +18,17 @@ constexpr std::pair<Field, std::string_view> kSynonyms[] = {
     {Field::Z, "elevation"},
 };
 
-using Columns = std::array<std::optional<std::size_t>, kFieldCount>;
+constexpr TableColumns<Field, 4> kColumns{kSynonyms, {"name", "x", "y", "z"}};
 
-std::optional<std::size_t>& at(Columns& columns, Field f) {
-  return columns[static_cast<std::size_t>(f)];
-}
+using Header = TableHeader<Field, 4>;
 
-std::size_t filledWidth(const std::vector<std::string>& row) {
-  std::size_t width = row.size();
-  while (width > 0 && row[width - 1].empty()) --width;
+std::size_t filledWidth(const std::vector<std::string>& cells) {
+  std::size_t width = cells.size();
+  while (width > 0 && cells[width - 1].empty()) --width;
   return width;
 }
 
-bool isNumber(std::string_view cell) {
-  return parseCellNumber(cell).status == NumberStatus::Number;
-}
+bool isNumber(std::string_view cell) { return readNumber(cell).ok(); }
 
 bool isWholeNumberText(std::string_view cell) {
   return !cell.empty() && std::all_of(cell.begin(), cell.end(), [](char c) {
@@ -46,104 +36,69 @@ bool isWholeNumberText(std::string_view cell) {
   });
 }
 
-// Columns placed by header names; none when the row names no x and y column.
-std::optional<Columns> columnsByHeader(const std::vector<std::string>& row) {
-  Columns columns;
-  for (std::size_t c = 0; c < row.size(); ++c) {
-    const auto field = fieldOfHeader<Field>(row[c], kSynonyms);
-    if (field && !at(columns, *field)) at(columns, *field) = c;
-  }
-  if (!at(columns, Field::X) || !at(columns, Field::Y)) return std::nullopt;
-  return columns;
-}
-
-// Columns by position, for a file without header names: see points_csv.h. Reads the rows
-// from `rows` on to see how wide they are and what their first cells hold.
-Columns columnsByPosition(DelimitedRows rows, std::vector<std::string>& row) {
+// Columns by position, for a file without header names: see points_csv.h. Reads the rows to
+// see how wide they are and what their first cells hold.
+Header columnsByPosition(TableRows rows) {
   std::size_t width = 0;
   bool firstHasDecimals = false;
-  while (rows.next(row)) {
-    if (row.empty()) continue;
-    width = std::max(width, filledWidth(row));
-    firstHasDecimals = firstHasDecimals || (isNumber(row[0]) && !isWholeNumberText(row[0]));
+  for (TableRow row; rows.nextFilled(row);) {
+    width = std::max(width, filledWidth(row.cells));
+    firstHasDecimals =
+        firstHasDecimals || (isNumber(row.cells[0]) && !isWholeNumberText(row.cells[0]));
   }
-  Columns columns;
+  Header header;
   if (width <= 2) {
-    at(columns, Field::X) = 0, at(columns, Field::Y) = 1;
+    header[Field::X] = 0, header[Field::Y] = 1;
   } else if (width == 3 && firstHasDecimals) {
-    at(columns, Field::X) = 0, at(columns, Field::Y) = 1, at(columns, Field::Z) = 2;
+    header[Field::X] = 0, header[Field::Y] = 1, header[Field::Z] = 2;
   } else {
-    at(columns, Field::Name) = 0, at(columns, Field::X) = 1, at(columns, Field::Y) = 2;
-    if (width >= 4) at(columns, Field::Z) = 3;
+    header[Field::Name] = 0, header[Field::X] = 1, header[Field::Y] = 2;
+    if (width >= 4) header[Field::Z] = 3;
   }
-  return columns;
+  return header;
 }
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 
-ReadResult<std::vector<MeasuredPoint>> readPointsCsv(std::string_view fileBytes) {
-  try {
-    auto text = decodeText(fileBytes);
-    if (!text.ok()) return text.error();
-    const char separator = detectSeparator(text.value());
-    DelimitedRows rows(text.value(), separator);
-    std::vector<std::string> row;
-    while (rows.next(row) && row.empty()) {
-    }
-    if (row.empty()) return std::vector<MeasuredPoint>{};
+std::vector<MeasuredPoint> pointsFromRows(TableRows rows) {
+  const TableRows start = rows;
+  auto found = findHeader(
+      rows, kColumns, [](const Header& h) { return h[Field::X] && h[Field::Y]; },
+      HeaderSearch::FirstRowOnly, RepeatedColumn::FirstCounts);
+  if (!found.firstFilled) return {};
 
-    // `rows` now stands after the first row; `data` is where the points begin.
-    DelimitedRows data = rows;
-    Columns columns;
-    if (auto named = columnsByHeader(row)) {
-      columns = *named;
-    } else {
-      // A header in words this reader does not know: none of its cells is a number.
-      const bool isHeader =
-          std::none_of(row.begin(), row.begin() + static_cast<long>(filledWidth(row)),
-                       [](const std::string& c) { return isNumber(c); });
-      if (!isHeader) data = DelimitedRows(text.value(), separator);
-      columns = columnsByPosition(data, row);
-    }
-
-    std::vector<MeasuredPoint> points;
-    points.reserve(
-        static_cast<std::size_t>(std::count(text.value().begin(), text.value().end(), '\n') + 1));
-    while (data.next(row)) {
-      if (row.empty()) continue;
-      const int rowNumber = data.rowNumber();
-      MeasuredPoint point;
-      auto cell = [&](Field f) -> std::string_view {
-        const auto c = at(columns, f);
-        return c && *c < row.size() ? withoutFormulaGuard(row[*c]) : std::string_view();
-      };
-      if (at(columns, Field::Name)) point.name = std::string(cell(Field::Name));
-      for (Field f : {Field::X, Field::Y, Field::Z}) {
-        if (!at(columns, f)) continue;
-        const CellNumber number = parseCellNumber(cell(f));
-        if (number.status == NumberStatus::Number) {
-          (f == Field::X ? point.x : f == Field::Y ? point.y : point.z.emplace()) = number.value;
-          continue;
-        }
-        if (number.status == NumberStatus::Empty && f == Field::Z) continue;
-        const int column = static_cast<int>(*at(columns, f)) + 1;
-        std::string message = "row " + std::to_string(rowNumber);
-        if (!point.name.empty()) message += ", point " + quoted(point.name);
-        message += ", column " + columnLetters(column) + ": ";
-        const std::string what(kFieldNames[static_cast<std::size_t>(f)]);
-        message += number.status == NumberStatus::Empty
-                       ? "no " + what + " value"
-                       : what + " " + quoted(cell(f)) + " is not a finite number";
-        return ReadError{std::move(message), rowNumber, column};
-      }
-      points.push_back(std::move(point));
-    }
-    return points;
-  } catch (const std::exception& e) {
-    return ReadError{std::string("the points could not be read: ") + e.what(), 0, 0};
+  // `rows` stands after the first filled row; `data` is where the points begin.
+  TableRows data = rows;
+  Header header;
+  if (found.header) {
+    header = std::move(*found.header);
+  } else {
+    // A header in words this reader does not know: none of its cells is a number.
+    const std::vector<std::string>& first = found.firstFilled->cells;
+    const bool isHeader =
+        std::none_of(first.begin(), first.begin() + static_cast<long>(filledWidth(first)),
+                     [](const std::string& c) { return isNumber(c); });
+    if (!isHeader) data = start;
+    header = columnsByPosition(data);
   }
+
+  std::vector<MeasuredPoint> points;
+  points.reserve(data.rowsLeftAtMost());
+  for (TableRow row; data.nextFilled(row);) {
+    RowCells<Field, 4> cells(row, header, kColumns);
+    MeasuredPoint point;
+    if (cells.has(Field::Name)) point.name = cells.name(Field::Name);
+    point.x = cells.number(Field::X);
+    point.y = cells.number(Field::Y);
+    if (cells.has(Field::Z) && !trimmedBlanks(cells.text(Field::Z)).empty())
+      point.z = cells.number(Field::Z);
+    points.push_back(std::move(point));
+  }
+  return points;
+}
+
+ReadResult<std::vector<MeasuredPoint>> readPointsCsv(std::string_view fileBytes) {
+  return readTable<std::vector<MeasuredPoint>>(TableSource::Text, fileBytes, pointsFromRows);
 }
 
 }  // namespace curvestake::road

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "alignment_files/read_result.h"
+#include "alignment_files/table_cells.h"
 
 // Measured points as controllers export them, for the inverse question (where on the road is
 // this point?).
@@ -25,5 +26,9 @@ struct MeasuredPoint {
 // whole number or not a number at all (point numbers), and x,y,z when any has a decimal point.
 // Empty rows are skipped. Errors name the row.
 ReadResult<std::vector<MeasuredPoint>> readPointsCsv(std::string_view fileBytes);
+
+// The same from a table's rows (a CSV file's or a sheet's); refusals are thrown (TableFault),
+// as readTable expects.
+std::vector<MeasuredPoint> pointsFromRows(TableRows rows);
 
 }  // namespace curvestake::road

@@ -7,6 +7,9 @@
 
 #include "alignment_files/cell_text.h"
 #include "alignment_files/landxml_nodes.h"
+#include "road_text/number_reading.h"
+#include "road_text/number_writing.h"
+#include "road_text/quoted_text.h"
 
 namespace curvestake::road {
 namespace {
@@ -25,6 +28,8 @@ class Reader {
     landxml::failAt(bytes_, node, what);
   }
 
+  std::string nameOf(const pugi::xml_node& node) const { return landxml::nameOf(bytes_, node); }
+
   // "station elevation"
   void stationAndElevation(const pugi::xml_node& node, ProfilePoint& point) const {
     const std::string_view text = node.child_value();
@@ -35,15 +40,15 @@ class Reader {
       i = text.find_first_not_of(" \t\r\n", i);
       if (i == std::string_view::npos) break;
       const auto end = std::min(text.find_first_of(" \t\r\n", i), text.size());
-      const CellNumber number = parseCellNumber(text.substr(i, end - i));
+      const NumberReading number = readNumber(text.substr(i, end - i));
       if (count == 2 || number.status != NumberStatus::Number) count = 3;
       if (count == 3) break;
       values[count++] = number.value;
       i = end;
     }
     if (count != 2) {
-      fail(node, "<" + std::string(localName(node)) + "> \"" + std::string(text) +
-                     "\" is not \"station elevation\"");
+      fail(node, "<" + std::string(localName(node)) + "> " + inQuotes(text) +
+                     " is not \"station elevation\"");
     }
     point.chainage = values[0];
     point.elevation = values[1];
@@ -52,10 +57,10 @@ class Reader {
   double attribute(const pugi::xml_node& node, const char* name) const {
     const auto value = node.attribute(name);
     if (!value) return 0;
-    const CellNumber number = parseCellNumber(value.value());
+    const NumberReading number = readNumber(value.value());
     if (number.status != NumberStatus::Number || number.value < 0) {
-      fail(node, "<" + std::string(localName(node)) + "> " + name + "=\"" + value.value() +
-                     "\" is not a number ≥ 0");
+      fail(node, "<" + std::string(localName(node)) + "> " + name + "=" + inQuotes(value.value()) +
+                     " is not a number ≥ 0");
     }
     return number.value;
   }
@@ -98,7 +103,7 @@ LandXmlProfile read(const Reader& reader, const pugi::xml_node& profAlign) {
                             std::string(kind) + ">: a profile starts and ends with a <PVI>");
     }
     ProfilePoint point;
-    point.name = node.attribute("name").value();
+    point.name = reader.nameOf(node);
     reader.stationAndElevation(node, point);
     if (kind == "ParaCurve") point.length = reader.attribute(node, "length");
     if (kind == "CircCurve") {
@@ -106,7 +111,7 @@ LandXmlProfile read(const Reader& reader, const pugi::xml_node& profAlign) {
       if (point.radius == 0) point.length = reader.attribute(node, "length");
       result.notes.push_back("line " + std::to_string(reader.lineAt(node.offset_debug())) +
                              ": the circular vertical curve at station " +
-                             shortestNumberText(point.chainage) +
+                             shortestText(point.chainage) +
                              " is read as the parabola of road practice with the same " +
                              (point.radius > 0 ? "radius" : "length"));
     }
@@ -131,9 +136,9 @@ ReadResult<LandXmlProfile> readProfileLandXml(std::string_view fileBytes) {
     }
     const pugi::xml_node root = document.document_element();
     if (localName(root) != "LandXML") {
-      return ReadError{"this is XML but not LandXML (its root element is <" +
-                           std::string(localName(root)) + ">)",
-                       reader.lineAt(root.offset_debug()), 0};
+      return ReadError{
+          "this is XML but not LandXML (its root element is <" + shortened(localName(root)) + ">)",
+          reader.lineAt(root.offset_debug()), 0};
     }
     const pugi::xml_node profAlign = firstProfAlign(root);
     if (!profAlign) return ReadError{"the file holds no <Profile> with a <ProfAlign>", 0, 0};

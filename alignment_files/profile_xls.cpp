@@ -1,14 +1,14 @@
 #include "alignment_files/profile_xls.h"
 
-#include "alignment_files/first_sheet_cells.h"
+#include <string_view>
+
 #include "alignment_files/profile_cells.h"
 
 namespace curvestake::road {
 
 ReadResult<ProfileTable> readProfileXls(std::span<const std::uint8_t> fileBytes) {
-  auto cells = firstSheetCells(fileBytes);
-  if (!cells.ok()) return cells.error();
-  return profileTableFromCells(cells.value());
+  const std::string_view bytes(reinterpret_cast<const char*>(fileBytes.data()), fileBytes.size());
+  return readTable<ProfileTable>(TableSource::Workbook, bytes, profileTableFromRows);
 }
 
 }  // namespace curvestake::road

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "alignment/chainage_text.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::road {
 

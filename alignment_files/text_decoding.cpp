@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "road_text/utf8_decoding.h"
 
 namespace curvestake::road {
 namespace {
@@ -50,39 +53,54 @@ Conversion convert(std::string_view bytes, const char* fromEncoding) {
   return result;
 }
 
-}  // namespace
+// How a row of a file that is not UTF-8 throughout is written.
+enum class RowEncoding { Unknown, Utf8, Gbk };
 
-bool isValidUtf8(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    const unsigned char lead = *p;
-    if (lead < 0x80) {
-      ++p;
+// A row is UTF-8 when it is well-formed UTF-8 holding a character of three bytes or more, as
+// every Chinese character is; GBK when it is not UTF-8 at all. A row of ASCII, or of UTF-8
+// characters of two bytes only, tells nothing: GBK text can pass for those by chance.
+RowEncoding encodingOfRow(std::string_view row) {
+  bool wide = false;
+  for (std::size_t i = 0; i < row.size();) {
+    if (static_cast<unsigned char>(row[i]) < 0x80) {
+      ++i;
       continue;
     }
-    int length = 0;
-    std::uint32_t code = 0;
-    std::uint32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-      length = 2, code = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, code = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, code = lead & 0x07, smallest = 0x10000;
-    } else {
-      return false;
-    }
-    if (end - p < length) return false;
-    for (int i = 1; i < length; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    p += length;
+    const Utf8Character c = utf8CharacterAt(row, i);
+    if (!c.valid) return RowEncoding::Gbk;
+    wide = wide || c.length >= 3;
+    i += c.length;
   }
-  return true;
+  return wide ? RowEncoding::Utf8 : RowEncoding::Unknown;
 }
+
+// A file whose rows are written partly in UTF-8 and partly in GBK (two files pasted together,
+// a row added in another editor) reads as garbled names in either encoding: the first row that
+// disagrees with the rows before it is named.
+std::optional<ReadError> mixedEncodings(std::string_view bytes) {
+  RowEncoding first = RowEncoding::Unknown;
+  int firstRow = 0;
+  int row = 0;
+  for (std::size_t start = 0; start < bytes.size(); ++row) {
+    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    const RowEncoding encoding = encodingOfRow(bytes.substr(start, end - start));
+    start = end + 1;
+    if (encoding == RowEncoding::Unknown) continue;
+    if (first == RowEncoding::Unknown) {
+      first = encoding;
+      firstRow = row + 1;
+    } else if (encoding != first) {
+      const auto name = [](RowEncoding e) { return e == RowEncoding::Utf8 ? "UTF-8" : "GBK"; };
+      return ReadError{"row " + std::to_string(row + 1) + " is written in " + name(encoding) +
+                           " but row " + std::to_string(firstRow) + " in " + name(first) +
+                           ": the file mixes two encodings; save it again in one (UTF-8)",
+                       row + 1, 0};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 ReadResult<std::string> decodeText(std::string_view fileBytes) {
   if (fileBytes.starts_with(kUtf8Bom))
@@ -93,6 +111,7 @@ ReadResult<std::string> decodeText(std::string_view fileBytes) {
     return ReadError{"the file starts as UTF-16 but is not valid UTF-16", 0, 0};
   }
   if (isValidUtf8(fileBytes)) return std::string(fileBytes);
+  if (auto mixed = mixedEncodings(fileBytes)) return *mixed;
   Conversion gb = convert(fileBytes, "GB18030");
   if (gb.ok) return std::move(gb.text);
   const int row = rowOfOffset(fileBytes, gb.badOffset);

@@ -11,10 +11,8 @@ namespace curvestake::road {
 // fileBytes as UTF-8 without a BOM. UTF-8 (with or without BOM) is taken as it is; UTF-16 with
 // a BOM is converted; anything else that is not valid UTF-8 is read as GB18030, the encoding
 // Chinese Windows spreadsheet programs save "CSV" in. Bytes that are neither give an error
-// naming the row (line) they are in.
+// naming the row (line) they are in, and so does a file whose rows mix UTF-8 and GBK text:
+// the first row that disagrees with the rows before it.
 ReadResult<std::string> decodeText(std::string_view fileBytes);
-
-// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool isValidUtf8(std::string_view text);
 
 }  // namespace curvestake::road

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "alignment/segments.h"
+#include "alignment_files/cass_points.h"
 #include "alignment_files/controller_csv.h"
 #include "alignment_files/element_table_csv.h"
 #include "alignment_files/landxml.h"
@@ -20,8 +21,10 @@
 #include "cli/alignment_options.h"
 #include "cli/alignment_refusals.h"
 #include "cli/alignment_report.h"
+#include "cli/earthwork_csv.h"
 #include "cli/output_paths.h"
 #include "cli/standard_output.h"
+#include "drawing/road_plan_files.h"
 #include "road_job/built_road.h"
 #include "road_job/placed_points.h"
 #include "road_job/staked_road.h"
@@ -45,7 +48,10 @@ std::vector<NamedFile> outputsOf(const AlignmentOptions& options) {
   if (options.landXmlPath) outputs.push_back({"--landxml", *options.landXmlPath});
   if (options.svgPath) outputs.push_back({"--svg", *options.svgPath});
   if (options.elementsCsvPath) outputs.push_back({"--elements-csv", *options.elementsCsvPath});
+  if (options.dxfPath) outputs.push_back({"--dxf", *options.dxfPath});
+  if (options.cassPath) outputs.push_back({"--cass", *options.cassPath});
   if (options.exportPath) outputs.push_back({"--export", *options.exportPath});
+  if (options.earthworkCsvPath) outputs.push_back({"--earthwork-csv", *options.earthworkCsvPath});
   return outputs;
 }
 
@@ -55,6 +61,15 @@ std::vector<NamedFile> inputsOf(const AlignmentOptions& options) {
   if (options.chainBreaksFile) inputs.push_back({"the chain breaks", *options.chainBreaksFile});
   if (options.crossSlopesFile) inputs.push_back({"the cross slopes", *options.crossSlopesFile});
   if (options.inverseFile) inputs.push_back({"the points file", *options.inverseFile});
+  if (options.templateFile) inputs.push_back({"the template", *options.templateFile});
+  if (options.superelevationFile) {
+    inputs.push_back({"the superelevation table", *options.superelevationFile});
+  }
+  if (options.sideSlopesFile) inputs.push_back({"the side slopes", *options.sideSlopesFile});
+  if (options.groundFile) inputs.push_back({"the ground sections", *options.groundFile});
+  if (options.slopeStakeFile) {
+    inputs.push_back({"the slope stake points", *options.slopeStakeFile});
+  }
   return inputs;
 }
 
@@ -71,9 +86,29 @@ bool writeOutputFile(const std::string& path, std::string_view bytes) {
   return false;
 }
 
-// The stake list, the LandXML file and the plan; false, with the reason shown, at the first
+// The plan as DXF, in the command line's words, with the JDs as the design table names them and
+// the measured points as the report names them.
+std::string planDxf(const AlignmentOptions& options, const CommandJob& command,
+                    const roadjob::StakedRoad& staked) {
+  std::vector<drawing::NamedPoint> measured;
+  measured.reserve(command.points.size());
+  for (std::size_t i = 0; i < command.points.size(); ++i) {
+    const road::MeasuredPoint& point = command.points[i];
+    measured.push_back({point.name.empty() ? std::to_string(i + 1) : point.name, point.x, point.y});
+  }
+  drawing::RoadPlanFile file;
+  file.stakeOptions = staked.stakeOptions;
+  file.tangentPoints = command.job.design.points;
+  file.measuredPoints = measured;
+  file.texts = {.straight = "straight", .transition = "transition", .arc = "arc", .north = "N"};
+  file.title = std::filesystem::path(options.designFile).stem().string();
+  return drawing::roadPlanDxf(staked.road.alignment, staked.stakes, file, options.dxfScale);
+}
+
+// The stake list, the LandXML file and the plans; false, with the reason shown, at the first
 // that cannot be written.
-bool writeOutputFiles(const AlignmentOptions& options, const roadjob::StakedRoad& staked) {
+bool writeOutputFiles(const AlignmentOptions& options, const CommandJob& command,
+                      const roadjob::StakedRoad& staked) {
   const roadjob::BuiltRoad& road = staked.road;
   const std::string roadName = std::filesystem::path(options.designFile).stem().string();
   if (options.csvPath) {
@@ -105,6 +140,22 @@ bool writeOutputFiles(const AlignmentOptions& options, const roadjob::StakedRoad
                          road::planSvg(road.alignment, staked.stakes, planOptions))) {
       return false;
     }
+  }
+  if (options.dxfPath && !writeOutputFile(*options.dxfPath, planDxf(options, command, staked))) {
+    return false;
+  }
+  if (options.cassPath) {
+    const std::span<const road::StakeElevations> heights =
+        road.profile ? std::span<const road::StakeElevations>(staked.elevations)
+                     : std::span<const road::StakeElevations>();
+    if (!writeOutputFile(*options.cassPath,
+                         road::writeCassPoints(staked.stakes, staked.stakeOptions, heights))) {
+      return false;
+    }
+  }
+  if (options.earthworkCsvPath &&
+      !writeOutputFile(*options.earthworkCsvPath, earthworkCsv(staked.earthwork))) {
+    return false;
   }
   if (options.elementsCsvPath &&
       !writeOutputFile(*options.elementsCsvPath,
@@ -142,28 +193,37 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   const CommandJob& command = std::get<CommandJob>(read);
   auto built = roadjob::buildRoad(command.job);
   if (const auto* refusal = std::get_if<roadjob::JobRefusal>(&built)) {
-    complain(refusalText(*refusal, options, &command.job));
+    complain(refusalText(*refusal, options, &command));
     return 1;
   }
   for (const std::string& note : command.notes) complain(note);
   auto staked = roadjob::stakeRoad(std::get<roadjob::BuiltRoad>(std::move(built)), command.job);
   if (const auto* refusal = std::get_if<roadjob::JobRefusal>(&staked)) {
-    complain(refusalText(*refusal, options, &command.job));
+    complain(refusalText(*refusal, options, &command));
     return 1;
   }
   const roadjob::StakedRoad& road = std::get<roadjob::StakedRoad>(staked);
-  auto placed = roadjob::placePoints(road.road, command.points);
-  if (const auto* refusal = std::get_if<roadjob::JobRefusal>(&placed)) {
-    complain(refusalText(*refusal, options, &command.job));
-    return 1;
+  // The JSON places each point as it writes its answer, so that a day's points are read, placed
+  // and written without a list of answers; the report sizes its columns from every answer.
+  std::vector<roadjob::PlacedPoint> answers;
+  if (options.json) {
+    if (auto refusal = roadjob::checkPointsToPlace(command.points)) {
+      complain(refusalText(*refusal, options, &command));
+      return 1;
+    }
+  } else {
+    auto placed = roadjob::placePoints(road.road, command.points);
+    if (const auto* refusal = std::get_if<roadjob::JobRefusal>(&placed)) {
+      complain(refusalText(*refusal, options, &command));
+      return 1;
+    }
+    answers = std::get<std::vector<roadjob::PlacedPoint>>(std::move(placed));
   }
-  const std::vector<roadjob::PlacedPoint>& answers =
-      std::get<std::vector<roadjob::PlacedPoint>>(placed);
 
   // Files before standard output, so that a failed file leaves nothing half-reported.
-  if (!writeOutputFiles(options, road)) return 1;
+  if (!writeOutputFiles(options, command, road)) return 1;
   if (options.json) {
-    writeAlignmentJson(road, command.points, answers, out.writer());
+    writeAlignmentJson(road, command.points, out.writer());
   } else {
     writeAlignmentReport(options.designFile, road, command.points, answers, out.writer(),
                          command.job.elements.has_value());

@@ -1,18 +1,33 @@
 #include "cli/alignment_json.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
-#include "alignment/chainage_text.h"
 #include "alignment/segments.h"
 #include "cli/alignment_names.h"
 #include "cli/alignment_text.h"
+#include "cross_section/section_words.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::cli {
 
 namespace {
 
 constexpr std::size_t kPieceBytes = 1 << 16;
+
+// JSON has no NaN or infinity; the engine gives neither for the finite inputs it accepts,
+// and a null is better than a file no reader takes should one ever slip through.
+void appendNumber(std::string& out, double value) {
+  if (std::isfinite(value)) {
+    appendShortest(out, value);
+  } else {
+    out += "null";
+  }
+}
 
 // Appends `"key":value` pairs; the caller writes the braces and the first key's comma rule.
 class JsonObject {
@@ -29,16 +44,7 @@ class JsonObject {
     out_ += ':';
     return out_;
   }
-  // JSON has no NaN or infinity; the engine gives neither for the finite inputs it accepts,
-  // and a null is better than a file no reader takes should one ever slip through.
-  void number(std::string_view name, double value) {
-    std::string& out = key(name);
-    if (std::isfinite(value)) {
-      appendShortest(out, value);
-    } else {
-      out += "null";
-    }
-  }
+  void number(std::string_view name, double value) { appendNumber(key(name), value); }
   void text(std::string_view name, std::string_view value) { appendJsonString(key(name), value); }
 
  private:
@@ -148,16 +154,143 @@ void appendCurve(std::string& out, const road::VerticalCurve& curve,
   }
 }
 
+// An inverse answer as a JsonObject of these keys writes it, put together in a buffer and
+// appended once: for a day's points, each a few short pieces, the appends cost more than the
+// numbers.
+class AnswerText {
+ public:
+  AnswerText& text(std::string_view piece) {
+    std::memcpy(end_, piece.data(), piece.size());
+    end_ += piece.size();
+    return *this;
+  }
+  // As appendNumber writes it.
+  AnswerText& number(double value) {
+    if (!std::isfinite(value)) return text("null");
+    end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), value).ptr;
+    return *this;
+  }
+  std::string_view view() const {
+    return {buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())};
+  }
+
+ private:
+  // Seven numbers of at most 24 characters, the keys and the longest status.
+  std::array<char, 512> buffer_;
+  char* end_ = buffer_.data();
+};
+
 void appendAnswer(std::string& out, const road::MeasuredPoint& point,
                   const roadjob::PlacedPoint& answer) {
-  JsonObject object(out);
-  object.number("x", point.x);
-  object.number("y", point.y);
-  object.number("chainage", answer.chainage);
-  object.number("offset", answer.location.offset);
-  object.text("status", locateStatusName(answer.location.status));
-  object.number("z_design", answer.designZ);
-  object.number("cut_fill", answer.cutFill);
+  AnswerText text;
+  // The status names need no escaping.
+  text.text("{\"x\":").number(point.x).text(",\"y\":").number(point.y);
+  text.text(",\"chainage\":").number(answer.chainage);
+  text.text(",\"offset\":").number(answer.location.offset);
+  text.text(",\"status\":\"").text(locateStatusName(answer.location.status)).text("\"");
+  text.text(",\"z_design\":").number(answer.designZ);
+  text.text(",\"cut_fill\":").number(answer.cutFill);
+  out += text.view();
+  if (answer.part) {
+    out += ",\"part\":";
+    JsonObject part(out);
+    part.text("side", road::sideWord(answer.part->side));
+    part.text("code", answer.part->code);
+    part.key("beyond_edge") += answer.part->beyondEdge ? "true" : "false";
+  }
+  out += '}';
+}
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+const char* kindName(earthwork::SlopeKind kind) {
+  return kind == earthwork::SlopeKind::Cut ? "cut" : "fill";
+}
+
+// The template's break points at a stake, from the left edge to the right edge.
+void appendSection(JsonObject& stake, const roadjob::StakeSection& at) {
+  std::string& out = stake.key("section");
+  out += '[';
+  for (std::size_t k = 0; k < at.section.points.size(); ++k) {
+    if (k > 0) out += ',';
+    const road::SectionPoint& point = at.section.points[k];
+    JsonObject item(out);
+    item.text("side", road::sideWord(point.side));
+    item.text("code", point.code);
+    item.number("offset", point.offset);
+    item.number("x", at.plan[k].x);
+    item.number("y", at.plan[k].y);
+    item.number("z", point.z);
+  }
+  out += ']';
+}
+
+void appendCatch(JsonObject& parent, std::string_view side, const roadjob::CatchAnswer& answer) {
+  if (answer.miss != earthwork::CatchMiss::None || !answer.kind) {
+    parent.key(side) += "null";
+    return;
+  }
+  JsonObject item(parent.key(side));
+  item.text("kind", kindName(*answer.kind));
+  item.number("offset", answer.offset);
+  item.number("z", answer.z);
+  item.number("x", answer.x);
+  item.number("y", answer.y);
+}
+
+// A surveyed station's catch points and areas.
+void appendStation(JsonObject& stake, const roadjob::SurveyedStation& station) {
+  {
+    JsonObject catches(stake.key("catch"));
+    appendCatch(catches, "left", station.left);
+    appendCatch(catches, "right", station.right);
+  }
+  if (station.areas) {
+    JsonObject areas(stake.key("areas"));
+    areas.number("cut", station.areas->cut);
+    areas.number("fill", station.areas->fill);
+  } else {
+    stake.key("areas") += "null";
+  }
+}
+
+void appendEarthworkRow(std::string& out, const roadjob::EarthworkRow& row) {
+  JsonObject item(out);
+  item.number("from", row.from);
+  item.number("to", row.to);
+  item.number("length", row.length);
+  if (row.volume) {
+    item.number("cut_volume", row.volume->cut);
+    item.number("fill_volume", row.volume->fill);
+  } else {
+    item.key("cut_volume") += "null";
+    item.key("fill_volume") += "null";
+  }
+  item.number("cut_total", row.total.cut);
+  item.number("fill_total", row.total.fill);
+  item.key("total_complete") += row.totalComplete ? "true" : "false";
+}
+
+void appendSlopeStake(std::string& out, const roadjob::SlopeStakeAnswer& answer) {
+  JsonObject item(out);
+  item.number("x", answer.point.x);
+  item.number("y", answer.point.y);
+  item.number("z", answer.point.z.value_or(0));
+  item.number("chainage", answer.chainage);
+  item.number("offset", answer.location.offset);
+  if (!answer.stake) {
+    for (const char* key : {"side", "kind", "hinge_offset", "hinge_z", "catch_offset", "move"}) {
+      item.key(key) += "null";
+    }
+    return;
+  }
+  const earthwork::SlopeStake& stake = *answer.stake;
+  item.text("side", stake.side == earthwork::Side::Left ? "left" : "right");
+  item.text("kind", kindName(stake.kind));
+  item.number("hinge_offset", stake.hinge.offset);
+  item.number("hinge_z", stake.hinge.z);
+  item.number("catch_offset", stake.catchDistance.value_or(kNoNumber));
+  item.number("move", stake.move.value_or(kNoNumber));
 }
 
 // Writes `count` items as a JSON array's body, flushing the text to `write` as it grows.
@@ -178,8 +311,7 @@ void appendArray(std::string& out, std::size_t count, AppendItem appendItem, con
 }  // namespace
 
 void writeAlignmentJson(const roadjob::StakedRoad& staked,
-                        std::span<const road::MeasuredPoint> points,
-                        std::span<const roadjob::PlacedPoint> answers, const Writer& write) {
+                        std::span<const road::MeasuredPoint> points, const Writer& write) {
   const road::Alignment& alignment = staked.road.alignment;
   const road::Stationing& stationing = staked.road.stationing;
   const double start = alignment.startChainage();
@@ -202,11 +334,18 @@ void writeAlignmentJson(const roadjob::StakedRoad& staked,
           JsonObject stake(out);
           appendStakeKeys(stake, staked.stakes[i]);
           appendHeights(stake, staked.elevations[i], staked.continuous[i] - start);
+          if (staked.road.templateGiven) appendSection(stake, roadjob::stakeSection(staked, i));
+          if (const auto station = roadjob::stationOfStake(staked, i)) {
+            appendStation(stake, staked.stations[*station]);
+          }
         },
         write);
     appendArray(
-        object.key("inverse"), answers.size(),
-        [&](std::size_t i) { appendAnswer(out, points[i], answers[i]); }, write);
+        object.key("inverse"), points.size(),
+        [&](std::size_t i) {
+          appendAnswer(out, points[i], roadjob::placePoint(staked.road, points[i]));
+        },
+        write);
     if (staked.road.profile) {
       const auto& vertical = staked.road.profile->curves;
       appendArray(
@@ -225,6 +364,16 @@ void writeAlignmentJson(const roadjob::StakedRoad& staked,
           item.number("distance", b.continuous - start);
         },
         write);
+    if (!staked.road.ground.empty()) {
+      appendArray(
+          object.key("earthwork"), staked.earthwork.size(),
+          [&](std::size_t i) { appendEarthworkRow(out, staked.earthwork[i]); }, write);
+    }
+    if (!staked.slopeStakes.empty()) {
+      appendArray(
+          object.key("slope_stakes"), staked.slopeStakes.size(),
+          [&](std::size_t i) { appendSlopeStake(out, staked.slopeStakes[i]); }, write);
+    }
   }
   out += '\n';
   write(out);

@@ -31,9 +31,21 @@ namespace curvestake::cli {
 //            extreme: {…} or null}], one per PVI; grades as fractions; shape "convex",
 //            "concave", or null for a PVI without a curve (its start and end are the PVI)
 //   chain_breaks: [{back, ahead, distance}]
-// `answers[i]` answers `points[i]`.
+// With a template each inverse answer gains part: {side, code, beyond_edge}, the template's part
+// the point lies on, and each stake gains section: [{side, code, offset, x, y, z}], the template's
+// break points from the left edge to the right (offset negative left; side "left", "centre"
+// or "right"; z null without a profile). With ground sections each stake at a surveyed station
+// gains catch: {left, right}, each {kind ("fill", "cut"), offset, z, x, y} or null where the
+// slope meets no ground, and areas: {cut, fill} (m²) or null unless both catch points were
+// found; the top level gains earthwork: [{from, to, length, cut_volume, fill_volume, cut_total,
+// fill_total, total_complete}] between neighbouring stations (volumes null where a station has
+// no areas; total_complete false once such a row lies behind). With slope stake points the top
+// level gains slope_stakes: [{x, y, z, chainage, offset, side, kind, hinge_offset, hinge_z,
+// catch_offset, move}], catch_offset and move counted outward from the centre line (move > 0:
+// move outward), null where there is no answer.
+// Each of `points` is placed (roadjob::placePoint) as its answer is written: the caller has
+// checked them (roadjob::checkPointsToPlace).
 void writeAlignmentJson(const roadjob::StakedRoad& road,
-                        std::span<const road::MeasuredPoint> points,
-                        std::span<const roadjob::PlacedPoint> answers, const Writer& write);
+                        std::span<const road::MeasuredPoint> points, const Writer& write);
 
 }  // namespace curvestake::cli

@@ -1,13 +1,15 @@
 #include "cli/alignment_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string_view>
 
-#include "alignment_files/chainage_cell.h"
 #include "road_job/job_limits.h"
+#include "road_text/number_reading.h"
+#include "road_text/quoted_text.h"
 
 namespace curvestake::cli {
 
@@ -19,11 +21,13 @@ transitions, circular arcs) in one continuous chainage, the stakes with their si
 the chainage and offset of measured points. A road given element by element (a ramp's element
 table, 线元表) is taken the same way.
 
-FILE is read by its contents, whatever its name: a CSV table with a header row (a JD table
-name,x,y,radius,ls_in,ls_out, first row the start point, last row the end point, the JDs
-between; or an element table name,chainage,x,y,azimuth,length,radius_start,radius_end,turn[,a],
-the first row giving chainage, x, y and azimuth; Chinese headers too), the same table on the
-first sheet of an .xls workbook, or a LandXML 1.2 alignment.
+FILE is read by what it holds, whatever its name: a table with a header row, as CSV (UTF-8,
+UTF-16 or GB18030) or on the first sheet of an .xls workbook, or a LandXML 1.2 alignment. The
+table is a JD table (name,x,y,radius,ls_in,ls_out or the Chinese headers; first row the start
+point, last row the end point, the JDs between) or an element table
+(name,chainage,x,y,azimuth,length,radius_start,radius_end,turn[,a] or the Chinese headers; the
+first row giving chainage, x, y and azimuth). Every input file is read so, and may hold at most
+64 MiB.
 
 Stakes
   --start-chainage S   chainage of the start point, m  (default 0, the LandXML staStart or the
@@ -44,17 +48,44 @@ Heights and broken chainages
                        the stakes' distance run on from the start without breaks
   --cross-slope-left S   cross slope of the left side, % (default 0)
   --cross-slope-right S  cross slope of the right side, % (default 0)
-  --cross-slopes T     a CSV table chainage,left,right (%), linear between its rows; in place
-                       of the two above
+  --cross-slopes T     a table chainage,left,right (%), CSV or .xls, linear between its rows;
+                       in place of the two above
   Cross slopes are NEGATIVE falling AWAY from the centre line on either side: a crowned road
   is -2 on both sides; a side stake d m out lies S/100 * d above the centre line.
+
+Cross-section (in place of the cross slopes)
+  --template T         the normal cross-section, CSV or .xls: side,code,width,slope[,rotates]
+                       [,widens] (侧,名称,宽度,横坡,是否旋转,是否加宽) from the centre line
+                       outward; side left, right or both; every stake gains each part's edge
+  --superelevation S   superelevation and widening, CSV or .xls: chainage,left,right
+                       [,left_widening,right_widening] (桩号,左横坡,右横坡,左加宽,右加宽), %
+                       and m, linear between rows; the rotating parts take these slopes
+  --rotation-axis A    centre (default), inner or outer: the line the section turns about;
+                       about an edge the centre line rises or drops with the superelevation
+  --layer-depth D      every height D m lower, for staking a pavement layer (default 0)
+
+Earthworks (with --profile)
+  --side-slopes F      side slopes, CSV or .xls: side,kind,ratio,height,berm (侧,类型,坡率,
+                       每级高度,平台宽), kind fill, cut or ditch (width,depth,inner,outer); the
+                       stages run from the section's outer edge, a slope of 1:ratio for
+                       height m (blank: without limit), then a level berm
+  --ground G           ground sections, CSV or .xls: chainage,offset,elevation (桩号,偏距,
+                       高程), offset negative left; each surveyed station is staked with its
+                       catch points (坡脚/坡口) and cut and fill areas, and the volumes between
+                       stations are summed by average end areas (needs --side-slopes)
+  --slope-stake X,Y,Z  a ground point measured near a slope's foot or top: its chainage and
+                       offset, cut or fill, and how far to move outward (+) or inward (-) to
+                       the catch point; repeatable (needs --side-slopes). CHAINAGE,X,Y,Z
+                       takes the point on that station's section, its offset square off the
+                       centre line there (K0+120,1121.3,507.2,99.6)
+  --slope-stake-file F the same for every row of the CSV file F (x,y,z or name,x,y,z)
 
 Points on the road
   --inverse X,Y[,Z]    chainage and offset of the point X (northing), Y (easting); with a
                        height Z and a profile also the design elevation there and the cut (+)
                        or fill (-), Z minus design; repeatable
-  --inverse-file F     the same for every row of the CSV file F (x,y[,z] or name,x,y[,z]),
-                       after the --inverse points
+  --inverse-file F     the same for every row of the table F, CSV or .xls (x,y[,z] or
+                       name,x,y[,z]), after the --inverse points
 
 Output
   --json               one JSON object on standard output in place of the report
@@ -64,35 +95,38 @@ Output
   --svg OUT            a plan of the road
   --elements-csv OUT   the road's element table (a JD road's too), every row with its start
                        chainage, X, Y and azimuth (decimal degrees); read back, the same road
+  --dxf OUT            the plan as a DXF drawing (AutoCAD R12, GBK texts): the centre line on
+                       layers by kind, every stake a POINT with its name, main points and JDs
+                       labelled; x the easting, y the northing, in metres
+  --dxf-scale N        texts and symbols of --dxf sized to plot at 1:N   (default 1000)
+  --cass OUT           the stakes as a CASS coordinate file (.dat, GBK): one point a line,
+                       name,code,east,north,elevation; the code is the main point's name, the
+                       elevation the design elevation (0.000 without --profile)
   --export XLS         append the stakes to the stake workbook XLS, one dated block on each of
                        its straight, transition and circular sheets (created when missing);
                        with --profile a design elevation column after the coordinates
+  --earthwork-csv OUT  the earthwork table (from,to,length,cut and fill volumes and totals),
+                       CSV, UTF-8 with BOM (needs --ground)
   --help               show this help
 
-Numbers are plain decimals ("1250.37", "-3", "1e3"). Offsets are positive to the right of the
-direction of increasing chainage. Output files are replaced whole or not at all, and only when
-every one of them can be: a read-only file, a folder or an input file is never replaced.
-Coordinates, chainages, elevations and offsets must lie within +-1e9 m, radii and transitions be
-0 or at least 0.001 m, and a road have at most 1000000 stakes.
+Numbers are plain decimals with one sign at most ("1250.37", "-3", "1e3"). Offsets are
+positive to the right of the direction of increasing chainage. Output files are replaced whole
+or not at all, and only when every one of them can be: a read-only file, a folder or an input
+file is never replaced. Coordinates, chainages, elevations and offsets must lie within +-1e9 m,
+radii and transitions be 0 or at least 0.001 m, and a road have at most 1000000 stakes.
 
 Exit status: 0 on success, 1 when the file or the alignment is refused or an output file or the
 export cannot be written, 2 for a bad command line.
 )";
 
-std::optional<double> parseNumber(const std::string& text) {
-  std::string_view digits = text;
-  // from_chars takes no "+", which people write before offsets and chainages.
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  if (digits.empty() || digits.front() == '+') return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 namespace {
+
+// The value of a number option: the road's one reading of numbers (road_text/).
+std::optional<double> parseNumber(std::string_view text) {
+  const road::NumberReading number = road::readNumber(text);
+  if (!number.ok()) return std::nullopt;
+  return number.value;
+}
 
 // A setter returns the reason why the value is refused, or an empty text.
 using Setter = std::function<std::string(AlignmentOptions&, const std::string&)>;
@@ -115,22 +149,16 @@ Setter path(std::optional<std::string> AlignmentOptions::*field) {
   };
 }
 
-std::string trimmedBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // "X,Y" or "X,Y,Z", also with blanks after the commas as people type coordinates
-// ("3000, 5000").
+// ("3000, 5000"): each number is read with the blanks around it.
 std::string setInversePoint(AlignmentOptions& o, const std::string& v) {
   std::vector<std::optional<double>> numbers;
   std::string_view rest = v;
   for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos;) {
-    numbers.push_back(parseNumber(trimmedBlanks(rest.substr(0, comma))));
+    numbers.push_back(parseNumber(rest.substr(0, comma)));
     rest.remove_prefix(comma + 1);
   }
-  numbers.push_back(parseNumber(trimmedBlanks(rest)));
+  numbers.push_back(parseNumber(rest));
   if (numbers.size() < 2 || numbers.size() > 3) return "is not X,Y or X,Y,Z";
   for (const std::optional<double>& number : numbers) {
     if (!number) return "is not X,Y or X,Y,Z";
@@ -139,6 +167,20 @@ std::string setInversePoint(AlignmentOptions& o, const std::string& v) {
                              .x = *numbers[0],
                              .y = *numbers[1],
                              .z = numbers.size() == 3 ? numbers[2] : std::nullopt});
+  return {};
+}
+
+// centre, inner, outer, and the engine's words (inner-edge, 内边线, ...).
+std::string setRotationAxis(AlignmentOptions& o, const std::string& v) {
+  if (v == "inner") {
+    o.rotationAxis = road::RotationAxis::InnerEdge;
+  } else if (v == "outer") {
+    o.rotationAxis = road::RotationAxis::OuterEdge;
+  } else if (const auto axis = road::rotationAxisFromWord(v)) {
+    o.rotationAxis = *axis;
+  } else {
+    return "is none of centre, inner, outer";
+  }
   return {};
 }
 
@@ -155,9 +197,32 @@ std::string setAtChainage(AlignmentOptions& o, const std::string& v) {
     }
     chainage = chainage.substr(0, colon);
   }
-  const road::CellNumber number = road::parseChainageCell(chainage);
-  if (number.status != road::NumberStatus::Number) return "is not a chainage";
+  const road::NumberReading number = road::readChainage(chainage);
+  if (!number.ok()) return "is not a chainage";
   o.atChainages.push_back({v, number.value, side});
+  return {};
+}
+
+// "X,Y,Z", or "CHAINAGE,X,Y,Z" for a point measured for the station CHAINAGE (1120, K0+120,
+// K0+120:back); a ground point needs its height.
+std::string setSlopeStake(AlignmentOptions& o, const std::string& v) {
+  constexpr const char* kForm = "is not X,Y,Z or CHAINAGE,X,Y,Z";
+  std::string_view point = v;
+  std::optional<AtChainage> station;
+  if (std::count(v.begin(), v.end(), ',') == 3) {
+    const std::size_t comma = v.find(',');
+    AlignmentOptions scratch;
+    if (!setAtChainage(scratch, std::string(road::trimmedBlanks(point.substr(0, comma)))).empty())
+      return kForm;
+    station = scratch.atChainages.front();
+    point.remove_prefix(comma + 1);
+  }
+  AlignmentOptions scratch;
+  if (!setInversePoint(scratch, std::string(point)).empty() || !scratch.inversePoints.front().z) {
+    return kForm;
+  }
+  o.slopeStakePoints.push_back(scratch.inversePoints.front());
+  o.slopeStakeStations.push_back(std::move(station));
   return {};
 }
 
@@ -166,6 +231,7 @@ Setter percent(double AlignmentOptions::*field) {
     const std::optional<double> value = parseNumber(v);
     if (!value) return "is not a number (per cent, without '%')";
     o.*field = *value;
+    o.crossSlopesGiven = true;
     return {};
   };
 }
@@ -188,13 +254,36 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
       {"--at", setAtChainage},
       {"--profile", path(&AlignmentOptions::profileFile)},
       {"--chain-breaks", path(&AlignmentOptions::chainBreaksFile)},
-      {"--cross-slopes", path(&AlignmentOptions::crossSlopesFile)},
+      {"--cross-slopes",
+       [](AlignmentOptions& o, const std::string& v) -> std::string {
+         o.crossSlopesGiven = true;
+         return path(&AlignmentOptions::crossSlopesFile)(o, v);
+       }},
+      {"--template", path(&AlignmentOptions::templateFile)},
+      {"--superelevation", path(&AlignmentOptions::superelevationFile)},
+      {"--rotation-axis", setRotationAxis},
+      {"--layer-depth", number(&AlignmentOptions::layerDepth, 0, "must not be negative")},
+      {"--side-slopes", path(&AlignmentOptions::sideSlopesFile)},
+      {"--ground", path(&AlignmentOptions::groundFile)},
+      {"--slope-stake", setSlopeStake},
+      {"--slope-stake-file", path(&AlignmentOptions::slopeStakeFile)},
+      {"--earthwork-csv", path(&AlignmentOptions::earthworkCsvPath)},
       {"--cross-slope-left", percent(&AlignmentOptions::crossSlopeLeft)},
       {"--cross-slope-right", percent(&AlignmentOptions::crossSlopeRight)},
       {"--csv", path(&AlignmentOptions::csvPath)},
       {"--landxml", path(&AlignmentOptions::landXmlPath)},
       {"--svg", path(&AlignmentOptions::svgPath)},
       {"--elements-csv", path(&AlignmentOptions::elementsCsvPath)},
+      {"--dxf", path(&AlignmentOptions::dxfPath)},
+      {"--dxf-scale",
+       [](AlignmentOptions& o, const std::string& v) -> std::string {
+         const std::optional<double> value = parseNumber(v);
+         if (!value) return "is not a number";
+         if (*value < 1 || *value > 1e6) return "must lie from 1 to 1000000 (1:N)";
+         o.dxfScale = *value;
+         return {};
+       }},
+      {"--cass", path(&AlignmentOptions::cassPath)},
       {"--export", path(&AlignmentOptions::exportPath)},
   };
   return options;
@@ -219,11 +308,11 @@ AlignmentParseResult parseAlignmentOptions(const std::vector<std::string>& args)
       }
       const std::string& value = args[++i];  // taken as a value, also when it begins with "-"
       if (const std::string reason = opt->second(options, value); !reason.empty()) {
-        result.error = "option '" + arg + "': '" + value + "' " + reason;
+        result.error = "option '" + arg + "': '" + road::shortened(value) + "' " + reason;
         return result;
       }
     } else if (arg.size() > 1 && arg.front() == '-') {
-      result.error = "unknown option '" + arg + "' (see alignment --help)";
+      result.error = "unknown option '" + road::shortened(arg) + "' (see alignment --help)";
       return result;
     } else if (haveFile) {
       result.error = "a second design file '" + arg + "' (only one is read)";
@@ -233,7 +322,19 @@ AlignmentParseResult parseAlignmentOptions(const std::vector<std::string>& args)
       haveFile = true;
     }
   }
-  if (!haveFile && !options.help) result.error = "no design file given (see alignment --help)";
+  if (!haveFile && !options.help) {
+    result.error = "no design file given (see alignment --help)";
+  } else if (!options.templateFile && (options.superelevationFile || options.rotationAxis)) {
+    result.error = std::string("option '") +
+                   (options.superelevationFile ? "--superelevation" : "--rotation-axis") +
+                   "' needs a template (--template)";
+  } else if (options.templateFile && options.crossSlopesGiven) {
+    result.error =
+        "a template (--template) and cross slopes (--cross-slopes, --cross-slope-left, "
+        "--cross-slope-right) say the same thing; give one";
+  } else if (options.earthworkCsvPath && !options.groundFile) {
+    result.error = "option '--earthwork-csv' needs ground sections (--ground)";
+  }
   return result;
 }
 

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "alignment/chainage_text.h"
 #include "alignment/segments.h"
 #include "cli/alignment_names.h"
 #include "cli/alignment_text.h"
+#include "cli/earthwork_report.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::cli {
 
@@ -284,11 +285,14 @@ void writeAlignmentReport(std::string_view designFile, const roadjob::StakedRoad
   if (!stationing.breaks.empty()) writeChainBreaks(stationing, write);
   if (profile) writeProfile(*profile, stationing, write);
   writeStakes(road, profile.has_value(), write);
+  if (road.road.templateGiven) writeSectionTable(road, write);
+  if (!road.road.ground.empty()) writeEarthworkTables(road, write);
   const bool anyHeight = std::any_of(points.begin(), points.end(),
                                      [](const road::MeasuredPoint& p) { return p.z.has_value(); });
   if (!answers.empty()) {
     writeInverse(points, answers, anyHeight && profile.has_value(), write);
   }
+  if (!road.slopeStakes.empty()) writeSlopeStakeTable(road, write);
 }
 
 }  // namespace curvestake::cli

@@ -1,33 +1,8 @@
 #include "cli/alignment_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace curvestake::cli {
-
-void appendShortest(std::string& out, double value) {
-  std::array<char, 32> buffer{};  // the longest shortest double, "-2.2250738585072014e-308", is 24
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  out.append(buffer.data(), result.ptr);
-}
-
-void appendFixed(std::string& out, double value, int decimals) {
-  std::array<char, 352> buffer{};  // room for the largest double in fixed form with decimals
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos) {
-    text.remove_prefix(1);
-  }
-  out += text;
-}
-
-std::string fixedText(double value, int decimals) {
-  std::string text;
-  appendFixed(text, value, decimals);
-  return text;
-}
 
 namespace {
 

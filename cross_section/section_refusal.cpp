@@ -1,8 +1,9 @@
 #include "cross_section/section_refusal.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
+
+#include "road_text/number_writing.h"
 
 namespace curvestake::road {
 
@@ -40,9 +41,7 @@ namespace section_detail {
 
 std::string numberText(double value) {
   if (std::isnan(value)) return "";
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
+  return shortestText(value);
 }
 
 int rowNumber(std::size_t index, int sourceRow) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "drawing/utf8.h"
+#include "road_text/utf8_decoding.h"
 
 namespace curvestake::drawing {
 
@@ -50,12 +50,13 @@ std::string dxfText(std::string_view text) {
   GbkConverter gbk;
   std::string out;
   while (!text.empty()) {
-    std::uint32_t c = 0;
-    const std::size_t length = decodeUtf8(text, c);
-    if (length == 0) {
+    const road::Utf8Character decoded = road::utf8CharacterAt(text, 0);
+    if (!decoded.valid) {
       text.remove_prefix(1);
       continue;
     }
+    const std::uint32_t c = decoded.code;
+    const std::size_t length = decoded.length;
     if (c == '^') {
       out += "^ ";
     } else if (c == '%') {

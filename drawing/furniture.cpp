@@ -1,10 +1,9 @@
 #include "drawing/furniture.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 #include "drawing/station_steps.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::drawing {
 
@@ -28,10 +27,7 @@ Item screenText(std::string text, ScreenBox box, HorizontalAlign horizontal, Ver
 
 // Up to three decimals, trailing zeros dropped: round lengths read as people write them.
 std::string shortNumber(double value) {
-  std::array<char, 48> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, 3);
-  std::string text(buffer.data(), result.ptr);
+  std::string text = road::fixedText(value, 3);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text;

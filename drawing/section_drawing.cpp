@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
-#include "alignment/chainage_text.h"
 #include "drawing/label_placer.h"
 #include "drawing/station_steps.h"
+#include "road_text/chainage_text.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::drawing {
 
@@ -39,25 +39,8 @@ constexpr double kElevationShare = 0.9;     // of the height inside the margins
 constexpr double kPercent = 100;
 constexpr Colour kMeasuredInk{220, 0, 0}, kCutInk{160, 70, 0}, kFillInk{0, 90, 170};
 
-// A number to `decimals` places; one that rounds to zero without a sign.
-std::string fixed(double value, int decimals) {
-  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
-  std::array<char, 64> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                 std::chars_format::fixed, decimals)
-                       .ptr;
-  return std::string(buffer.data(), end);
-}
-
-// The shortest text that reads back to the same number.
-std::string shortest(double value) {
-  std::array<char, 32> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-  return std::string(buffer.data(), end);
-}
-
 std::string gradeText(double grade) {
-  const std::string text = fixed(grade * kPercent, 3) + "%";
+  const std::string text = road::fixedText(grade * kPercent, 3) + "%";
   return grade > 0 ? "+" + text : text;
 }
 
@@ -153,7 +136,7 @@ class SectionBuilder {
         const double y = screenY(z);
         line({plot_.left, y}, {plot_.right(), y}, Stroke{palette_.grid, 1}, Layer::Grid);
         line({plot_.left - 4, y}, {plot_.left, y}, Stroke{palette_.axis, 1}, Layer::Grid);
-        list_.items.push_back(screenItem(ScreenText{fixed(z, decimals),
+        list_.items.push_back(screenItem(ScreenText{road::fixedText(z, decimals),
                                                     {0, y - height / 2, plot_.left - 6, height},
                                                     HorizontalAlign::Right,
                                                     VerticalAlign::Middle,
@@ -217,7 +200,7 @@ class SectionBuilder {
       const double z = road_.elevations[row].z;
       list_.items.push_back(worldItem(Marker{{stake.chainage, z}, MarkerShape::Circle, 7},
                                       Stroke{palette_.selected, 2.2}, Layer::Selection));
-      text += "  H=" + fixed(z, 3);
+      text += "  H=" + road::fixedText(z, 3);
     }
     Label label = labelOf(std::move(text), world({x, plot_.bottom() - kTickBandPx - 4}),
                           palette_.selected, LabelKind::Selected, Layer::Selection);
@@ -318,11 +301,12 @@ class SectionBuilder {
     const double labelHeight = 2 * measure_.lineHeight(Font{});
     for (const road::VerticalCurve& curve : profile.curves) {
       const ScreenPoint pvi = frame_.toScreen({curve.pvi.chainage, curve.pvi.elevation});
-      std::string text =
-          road::chainageText(curve.pvi.chainage, 3) + "  H=" + fixed(curve.pvi.elevation, 3);
+      std::string text = road::chainageText(curve.pvi.chainage, 3) +
+                         "  H=" + road::fixedText(curve.pvi.elevation, 3);
       if (curve.shape != road::CurveShape::None) {
-        text += "\nR=" + shortest(std::round(curve.radius * 1000) / 1000) +
-                "  T=" + fixed(curve.tangent, 2) + "  E=" + fixed(curve.external, 3);
+        text += "\nR=" + road::shortestText(std::round(curve.radius * 1000) / 1000) +
+                "  T=" + road::fixedText(curve.tangent, 2) +
+                "  E=" + road::fixedText(curve.external, 3);
       }
       for (const double row : {0.0, 1.0}) {
         const double top = plot_.top + 4 + row * (labelHeight + 2);
@@ -358,11 +342,11 @@ class SectionBuilder {
       const Point middle = world({(left.x + right.x) / 2, (left.y + right.y) / 2});
       const std::array<Placement, 2> tries = {Placement{{0, -1}, clearance},
                                               Placement{{0, 1}, clearance}};
-      labels_.place(
-          list_.labels,
-          labelOf(gradeText(profile.grades[k]) + "  " + fixed(b.chainage - a.chainage, 2) + " m",
-                  middle, palette_.label, LabelKind::ProfileData, Layer::GradeLine),
-          tries);
+      labels_.place(list_.labels,
+                    labelOf(gradeText(profile.grades[k]) + "  " +
+                                road::fixedText(b.chainage - a.chainage, 2) + " m",
+                            middle, palette_.label, LabelKind::ProfileData, Layer::GradeLine),
+                    tries);
     }
   }
 
@@ -379,7 +363,7 @@ class SectionBuilder {
                                         Stroke{cutFill > 0 ? kCutInk : kFillInk, 2},
                                         Layer::Measured));
         text += " " + (cutFill > 0 ? look_.texts.cut : look_.texts.fill) + " " +
-                fixed(std::abs(cutFill), 3);
+                road::fixedText(std::abs(cutFill), 3);
       }
       list_.items.push_back(
           worldItem(Marker{at, MarkerShape::Cross, 5}, Stroke{kMeasuredInk, 1.6}, Layer::Measured));
@@ -398,7 +382,7 @@ class SectionBuilder {
       const bool crest = curve.shape == road::CurveShape::Convex;
       const std::string text = (crest ? look_.texts.highest : look_.texts.lowest) + " " +
                                road::chainageText(curve.extreme->chainage, 3) +
-                               "  H=" + fixed(curve.extreme->elevation, 3);
+                               "  H=" + road::fixedText(curve.extreme->elevation, 3);
       const ScreenPoint inside{0, crest ? 1.0 : -1.0};
       const std::array<Placement, 2> tries = {Placement{inside, 8}, Placement{{0, -inside.y}, 8}};
       labels_.place(list_.labels,
@@ -412,8 +396,8 @@ class SectionBuilder {
   void appendTitle() {
     const SectionTexts& texts = look_.texts;
     const std::string title = texts.title + "    " + texts.exaggerationBefore +
-                              shortest(frame_.exaggeration) + texts.exaggerationAfter + "    " +
-                              texts.elevationAxis;
+                              road::shortestText(frame_.exaggeration) + texts.exaggerationAfter +
+                              "    " + texts.elevationAxis;
     list_.items.push_back(screenItem(ScreenText{title,
                                                 {plot_.left + 2, 0, plot_.width, plot_.top},
                                                 HorizontalAlign::Left,

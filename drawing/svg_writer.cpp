@@ -1,13 +1,12 @@
 #include "drawing/svg_writer.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string_view>
 
 #include "drawing/text_measure.h"
 #include "drawing/xml_text.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::drawing {
 
@@ -15,13 +14,9 @@ namespace {
 
 // Coordinates to a hundredth of a pixel: finer than any screen or printer shows.
 void appendNumber(std::string& out, double value) {
-  std::array<char, 48> buffer{};
-  const double rounded = std::round(value * 100) / 100;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                    rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 2);
-  std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  while (text.ends_with('0')) text.remove_suffix(1);
-  if (text.ends_with('.')) text.remove_suffix(1);
+  std::string text = road::fixedText(std::round(value * 100) / 100, 2);
+  while (text.ends_with('0')) text.pop_back();
+  if (text.ends_with('.')) text.pop_back();
   out += text;
 }
 

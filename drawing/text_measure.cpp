@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "drawing/utf8.h"
+#include "road_text/utf8_decoding.h"
 
 namespace curvestake::drawing {
 
@@ -50,14 +50,10 @@ double emsOf(std::uint32_t c) {
 double EstimatedTextMeasure::advance(std::string_view line, const Font& font) const {
   double ems = 0;
   while (!line.empty()) {
-    std::uint32_t c = 0;
-    std::size_t length = decodeUtf8(line, c);
-    if (length == 0) {  // a byte that is no part of valid UTF-8: a character of its own
-      length = 1;
-      c = 0xFFFD;
-    }
-    ems += emsOf(c);
-    line.remove_prefix(length);
+    // A byte that is no part of valid UTF-8 is a character of its own.
+    const road::Utf8Character c = road::utf8CharacterAt(line, 0);
+    ems += emsOf(c.valid ? c.code : 0xFFFD);
+    line.remove_prefix(c.length);
   }
   return ems * font.sizePx * (font.bold ? kBoldWidening : 1.0);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "drawing/utf8.h"
+#include "road_text/utf8_decoding.h"
 
 namespace curvestake::drawing {
 
@@ -14,13 +14,14 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 void appendXmlText(std::string& out, std::string_view text) {
   while (!text.empty()) {
-    std::uint32_t c = 0;
-    const std::size_t length = decodeUtf8(text, c);
-    if (length == 0) {
+    const road::Utf8Character decoded = road::utf8CharacterAt(text, 0);
+    if (!decoded.valid) {
       out += kReplacement;
       text.remove_prefix(1);
       continue;
     }
+    const std::uint32_t c = decoded.code;
+    const std::size_t length = decoded.length;
     switch (c) {
       case '&':
         out += "&amp;";

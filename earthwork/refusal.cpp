@@ -1,17 +1,12 @@
 #include "earthwork/refusal.h"
 
-#include <array>
-#include <charconv>
+#include "road_text/number_writing.h"
 
 namespace curvestake::earthwork {
 namespace {
 
 // The shortest text that reads back as the same number: a refusal shows what was typed.
-std::string number(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
+std::string number(double value) { return road::shortestText(value); }
 
 double valueAt(const EarthworkRefusal& r, std::size_t i) {
   return i < r.values.size() ? r.values[i] : 0.0;

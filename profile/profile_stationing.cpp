@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "alignment/chainage_text.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::road {
 
@@ -18,9 +18,15 @@ std::variant<ProfileTable, ProfileError> continuousProfileTable(const ProfileTab
     if (found.match == StationMatch::InGap) {
       const PlacedBreak& b = stationing.breaks[found.breakIndex];
       const std::string label = "point " + point.name;
-      return ProfileError{r, label,
-                          label + ": the chainage lies in the short chain " + chainageText(b.back) +
-                              " = " + chainageText(b.ahead) + " and names no point of the road"};
+      return ProfileError{.row = r,
+                          .pointName = label,
+                          .message = label + ": the chainage lies in the short chain " +
+                                     chainageText(b.back) + " = " + chainageText(b.ahead) +
+                                     " and names no point of the road",
+                          .problem = ProfileProblem::InShortChain,
+                          .field = "chainage",
+                          .otherRow = r,
+                          .amount = 0};
     }
     point.chainage = found.back > previous ? found.back : found.ahead;
     previous = point.chainage;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "profile/length_text.h"
+#include "road_text/length_text.h"
 
 namespace curvestake::road {
 
@@ -27,9 +27,16 @@ std::string pointLabel(const ProfileTable& table, std::size_t row) {
   return name.empty() ? "PVI " + std::to_string(row) : "PVI " + name;
 }
 
-ProfileError refusal(const ProfileTable& table, std::size_t row, const std::string& why) {
+ProfileError refusal(const ProfileTable& table, std::size_t row, ProfileProblem problem,
+                     std::string field, const std::string& why, double amount = 0) {
   const std::string label = pointLabel(table, row);
-  return {row, label, label + ": " + why};
+  return {.row = row,
+          .pointName = label,
+          .message = label + ": " + why,
+          .problem = problem,
+          .field = std::move(field),
+          .otherRow = row,
+          .amount = amount};
 }
 
 // The elevation of the grade line between points k and k+1 at `chainage`, from the nearer of
@@ -81,26 +88,42 @@ void placeCurve(Profile& p, std::size_t row, double radius, double length) {
 Profile build(const ProfileTable& table) {
   const auto& rows = table.points;
   if (rows.size() < 2) {
-    throw Refusal{{0, "",
-                   "a profile needs a start point and an end point; the table has " +
-                       std::to_string(rows.size()) + " point" + (rows.size() == 1 ? "" : "s")}};
+    throw Refusal{{.row = 0,
+                   .pointName = "",
+                   .message = "a profile needs a start point and an end point; the table has " +
+                              std::to_string(rows.size()) + " point" +
+                              (rows.size() == 1 ? "" : "s"),
+                   .problem = ProfileProblem::TooFewPoints,
+                   .field = "",
+                   .otherRow = 0,
+                   .amount = 0}};
   }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const ProfilePoint& p = rows[r];
-    if (!std::isfinite(p.chainage)) throw Refusal{refusal(table, r, "the chainage is not finite")};
-    if (!std::isfinite(p.elevation))
-      throw Refusal{refusal(table, r, "the elevation is not finite")};
+    if (!std::isfinite(p.chainage)) {
+      throw Refusal{
+          refusal(table, r, ProfileProblem::NotFinite, "chainage", "the chainage is not finite")};
+    }
+    if (!std::isfinite(p.elevation)) {
+      throw Refusal{
+          refusal(table, r, ProfileProblem::NotFinite, "elevation", "the elevation is not finite")};
+    }
     if (r > 0 && !(p.chainage > rows[r - 1].chainage)) {
-      throw Refusal{refusal(table, r,
-                            "its chainage is not beyond that of " + pointLabel(table, r - 1) +
-                                "; points must be in order of increasing chainage")};
+      ProfileError error =
+          refusal(table, r, ProfileProblem::OutOfOrder, "chainage",
+                  "its chainage is not beyond that of " + pointLabel(table, r - 1) +
+                      "; points must be in order of increasing chainage");
+      error.otherRow = r - 1;
+      throw Refusal{std::move(error)};
     }
     const bool isPvi = r > 0 && r + 1 < rows.size();
     if (!isPvi) continue;
     if (!std::isfinite(p.radius) || p.radius < 0)
-      throw Refusal{refusal(table, r, "the radius must be a number ≥ 0")};
+      throw Refusal{refusal(table, r, ProfileProblem::NegativeCurve, "radius",
+                            "the radius must be a number ≥ 0")};
     if (!std::isfinite(p.length) || p.length < 0)
-      throw Refusal{refusal(table, r, "the curve length must be a number ≥ 0")};
+      throw Refusal{refusal(table, r, ProfileProblem::NegativeCurve, "length",
+                            "the curve length must be a number ≥ 0")};
   }
 
   Profile profile;
@@ -115,10 +138,11 @@ Profile build(const ProfileTable& table) {
     const ProfilePoint& p = rows[r];
     const double omega = profile.grades[r] - profile.grades[r - 1];
     if (std::fabs(omega) > kGradeChangeTolerance && p.radius == 0 && p.length == 0) {
-      throw Refusal{refusal(table, r,
+      throw Refusal{refusal(table, r, ProfileProblem::NoCurve, "",
                             "the grade changes by " + gradeText(omega) +
                                 " but the point has no vertical curve: give a radius R > 0 or a "
-                                "curve length L > 0")};
+                                "curve length L > 0",
+                            omega)};
     }
     placeCurve(profile, r, p.radius, p.length);
     VerticalCurve& curve = profile.curves[r - 1];
@@ -126,10 +150,11 @@ Profile build(const ProfileTable& table) {
     profile.points[r].name = curve.name;
     if (p.radius > 0 && p.length > 0 &&
         std::fabs(p.length - curve.length) > kLengthAgreement * curve.length) {
-      throw Refusal{refusal(table, r,
+      throw Refusal{refusal(table, r, ProfileProblem::LengthDisagrees, "length",
                             "the curve length L = " + lengthText(p.length) +
                                 " does not agree with R·|ω| = " + lengthText(curve.length) +
-                                " of the radius R = " + lengthText(p.radius))};
+                                " of the radius R = " + lengthText(p.radius),
+                            curve.length)};
     }
   }
 
@@ -137,16 +162,18 @@ Profile build(const ProfileTable& table) {
   for (const VerticalCurve& c : profile.curves) {
     if (c.length == 0) continue;
     if (c.start.chainage < rows.front().chainage - kProfileTolerance) {
-      throw Refusal{refusal(table, c.row,
+      const double before = rows.front().chainage - c.start.chainage;
+      throw Refusal{refusal(table, c.row, ProfileProblem::CurvePastStart, "",
                             "its vertical curve (T = " + lengthText(c.tangent) + ") starts " +
-                                lengthText(rows.front().chainage - c.start.chainage) +
-                                " before the start point")};
+                                lengthText(before) + " before the start point",
+                            before)};
     }
     if (c.end.chainage > rows.back().chainage + kProfileTolerance) {
-      throw Refusal{refusal(table, c.row,
+      const double past = c.end.chainage - rows.back().chainage;
+      throw Refusal{refusal(table, c.row, ProfileProblem::CurvePastEnd, "",
                             "its vertical curve (T = " + lengthText(c.tangent) + ") ends " +
-                                lengthText(c.end.chainage - rows.back().chainage) +
-                                " past the end point")};
+                                lengthText(past) + " past the end point",
+                            past)};
     }
   }
   for (std::size_t k = 1; k < profile.curves.size(); ++k) {
@@ -154,9 +181,12 @@ Profile build(const ProfileTable& table) {
     const VerticalCurve& c = profile.curves[k];
     const double overlap = before.end.chainage - c.start.chainage;
     if (before.length > 0 && c.length > 0 && overlap > kProfileTolerance) {
-      throw Refusal{refusal(table, c.row,
-                            "its vertical curve overlaps that of " + pointLabel(table, before.row) +
-                                " by " + lengthText(overlap))};
+      ProfileError error = refusal(table, c.row, ProfileProblem::CurvesOverlap, "",
+                                   "its vertical curve overlaps that of " +
+                                       pointLabel(table, before.row) + " by " + lengthText(overlap),
+                                   overlap);
+      error.otherRow = before.row;
+      throw Refusal{std::move(error)};
     }
   }
   return profile;
@@ -170,7 +200,13 @@ std::variant<Profile, ProfileError> buildProfile(const ProfileTable& table) {
   } catch (const Refusal& refused) {
     return refused.error;
   } catch (const std::exception& e) {  // memory running out on a huge table
-    return ProfileError{0, "", std::string("the profile could not be built: ") + e.what()};
+    return ProfileError{.row = 0,
+                        .pointName = "",
+                        .message = std::string("the profile could not be built: ") + e.what(),
+                        .problem = ProfileProblem::NotBuilt,
+                        .field = "",
+                        .otherRow = 0,
+                        .amount = 0};
   }
 }
 
@@ -209,18 +245,41 @@ std::optional<ProfileHeight> heightAt(const Profile& profile, double chainage) {
 
 std::optional<ProfileError> coverageError(const Profile& profile, double firstChainage,
                                           double lastChainage) {
-  if (profile.points.size() < 2) return ProfileError{0, "", "the profile has no points"};
+  if (profile.points.size() < 2) {
+    return ProfileError{.row = 0,
+                        .pointName = "",
+                        .message = "the profile has no points",
+                        .problem = ProfileProblem::TooFewPoints,
+                        .field = "",
+                        .otherRow = 0,
+                        .amount = 0};
+  }
   const ProfilePoint& start = profile.points.front();
   const ProfilePoint& end = profile.points.back();
   if (firstChainage < start.chainage - kProfileTolerance) {
-    return ProfileError{0, "the start point",
-                        "the profile starts " + lengthText(start.chainage - firstChainage) +
-                            " after the first stake: its start point must lie at or before it"};
+    const double after = start.chainage - firstChainage;
+    return ProfileError{.row = 0,
+                        .pointName = "the start point",
+                        .message = "the profile starts " + lengthText(after) +
+                                   " after the first stake: its start point must lie at or "
+                                   "before it",
+                        .problem = ProfileProblem::StartsAfterStakes,
+                        .field = "",
+                        .otherRow = 0,
+                        .amount = after};
   }
   if (lastChainage > end.chainage + kProfileTolerance) {
-    return ProfileError{profile.points.size() - 1, "the end point",
-                        "the profile ends " + lengthText(lastChainage - end.chainage) +
-                            " before the last stake: its end point must lie at or beyond it"};
+    const std::size_t last = profile.points.size() - 1;
+    const double before = lastChainage - end.chainage;
+    return ProfileError{.row = last,
+                        .pointName = "the end point",
+                        .message = "the profile ends " + lengthText(before) +
+                                   " before the last stake: its end point must lie at or beyond "
+                                   "it",
+                        .problem = ProfileProblem::EndsBeforeStakes,
+                        .field = "",
+                        .otherRow = last,
+                        .amount = before};
   }
   return std::nullopt;
 }

@@ -70,10 +70,31 @@ struct Profile {
   std::vector<VerticalCurve> curves;  // points.size() − 2 of them
 };
 
+// What a profile is refused for, so that each front end can say it in its own words.
+enum class ProfileProblem {
+  TooFewPoints,       // fewer than a start and an end point
+  NotFinite,          // `field` (chainage or elevation) is not a finite number
+  OutOfOrder,         // the chainage is not beyond that of the point before (`otherRow`)
+  NegativeCurve,      // `field` (radius or length) is negative or not a finite number
+  NoCurve,            // the grade changes by `amount` (a fraction) with neither R nor L
+  LengthDisagrees,    // L (`field` length) disagrees with R·|ω| = `amount` m
+  CurvePastStart,     // the PVI's vertical curve starts `amount` m before the start point
+  CurvePastEnd,       // the PVI's vertical curve ends `amount` m past the end point
+  CurvesOverlap,      // the PVI's vertical curve overlaps that of `otherRow` by `amount` m
+  InShortChain,       // the chainage lies in a short chain and names no point of the road
+  StartsAfterStakes,  // the start point lies `amount` m after the first stake
+  EndsBeforeStakes,   // the end point lies `amount` m before the last stake
+  NotBuilt,           // the memory ran out
+};
+
 struct ProfileError {
   std::size_t row;        // index into ProfileTable::points
   std::string pointName;  // "the start point", "the end point" or the PVI's name
   std::string message;    // English, names the point
+  ProfileProblem problem;
+  std::string field;     // "chainage", "elevation", "radius", "length" or "" for the point
+  std::size_t otherRow;  // the other point the problem names (see ProfileProblem), else `row`
+  double amount;         // see ProfileProblem; else 0
 };
 
 // Refused, naming the point: fewer than two points, a value that is not finite, chainages that

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "profile/profile_stationing.h"
+#include "road_job/build_steps.h"
 #include "road_job/built_road.h"
 #include "road_job/job_checks.h"
 
@@ -13,6 +14,11 @@ namespace {
 JobRefusal engineRefusal(JobInput input, std::size_t item, std::string itemName,
                          std::string message) {
   return {input, item, std::move(itemName), EngineRefused{std::move(message)}};
+}
+
+template <typename EngineError>
+JobRefusal engineRefusal(JobInput input, const EngineError& error) {
+  return {input, error.row, error.pointName, EngineRefused{error.message, error}};
 }
 
 // The JD method's road or the element method's.
@@ -26,7 +32,7 @@ std::variant<road::Alignment, JobRefusal> layOut(const RoadJob& job) {
   }
   auto built = road::Alignment::build(job.design, job.startChainage);
   if (auto* error = std::get_if<road::BuildError>(&built)) {
-    return engineRefusal(JobInput::Design, error->row, error->pointName, error->message);
+    return engineRefusal(JobInput::Design, *error);
   }
   return std::get<road::Alignment>(std::move(built));
 }
@@ -62,13 +68,10 @@ std::variant<road::CrossSlopes, JobRefusal> buildCrossSlopes(std::vector<road::C
                                                              const road::Stationing& stationing) {
   if (auto refusal = checkCrossSlopes(rows)) return std::move(*refusal);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const road::StationLookup found = road::lookupStation(stationing, rows[r].chainage);
-    if (found.match == road::StationMatch::InGap) {
-      const road::PlacedBreak& gap = stationing.breaks[found.breakIndex];
-      return JobRefusal{
-          JobInput::CrossSlopes, r, {}, InShortChain{rows[r].chainage, gap.back, gap.ahead}};
-    }
-    rows[r].chainage = found.on(road::ChainSide::Ahead);
+    auto continuous = detail::continuousChainage(stationing, rows[r].chainage,
+                                                 road::ChainSide::Ahead, JobInput::CrossSlopes, r);
+    if (auto* refusal = std::get_if<JobRefusal>(&continuous)) return std::move(*refusal);
+    rows[r].chainage = std::get<double>(continuous);
   }
   auto made = road::makeCrossSlopes(rows);
   if (auto* error = std::get_if<road::CrossSlopeError>(&made)) {
@@ -77,8 +80,10 @@ std::variant<road::CrossSlopes, JobRefusal> buildCrossSlopes(std::vector<road::C
   return std::get<road::CrossSlopes>(std::move(made));
 }
 
-std::variant<road::CrossSlopes, JobRefusal> buildCrossSlopes(const CrossSlopeInput& input,
-                                                             const road::Stationing& stationing) {
+// Level without cross slopes.
+std::variant<road::CrossSlopes, JobRefusal> buildCrossSlopes(
+    const std::optional<CrossSlopeInput>& given, const road::Stationing& stationing) {
+  const CrossSlopeInput input = given.value_or(road::SideSlopes{});
   if (const auto* pair = std::get_if<road::SideSlopes>(&input)) {
     if (auto refusal = checkCrossSlopes(std::vector<road::CrossSlopeRow>{{0, *pair}}))
       return std::move(*refusal);
@@ -92,11 +97,11 @@ std::variant<road::Profile, JobRefusal> buildProfile(const road::ProfileTable& b
   if (auto refusal = checkProfile(broken)) return std::move(*refusal);
   auto continuous = road::continuousProfileTable(broken, stationing);
   if (auto* error = std::get_if<road::ProfileError>(&continuous)) {
-    return engineRefusal(JobInput::Profile, error->row, error->pointName, error->message);
+    return engineRefusal(JobInput::Profile, *error);
   }
   auto built = road::buildProfile(std::get<road::ProfileTable>(continuous));
   if (auto* error = std::get_if<road::ProfileError>(&built)) {
-    return engineRefusal(JobInput::Profile, error->row, error->pointName, error->message);
+    return engineRefusal(JobInput::Profile, *error);
   }
   return std::get<road::Profile>(std::move(built));
 }
@@ -106,12 +111,22 @@ std::variant<road::Profile, JobRefusal> buildProfile(const road::ProfileTable& b
 std::variant<BuiltRoad, JobRefusal> buildRoad(const RoadJob& job) {
   auto alignment = buildAlignment(job);
   if (auto* refusal = std::get_if<JobRefusal>(&alignment)) return std::move(*refusal);
-  BuiltRoad road{std::get<road::Alignment>(std::move(alignment)), {}, std::nullopt, {}};
+  BuiltRoad road{std::get<road::Alignment>(std::move(alignment)),
+                 {},
+                 std::nullopt,
+                 {},
+                 {},
+                 job.sectionTemplate.has_value(),
+                 std::nullopt,
+                 {}};
 
   auto stationing = buildStationing(job, road.alignment.startChainage());
   if (auto* refusal = std::get_if<JobRefusal>(&stationing)) return std::move(*refusal);
   road.stationing = std::get<road::Stationing>(std::move(stationing));
 
+  if (job.sectionTemplate && job.crossSlopes) {
+    return JobRefusal{JobInput::Template, 0, {}, BothGiven{JobInput::CrossSlopes}};
+  }
   auto slopes = buildCrossSlopes(job.crossSlopes, road.stationing);
   if (auto* refusal = std::get_if<JobRefusal>(&slopes)) return std::move(*refusal);
   road.crossSlopes = std::get<road::CrossSlopes>(std::move(slopes));
@@ -120,6 +135,25 @@ std::variant<BuiltRoad, JobRefusal> buildRoad(const RoadJob& job) {
     auto profile = buildProfile(*job.profile, road.stationing);
     if (auto* refusal = std::get_if<JobRefusal>(&profile)) return std::move(*refusal);
     road.profile = std::get<road::Profile>(std::move(profile));
+  }
+
+  auto section = detail::buildSection(job, road.crossSlopes, road.stationing);
+  if (auto* refusal = std::get_if<JobRefusal>(&section)) return std::move(*refusal);
+  road.section = std::get<road::CrossSectionDesign>(std::move(section));
+
+  auto sideSlopes = detail::buildSideSlopes(job.sideSlopes);
+  if (auto* refusal = std::get_if<JobRefusal>(&sideSlopes)) return std::move(*refusal);
+  road.sideSlopes = std::get<std::optional<earthwork::SlopeTable>>(std::move(sideSlopes));
+
+  if (job.ground) {
+    // Without heights or slopes a surveyed section has nothing to meet.
+    if (!road.profile) return JobRefusal{JobInput::Ground, 0, {}, NeedsInput{JobInput::Profile}};
+    if (!road.sideSlopes) {
+      return JobRefusal{JobInput::Ground, 0, {}, NeedsInput{JobInput::SideSlopes}};
+    }
+    auto ground = detail::buildGround(*job.ground, road.alignment, road.stationing);
+    if (auto* refusal = std::get_if<JobRefusal>(&ground)) return std::move(*refusal);
+    road.ground = std::get<std::vector<GroundStation>>(std::move(ground));
   }
   return road;
 }

@@ -39,6 +39,17 @@ struct Check {
     }
     return std::nullopt;
   }
+  // A blank cell passes.
+  std::optional<JobRefusal> magnitude(const char* field, std::optional<double> value) const {
+    return value ? magnitude(field, *value) : std::nullopt;
+  }
+  // The m of a side slope's 1:m; a blank cell passes.
+  std::optional<JobRefusal> ratio(const char* field, std::optional<double> m) const {
+    if (m && std::isfinite(*m) && std::fabs(*m) > kFlattestSideSlope) {
+      return refuse(Limit::FlattestSideSlope, field, *m, kFlattestSideSlope);
+    }
+    return std::nullopt;
+  }
 };
 
 // The first refusal of a row's checks, in the order written.
@@ -129,13 +140,89 @@ std::optional<JobRefusal> checkProfile(const road::ProfileTable& profile) {
   return std::nullopt;
 }
 
-std::optional<JobRefusal> checkPoints(std::span<const road::MeasuredPoint> points) {
+std::optional<JobRefusal> checkPoints(std::span<const road::MeasuredPoint> points, JobInput input) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const road::MeasuredPoint& point = points[i];
-    const Check check{JobInput::Point, i, point.name};
+    // A day's points: the name is copied only for a point that fails.
+    auto within = [](double v) { return !(std::fabs(v) > kLargestCoordinate); };
+    if (within(point.x) && within(point.y) && within(point.z.value_or(0))) continue;
+    const Check check{input, i, point.name};
     if (auto found = first(check.magnitude("x", point.x), check.magnitude("y", point.y),
                            check.magnitude("z", point.z.value_or(0)))) {
       return found;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<JobRefusal> checkTemplate(std::span<const road::TemplateRow> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Check check{JobInput::Template, i, {}};
+    if (auto found = first(check.magnitude("width", rows[i].width),
+                           check.slope("slope", rows[i].slopePercent))) {
+      return found;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<JobRefusal> checkSuperelevation(std::span<const SuperelevationInputRow> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const road::SuperelevationRow& row = rows[i].row;
+    const Check check{JobInput::Superelevation, i, {}};
+    if (auto found =
+            first(check.magnitude("chainage", row.chainage), check.slope("left", row.leftPercent),
+                  check.slope("right", row.rightPercent),
+                  check.magnitude("left_widening", row.leftWidening),
+                  check.magnitude("right_widening", row.rightWidening))) {
+      return found;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<JobRefusal> checkSideSlopes(std::span<const earthwork::SlopeTableRow> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const earthwork::SlopeTableRow& row = rows[i];
+    const Check check{JobInput::SideSlopes, i, {}};
+    if (auto found = first(check.ratio("ratio", row.ratio), check.magnitude("height", row.height),
+                           check.magnitude("berm", row.berm), check.magnitude("width", row.width),
+                           check.magnitude("depth", row.depth), check.ratio("inner", row.inner),
+                           check.ratio("outer", row.outer))) {
+      return found;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<JobRefusal> checkGround(const GroundInput& ground) {
+  if (const auto* rows = std::get_if<std::vector<GroundInputRow>>(&ground)) {
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+      const earthwork::GroundTableRow& row = (*rows)[i].row;
+      const Check check{JobInput::Ground, i, {}};
+      if (auto found = first(check.magnitude("chainage", row.chainage),
+                             check.magnitude("offset", row.offset),
+                             check.magnitude("elevation", row.elevation))) {
+        return found;
+      }
+    }
+    return std::nullopt;
+  }
+  const auto& stations = std::get<GroundBook>(ground).stations;
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    const earthwork::BookStation& station = stations[i].station;
+    const Check check{JobInput::Ground, i, {}};
+    if (auto found = first(check.magnitude("chainage", station.chainage),
+                           check.magnitude("centre_elevation", station.centreElevation))) {
+      return found;
+    }
+    for (const auto* side : {&station.left, &station.right}) {
+      for (const earthwork::BookPair& pair : *side) {
+        if (auto found = first(check.magnitude("distance", pair.distance),
+                               check.magnitude("rise", pair.rise))) {
+          return found;
+        }
+      }
     }
   }
   return std::nullopt;

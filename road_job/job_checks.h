@@ -10,6 +10,7 @@
 #include "profile/cross_slope.h"
 #include "profile/vertical_profile.h"
 #include "road_job/job_refusal.h"
+#include "road_job/road_job.h"
 
 // The job's values against the limits of job_limits.h, one input at a time: each answer is the
 // refusal of the first value beyond a limit, in table order, or none. Values that are not finite
@@ -33,7 +34,22 @@ std::optional<JobRefusal> checkCrossSlopes(std::span<const road::CrossSlopeRow> 
 // Chainages, elevations, radii and lengths within kLargestCoordinate.
 std::optional<JobRefusal> checkProfile(const road::ProfileTable& profile);
 
-std::optional<JobRefusal> checkPoints(std::span<const road::MeasuredPoint> points);
+// Coordinates and heights within kLargestCoordinate; `input` names them (Point, SlopeStake).
+std::optional<JobRefusal> checkPoints(std::span<const road::MeasuredPoint> points,
+                                      JobInput input = JobInput::Point);
+
+// Widths within kLargestCoordinate, slopes within kSteepestCrossSlope.
+std::optional<JobRefusal> checkTemplate(std::span<const road::TemplateRow> rows);
+
+// Chainages and widenings within kLargestCoordinate, slopes within kSteepestCrossSlope.
+std::optional<JobRefusal> checkSuperelevation(std::span<const SuperelevationInputRow> rows);
+
+// Ratios (of stages and of a ditch's sides) up to kFlattestSideSlope; heights, berms, widths and
+// depths within kLargestCoordinate.
+std::optional<JobRefusal> checkSideSlopes(std::span<const earthwork::SlopeTableRow> rows);
+
+// Chainages, offsets, elevations, and a book's distances and rises, within kLargestCoordinate.
+std::optional<JobRefusal> checkGround(const GroundInput& ground);
 
 // The interval from kSmallestInterval to kLargestCoordinate.
 std::optional<JobRefusal> checkInterval(double interval);

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "alignment/chain_breaks.h"
-#include "alignment_files/design_file.h"
+#include "alignment_files/input_files.h"
 #include "alignment_files/points_csv.h"
-#include "alignment_files/road_file.h"
 #include "profile/cross_slope.h"
 #include "profile/vertical_profile.h"
 #include "road_job/job_refusal.h"
@@ -19,27 +18,26 @@ namespace curvestake::roadjob {
 template <typename T>
 using FromFile = std::variant<T, JobRefusal>;
 
-// A JD table or an element table: CSV, the first sheet of an .xls workbook or LandXML, by the
-// file's content.
+// Every file is read by its content, whatever its name (alignment_files/input_files.h).
+
+// A JD table or an element table: CSV, the first sheet of an .xls workbook or LandXML.
 FromFile<road::RoadInput> designFromFile(const std::string& file);
 
-// Measured points: a CSV file of x,y[,z] or name,x,y[,z] (see alignment_files/points_csv.h).
+// Measured points: a table of x,y[,z] or name,x,y[,z] (see alignment_files/points_csv.h), CSV or
+// the first sheet of an .xls workbook.
 FromFile<std::vector<road::MeasuredPoint>> pointsFromFile(const std::string& file);
 
-// Chain breaks (back,ahead): a CSV file, or the first sheet of an .xls workbook (by its name's
-// extension).
+// Chain breaks (back,ahead): CSV or the first sheet of an .xls workbook.
 FromFile<std::vector<road::ChainBreak>> chainBreaksFromFile(const std::string& file);
 
-// A table of cross slopes (chainage,left,right), CSV; chainages broken.
+// A table of cross slopes (chainage,left,right), CSV or the first sheet of an .xls workbook;
+// chainages broken.
 FromFile<std::vector<road::CrossSlopeRow>> crossSlopesFromFile(const std::string& file);
 
-struct ProfileFile {
-  road::ProfileTable table;        // chainages as the file gives them (broken)
-  std::vector<std::string> notes;  // English, one line each: what the reader changed
-};
+// A profile with chainages as the file gives them (broken), and the reader's notes.
+using ProfileFile = road::ProfileInput;
 
-// A profile: CSV, the first sheet of an .xls workbook or a LandXML <ProfAlign> (by its name's
-// extension).
+// A profile: CSV, the first sheet of an .xls workbook or a LandXML <ProfAlign>.
 FromFile<ProfileFile> profileFromFile(const std::string& file);
 
 }  // namespace curvestake::roadjob

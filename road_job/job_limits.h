@@ -32,4 +32,9 @@ inline constexpr double kSteepestCrossSlope = 1000;
 // them would lose their names.
 inline constexpr double kSmallestInterval = 1e-3;
 
+// The flattest side slope (边坡), 1:m with m at most this: a slope that runs a kilometre out for
+// each metre of height is level ground, not a slope. With heights within kLargestCoordinate it
+// keeps every catch point a finite distance out.
+inline constexpr double kFlattestSideSlope = 1000;
+
 }  // namespace curvestake::roadjob

@@ -1,28 +1,45 @@
+#include <cmath>
 #include <limits>
 
-#include "profile/design_heights.h"
+#include "cross_section/section_heights.h"
 #include "road_job/job_checks.h"
 #include "road_job/placed_points.h"
 
 namespace curvestake::roadjob {
 
+std::optional<JobRefusal> checkPointsToPlace(std::span<const road::MeasuredPoint> points) {
+  return checkPoints(points);
+}
+
+PlacedPoint placePoint(const BuiltRoad& road, const road::MeasuredPoint& point) {
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  PlacedPoint answer{road.alignment.locate(point.x, point.y), kNone, kNone, kNone, std::nullopt};
+  const double continuous = answer.location.chainage;
+  const double offset = answer.location.offset;
+  answer.chainage = road::stationAt(road.stationing, continuous).chainage;
+  const road::Profile* profile = road.profile ? &*road.profile : nullptr;
+  std::optional<road::Section> section;
+  if (point.z) section = road::sectionOnProfile(profile, road.section, continuous);
+  if (section) {
+    answer.designZ = road::heightAt(*section, offset);
+    answer.cutFill = *point.z - answer.designZ;
+  }
+  if (road.templateGiven && std::isfinite(continuous) && std::isfinite(offset)) {
+    // The parts' widths do not depend on the heights.
+    if (!section) section = road::sectionAt(road.section, continuous, kNone);
+    const road::PartAtOffset at = road::partAt(*section, offset);
+    const road::SectionPart& part = section->parts[at.part];
+    answer.part = PlacedPart{part.side, part.code, at.beyondEdge};
+  }
+  return answer;
+}
+
 std::variant<std::vector<PlacedPoint>, JobRefusal> placePoints(
     const BuiltRoad& road, std::span<const road::MeasuredPoint> points) {
   if (auto refusal = checkPoints(points)) return std::move(*refusal);
-  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-  const road::Profile* profile = road.profile ? &*road.profile : nullptr;
   std::vector<PlacedPoint> placed;
   placed.reserve(points.size());
-  for (const road::MeasuredPoint& point : points) {
-    PlacedPoint answer{road.alignment.locate(point.x, point.y), kNone, kNone, kNone};
-    answer.chainage = road::stationAt(road.stationing, answer.location.chainage).chainage;
-    if (point.z) {
-      answer.designZ = road::designElevation(profile, road.crossSlopes, answer.location.chainage,
-                                             answer.location.offset);
-      answer.cutFill = *point.z - answer.designZ;
-    }
-    placed.push_back(answer);
-  }
+  for (const road::MeasuredPoint& point : points) placed.push_back(placePoint(road, point));
   return placed;
 }
 

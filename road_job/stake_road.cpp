@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
-#include "profile/design_heights.h"
+#include "cross_section/section_heights.h"
+#include "cross_section/section_plan.h"
+#include "road_job/earthwork_steps.h"
 #include "road_job/job_checks.h"
 #include "road_job/job_limits.h"
 #include "road_job/staked_road.h"
@@ -22,7 +27,8 @@ std::optional<JobRefusal> checkCoverage(const BuiltRoad& road) {
   const std::optional<road::ProfileError> error = road::coverageError(
       *road.profile, road.alignment.startChainage(), road.alignment.endChainage());
   if (!error) return std::nullopt;
-  return JobRefusal{JobInput::Profile, error->row, error->pointName, EngineRefused{error->message}};
+  return JobRefusal{JobInput::Profile, error->row, error->pointName,
+                    EngineRefused{error->message, *error}};
 }
 
 // The extra stakes in both stationings; one in a short chain or off the road is refused.
@@ -49,6 +55,10 @@ std::variant<std::vector<road::ExtraStake>, JobRefusal> extraStakes(const BuiltR
     }
     stakes.push_back({continuous, asked.chainage});
   }
+  // Each surveyed station is staked, so that its catch points are.
+  for (const GroundStation& station : road.ground) {
+    stakes.push_back({station.ground.chainage, station.chainage});
+  }
   return stakes;
 }
 
@@ -57,7 +67,8 @@ std::variant<std::vector<road::ExtraStake>, JobRefusal> extraStakes(const BuiltR
 double stakeCount(const BuiltRoad& road, const RoadJob& job) {
   const double start = road.alignment.startChainage();
   const double end = road.alignment.endChainage();
-  double count = 2 + static_cast<double>(job.extraStakes.size());
+  double count =
+      2 + static_cast<double>(job.extraStakes.size()) + static_cast<double>(road.ground.size());
   for (const road::CurveElements& curve : road.alignment.curves())
     count += static_cast<double>(curve.mainPoints.size());
   for (const road::PlacedBreak& b : road.stationing.breaks) {
@@ -74,7 +85,12 @@ std::variant<StakedRoad, JobRefusal> stakeRoad(BuiltRoad road, const RoadJob& jo
   if (const double count = stakeCount(road, job); count > kMostStakes) {
     return JobRefusal{JobInput::Interval, 0, {}, TooManyStakes{count, kMostStakes}};
   }
+  if (auto refusal = detail::checkSlopeStakes(road, job.slopeStakePoints, job.slopeStakeStations)) {
+    return std::move(*refusal);
+  }
 
+  // The road may have been built for other side stakes.
+  if (!road.templateGiven) road.section = crossSlopeSection(road.crossSlopes, job);
   const road::StakeOptions options{job.interval, job.leftOffset, job.rightOffset};
   road::StationedStakes staked = road::stakeOut(road.alignment, options, road.stationing,
                                                 std::get<std::vector<road::ExtraStake>>(extra));
@@ -82,16 +98,48 @@ std::variant<StakedRoad, JobRefusal> stakeRoad(BuiltRoad road, const RoadJob& jo
   elevations.reserve(staked.continuous.size());
   const road::Profile* profile = road.profile ? &*road.profile : nullptr;
   for (const double continuous : staked.continuous) {
-    elevations.push_back(road::stakeElevations(profile, road.crossSlopes, options, continuous));
+    elevations.push_back(road::sectionElevations(
+        road::sectionOnProfile(profile, road.section, continuous), options));
   }
-  return StakedRoad{std::move(road), options, std::move(staked.stakes),
-                    std::move(staked.continuous), std::move(elevations)};
+  StakedRoad answer{std::move(road),
+                    options,
+                    std::move(staked.stakes),
+                    std::move(staked.continuous),
+                    std::move(elevations),
+                    {},
+                    {},
+                    {}};
+  detail::addEarthwork(answer);
+  answer.slopeStakes =
+      detail::slopeStakeAnswers(answer.road, job.slopeStakePoints, job.slopeStakeStations);
+  return answer;
 }
 
 std::variant<StakedRoad, JobRefusal> stakeRoad(const RoadJob& job) {
   auto built = buildRoad(job);
   if (auto* refusal = std::get_if<JobRefusal>(&built)) return std::move(*refusal);
   return stakeRoad(std::get<BuiltRoad>(std::move(built)), job);
+}
+
+StakeSection stakeSection(const StakedRoad& staked, std::size_t stake) {
+  const BuiltRoad& road = staked.road;
+  const double continuous = staked.continuous.at(stake);
+  const road::Profile* profile = road.profile ? &*road.profile : nullptr;
+  std::optional<road::Section> section = road::sectionOnProfile(profile, road.section, continuous);
+  if (!section) {
+    section = road::sectionAt(road.section, continuous, std::numeric_limits<double>::quiet_NaN());
+  }
+  std::vector<road::PlanePoint> plan = road::sectionPlan(road.alignment, *section);
+  return {std::move(*section), std::move(plan)};
+}
+
+std::optional<std::size_t> stationOfStake(const StakedRoad& staked, std::size_t stake) {
+  const auto& stations = staked.stations;
+  const auto found = std::lower_bound(
+      stations.begin(), stations.end(), stake,
+      [](const SurveyedStation& station, std::size_t index) { return station.stake < index; });
+  if (found == stations.end() || found->stake != stake) return std::nullopt;
+  return static_cast<std::size_t>(found - stations.begin());
 }
 
 }  // namespace curvestake::roadjob

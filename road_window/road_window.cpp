@@ -204,8 +204,18 @@ void RoadWindow::createActions() {
   exportLandXmlAction_ =
       make(QStringLiteral("LandXML…"), QKeySequence(), [this] { onExport(ExportKind::LandXml); });
   exportSvgAction_ = make(QStringLiteral("平面图 SVG…"), QKeySequence(),
-                          [this] { onExport(ExportKind::PlanSvg); });
+                          [this] { onExportWindowFile(WindowFile::PlanSvg); });
   exportPngAction_ = make(QStringLiteral("平面图 PNG…"), QKeySequence(), &RoadWindow::onExportPng);
+  exportDxfAction_ = make(QStringLiteral("导出 DXF…"), QKeySequence(),
+                          [this] { onExportWindowFile(WindowFile::PlanDxf); });
+  exportDxfAction_->setObjectName(QStringLiteral("exportDxf"));
+  exportDxfAction_->setToolTip(
+      QStringLiteral("平面图存为 AutoCAD R12 DXF（1:1000），LibreCAD、AutoCAD 可打开"));
+  exportCassAction_ = make(QStringLiteral("导出 CASS 点…"), QKeySequence(),
+                           [this] { onExportWindowFile(WindowFile::CassPoints); });
+  exportCassAction_->setObjectName(QStringLiteral("exportCass"));
+  exportCassAction_->setToolTip(
+      QStringLiteral("逐桩坐标存为 CASS 坐标数据文件 .dat：点名,编码,东坐标,北坐标,高程"));
   stakeWorkbookAction_ =
       make(QStringLiteral("写进电子表格(&W)"), QKeySequence(), &RoadWindow::onWriteStakeWorkbook);
   stakeWorkbookAction_->setObjectName(QStringLiteral("writeStakeWorkbook"));
@@ -237,7 +247,8 @@ void RoadWindow::createMenus() {
   file->addActions({saveAction_, saveProfileAction_});
   file->addSeparator();
   QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));
-  exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_});
+  exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_,
+                       exportDxfAction_, exportCassAction_});
   file->addAction(stakeWorkbookAction_);
   file->addSeparator();
   file->addAction(quitAction_);
@@ -263,7 +274,7 @@ void RoadWindow::createToolBar() {
   bar->addAction(fitAction_);
   bar->addSeparator();
   bar->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_,
-                   stakeWorkbookAction_});
+                   exportDxfAction_, exportCassAction_, stakeWorkbookAction_});
   QWidget* writeButton = bar->widgetForAction(stakeWorkbookAction_);
   writeButton->setObjectName(QStringLiteral("writeStakeWorkbookButton"));
   writeButton->installEventFilter(new OnePressPerDoubleClick(writeButton));

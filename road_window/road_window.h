@@ -7,6 +7,7 @@
 #include "alignment/alignment.h"
 #include "road_window/document/road_document.h"
 #include "road_window/document/road_files.h"
+#include "road_window/window_exports.h"
 
 class QAction;
 class QLabel;
@@ -103,6 +104,7 @@ class RoadWindow : public QMainWindow {
   void onOpenPoints();
   void onExport(ExportKind kind);
   void onExportPng();
+  void onExportWindowFile(WindowFile kind);
   void onWriteStakeWorkbook();
   QString designName() const;
   QString askSavePath(const QString& caption, const QString& suggestedName, const QString& filter);
@@ -129,7 +131,7 @@ class RoadWindow : public QMainWindow {
       *undoAction_, *redoAction_, *copyAction_, *pasteAction_, *insertRowAction_,
       *removeRowsAction_, *fitAction_, *openPointsAction_, *clearPointsAction_, *quitAction_;
   QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_,
-      *stakeWorkbookAction_;
+      *exportDxfAction_, *exportCassAction_, *stakeWorkbookAction_;
 
   std::optional<road::Location> cursorLocation_;
   std::optional<SectionCursor> sectionCursor_;

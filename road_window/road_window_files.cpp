@@ -163,7 +163,12 @@ void RoadWindow::onOpenPoints() {
     QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
     return;
   }
-  document_->addMeasuredPoints(std::get<std::vector<MeasuredPointRow>>(std::move(loaded)));
+  if (const auto refused = document_->addMeasuredPoints(
+          std::get<std::vector<MeasuredPointRow>>(std::move(loaded)))) {
+    QMessageBox::warning(
+        this, QStringLiteral("无法加入测点"),
+        QStringLiteral("%1：%2\n文件中的测点都未加入。").arg(QFileInfo(path).fileName(), *refused));
+  }
 }
 
 void RoadWindow::onExport(ExportKind kind) {
@@ -190,6 +195,40 @@ void RoadWindow::onExportPng() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   reportFileResult(saveFile(path, bytes.toStdString()), path);
+}
+
+// The CASS points carry the heights, so they wait, as the stake workbook does, for heights that
+// are the typed profile's; the plans need only the road.
+void RoadWindow::onExportWindowFile(WindowFile kind) {
+  const bool cass = kind == WindowFile::CassPoints;
+  const SharedRoadResult& result = document_->result();
+  if (!result || document_->resultIsStale() || (cass && !document_->answersAreCurrent())) {
+    QMessageBox::information(
+        this, QStringLiteral("无法导出"),
+        result && !document_->resultIsStale()
+            ? QStringLiteral("变坡点表目前无法计算，请先改正状态栏所指的单元格。")
+            : QStringLiteral("交点表目前无法计算，请先改正状态栏所指的单元格。"));
+    return;
+  }
+  QString path;
+  switch (kind) {
+    case WindowFile::PlanSvg:
+      path = askSavePath(QStringLiteral("导出平面图"), QStringLiteral("-plan.svg"),
+                         QStringLiteral("SVG (*.svg)"));
+      break;
+    case WindowFile::PlanDxf:
+      path = askSavePath(QStringLiteral("导出平面图 DXF"), QStringLiteral("-plan.dxf"),
+                         QStringLiteral("DXF (*.dxf)"));
+      break;
+    case WindowFile::CassPoints:
+      path = askSavePath(QStringLiteral("导出 CASS 坐标数据"), QStringLiteral("-stakes.dat"),
+                         QStringLiteral("CASS 坐标数据 (*.dat)"));
+      break;
+  }
+  if (path.isEmpty()) return;
+  reportFileResult(
+      saveFile(path, windowFileBytes(kind, *result, document_->measuredPoints(), designName())),
+      path);
 }
 
 void RoadWindow::onWriteStakeWorkbook() {

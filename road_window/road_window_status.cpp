@@ -6,7 +6,8 @@
 #include <QTableView>
 #include <cmath>
 
-#include "alignment/chainage_text.h"
+#include "profile/design_heights.h"
+#include "road_text/chainage_text.h"
 #include "road_window/elided_label.h"
 #include "road_window/long_section/section_view.h"
 #include "road_window/plan/plan_view.h"
@@ -26,8 +27,8 @@ const QString kWindowTitle = QStringLiteral("曲桩通 · 道路线形（平面�
 const QString kEmptyTableHint =
     QStringLiteral("请输入或粘贴交点表：起点、各交点（JD）、终点，或从“文件”菜单打开设计文件。");
 
-// "5 个交点 · K0+000 — K4+608.642 · 全长 4608.642 m · 255 个桩 · 7 个变坡点".
-QString roadSummary(const RoadResult& result, bool profileRefused) {
+// "5 个交点 · K0+000 — K4+608.642 · 全长 4608.642 m · 255 个桩 · 5 个变坡点".
+QString roadSummary(const RoadResult& result) {
   const road::Alignment& alignment = result.alignment;
   QString text = QStringLiteral("%1 个交点  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
                      .arg(alignment.curves().size())
@@ -35,15 +36,7 @@ QString roadSummary(const RoadResult& result, bool profileRefused) {
                           QString::fromStdString(road::chainageText(alignment.endChainage())),
                           fixedText(alignment.endChainage() - alignment.startChainage(), 3))
                      .arg(result.stakes.size());
-  if (result.profile && !profileRefused) {
-    text += QStringLiteral("  ·  %1 个变坡点").arg(result.profile->curves.size());
-    // The heights stop where the profile does; the window shows them where it can.
-    if (const auto gap = road::coverageError(*result.profile, alignment.startChainage(),
-                                             alignment.endChainage())) {
-      text += QStringLiteral("  ·  纵断面未覆盖全线，其外的桩无高程：") +
-              QString::fromStdString(gap->message);
-    }
-  }
+  if (result.profile) text += QStringLiteral("  ·  %1 个变坡点").arg(result.profile->curves.size());
   return text;
 }
 
@@ -106,7 +99,7 @@ void RoadWindow::showStatus() {
                                        : QStringLiteral("纵断面无法计算：%1"))
                .arg(profile->message);
   } else if (document.result()) {
-    text = roadSummary(*document.result(), false);
+    text = roadSummary(*document.result());
   } else {
     text = kEmptyTableHint;
   }
@@ -127,19 +120,20 @@ void RoadWindow::showCursor(double x, double y) {
   QString text = QStringLiteral("X %1  Y %2").arg(fixedText(x, 3), fixedText(y, 3));
   cursorLocation_.reset();
   sectionCursor_.reset();
-  if (const SharedRoadResult& result = document_->result()) {
-    cursorLocation_ = result->alignment.locate(x, y);
+  // The point under the cursor is placed as a measured point is.
+  if (const auto placed = document_->placePoint(x, y)) {
+    cursorLocation_ = placed->location;
     const road::Location& at = *cursorLocation_;
     const QString side =
         at.offset > 0 ? QStringLiteral("右 ") : (at.offset < 0 ? QStringLiteral("左 ") : QString());
     text += QStringLiteral("   %1  偏距 %2%3")
-                .arg(QString::fromStdString(road::chainageText(at.chainage)), side,
+                .arg(QString::fromStdString(road::chainageText(placed->chainage)), side,
                      fixedText(std::abs(at.offset), 3));
     if (at.status == road::LocateStatus::Before) text += QStringLiteral("  起点之前");
     if (at.status == road::LocateStatus::After) text += QStringLiteral("  终点之后");
-    const double design =
-        road::designElevation(result->profile.get(), result->crossSlopes, at.chainage, at.offset);
-    if (!std::isnan(design)) text += QStringLiteral("  设计高程 ") + fixedText(design, 3);
+    if (!std::isnan(placed->designZ)) {
+      text += QStringLiteral("  设计高程 ") + fixedText(placed->designZ, 3);
+    }
   }
   cursorLabel_->setText(text);
 }
@@ -167,8 +161,12 @@ void RoadWindow::addTypedPoint() {
     return;
   }
   const auto count = document_->measuredPoints().size();
-  document_->addMeasuredPoints(
-      {{.name = QStringLiteral("P%1").arg(count + 1), .x = *x, .y = *y, .z = z}});
+  if (const auto refused = document_->addMeasuredPoints(
+          {{.name = QStringLiteral("P%1").arg(count + 1), .x = *x, .y = *y, .z = z}})) {
+    statusLabel_->setWarning(true);
+    statusLabel_->setText(QStringLiteral("测点未加入：%1").arg(*refused));
+    return;
+  }
   pointView_->scrollToBottom();
 }
 

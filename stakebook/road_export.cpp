@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "road_text/number_writing.h"
 #include "stakebook/stake_workbook.h"
 
 namespace curvestake {
@@ -64,11 +65,9 @@ constexpr int kHeadingRowOffset = 6;
 // number the road's report prints, so that the sheet and the report agree to the last digit.
 // Zero has no sign, so a stake on an axis never reads "-0".
 double toFourDecimals(double value) {
-  std::array<char, 352> text{};  // room for the largest double in fixed form
-  const auto written =
-      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 4);
+  const std::string text = road::fixedText(value, 4);
   double rounded = 0;
-  std::from_chars(text.data(), written.ptr, rounded);
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
   return rounded == 0 ? 0.0 : rounded;
 }
 

@@ -1,14 +1,13 @@
 #include "stakebook/road_stake_rows.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include "alignment/chainage_text.h"
-#include "alignment/dms_text.h"
 #include "core/utf.h"
+#include "road_text/chainage_text.h"
+#include "road_text/dms_text.h"
+#include "road_text/number_writing.h"
 #include "stakebook/stake_workbook.h"
 
 namespace curvestake {
@@ -26,11 +25,7 @@ RoadSheet sheetOf(road::ElementKind element) {
   }
 }
 
-std::u16string shortestText(double value) {
-  std::array<char, 32> buffer{};  // the longest shortest double, "-2.2250738585072014e-308", is 24
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return fromUtf8(std::string(buffer.data(), written.ptr));
-}
+std::u16string shortestText(double value) { return fromUtf8(road::shortestText(value)); }
 
 }  // namespace
 

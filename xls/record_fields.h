@@ -68,11 +68,11 @@ using FError = Field<std::uint8_t, 7>;    // 0: a boolean
 
 namespace formula {                   // 2.4.127; the cached value is a FormulaValue (2.5.133)
 using Num = Field<double, 6>;         // the value, unless fExprO says otherwise
-using Type = Field<std::uint8_t, 6>;  // 0 text (in a STRING record), 1 boolean, 3 empty
-using BoolValue = Field<std::uint8_t, 8>;
+using Type = Field<std::uint8_t, 6>;  // 0 text (in a STRING record), 1 boolean, 2 error, 3 empty
+using BoolValue = Field<std::uint8_t, 8>;  // the boolean, or the error code
 using FExprO = Field<std::uint16_t, 12>;  // 0xFFFF: the value is not a number
 inline constexpr std::uint16_t kNotANumber = 0xFFFF;
-inline constexpr std::uint8_t kText = 0, kBoolean = 1, kEmpty = 3;
+inline constexpr std::uint8_t kText = 0, kBoolean = 1, kError = 2, kEmpty = 3;
 }  // namespace formula
 
 // MULRK (2.4.175) and MULBLANK (2.4.174): row, first column, one entry per column, last column.

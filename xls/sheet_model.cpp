@@ -101,6 +101,16 @@ CellValue cellValue(std::uint16_t id, std::span<const std::uint8_t> d, std::uint
   }
 }
 
+// The error code (BErr) a BOOLERR or FORMULA record holds, if it holds one; the records' sizes
+// were checked when the sheet was parsed.
+std::optional<std::uint8_t> errorCode(std::uint16_t id, std::span<const std::uint8_t> d) {
+  if (id == rid::kBoolErr && boolerr::FError::get(d) != 0) return boolerr::BBoolErr::get(d);
+  if (id == rid::kFormula && formula::FExprO::get(d) == formula::kNotANumber &&
+      formula::Type::get(d) == formula::kError)
+    return formula::BoolValue::get(d);
+  return std::nullopt;
+}
+
 bool holdsValue(const CellValue& value) { return !std::holds_alternative<std::monostate>(value); }
 
 }  // namespace
@@ -371,6 +381,27 @@ void SheetModel::forEachValue(
   }
   keptBefore(UINT32_MAX);
   appendedBefore(UINT32_MAX);
+}
+
+void SheetModel::forEachError(const std::function<void(std::uint16_t row, std::uint16_t column,
+                                                       std::uint8_t code)>& f) const {
+  const auto rowErrors = [&f](std::uint16_t row, const RowEntry& entry) {
+    for (const auto& [column, unit] : entry.cells) {
+      if (const auto code = errorCode(unit.cell.id, unit.cell.data)) f(row, column, *code);
+    }
+  };
+  // Row by row, whether a row was parsed or still lies in a block kept as it was read.
+  auto block = keptBlocks.begin();
+  const auto keptBefore = [&](std::uint32_t limit) {
+    for (; block != keptBlocks.end() && block->firstRow < limit; ++block) {
+      for (const auto& [row, entry] : rowsOf(*block)) rowErrors(row, entry);
+    }
+  };
+  for (const auto& [row, entry] : rows) {
+    keptBefore(row);
+    rowErrors(row, entry);
+  }
+  keptBefore(UINT32_MAX);
 }
 
 const AppendedRow* SheetModel::appendedRow(std::uint16_t row) const {

@@ -129,6 +129,10 @@ struct SheetModel {
   void forEachValue(
       const SharedStrings& strings,
       const std::function<void(std::uint16_t row, std::uint16_t column, CellValue value)>& f) const;
+  // Calls f(row, column, code) for every cell holding an error value (BErr, 2.5.97), in row and
+  // column order. Appended rows hold none: this component writes no error values.
+  void forEachError(const std::function<void(std::uint16_t row, std::uint16_t column,
+                                             std::uint8_t code)>& f) const;
   // Room for `rows` appended rows holding `cells` cells in all.
   void reserveAppended(std::size_t rows, std::size_t cells);
   // The last zero-based row holding a value in columns first..last, if any.

@@ -225,6 +225,43 @@ std::vector<SheetCell> Sheet::cells() const {
   return cells;
 }
 
+namespace {
+
+// The texts of the error codes (BErr, [MS-XLS] 2.5.97), as spreadsheet programs show them.
+std::string_view errorText(std::uint8_t code) {
+  switch (code) {
+    case 0x00:
+      return "#NULL!";
+    case 0x07:
+      return "#DIV/0!";
+    case 0x0F:
+      return "#VALUE!";
+    case 0x17:
+      return "#REF!";
+    case 0x1D:
+      return "#NAME?";
+    case 0x24:
+      return "#NUM!";
+    case 0x2A:
+      return "#N/A";
+    case 0x2B:
+      return "#GETTING_DATA";
+    default:
+      return "#ERROR!";
+  }
+}
+
+}  // namespace
+
+std::vector<SheetErrorCell> Sheet::errorCells() const {
+  const auto book = lockBook();
+  std::vector<SheetErrorCell> cells;
+  sheet_->forEachError([&cells](std::uint16_t row, std::uint16_t column, std::uint8_t code) {
+    cells.push_back({row + 1, column + 1, errorText(code)});
+  });
+  return cells;
+}
+
 // ---- Workbook ----
 
 Workbook::Workbook(std::unique_ptr<detail::WorkbookModel> model) : model_(std::move(model)) {}

@@ -31,6 +31,15 @@ struct SheetCell {
   CellValue value;
 };
 
+// A cell holding an error value, as Sheet::errorCells gives it: a formula whose last result
+// was an error, or an error typed in. Such cells hold no value (Sheet::value reads them as
+// empty); a reader that must not take them for empty cells asks for them here.
+struct SheetErrorCell {
+  int row = 0;
+  int column = 0;
+  std::string_view text;  // as spreadsheet programs show it: "#DIV/0!", "#N/A", "#VALUE!", ...
+};
+
 // A handle to one sheet of a workbook. Rows count from 1 to 65536 and columns from 1 to 256,
 // row first, as in Excel's object model. Once its workbook is closed or gone (destroyed, or
 // replaced by assignment) every call throws WorkbookError(Closed); moving the Workbook keeps
@@ -64,6 +73,8 @@ class Sheet {
   // Every cell holding a value, row by row and left to right; cells without one (blank but
   // formatted, or holding an error value) are left out.
   std::vector<SheetCell> cells() const;
+  // Every cell holding an error value, row by row and left to right.
+  std::vector<SheetErrorCell> errorCells() const;
 
   // The last row holding a value in any of the columns first..last; 0 when there is none.
   int lastUsedRow(int firstColumn, int lastColumn) const;

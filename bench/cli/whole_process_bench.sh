@@ -4,8 +4,13 @@
 # all of them alike. Prints the median wall time and peak memory of each job, and the ratios.
 # Appending one default block to a grown workbook (the largest stake table already in it) is
 # measured against copying the same bytes with fsync (dd) and LibreOffice opening and saving it.
+# Placing a day's measured points (200 000 x,y,z rows) on a 90 km road of 60 JDs with a 60-PVI
+# profile, as JSON, is measured over one point on a one-JD road, beside the same road's stakes
+# every 5 m with heights.
 #
-#   bench/cli/whole_process_bench.sh [BUILD_DIR] [RUNS]
+#   bench/cli/whole_process_bench.sh [BUILD_DIR] [RUNS] [JOB ...]
+#
+# JOBs, when given, are the only ones run (for instance: one_point points_json stakes_5m_json).
 #
 # Needs the optimised build (scripts/run.sh or cmake --build build), LibreOffice and Perl's
 # Spreadsheet::WriteExcel (both installed by scripts/install-deps.sh).
@@ -20,10 +25,16 @@ cli="$build/cli/curvestake-cli"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+order=(default largest_text largest_json export libreoffice writeexcel append dd_append
+       libreoffice_append one_point points_json stakes_5m_json)
+[ $# -gt 2 ] && order=("${@:3}")
+wants() { [[ " ${order[*]} " == *" $1 "* ]]; }
+
 # The interval that gives the largest series: 32 767 stakes on the default curve.
 largest=(--interval 0.0047936899)
 
 # The cells the export writes, as CSV for LibreOffice and as tab-separated text for Perl.
+if wants libreoffice || wants writeexcel; then
 "$cli" "${largest[@]}" --json >"$work/largest.json"
 /usr/bin/python3 - "$work" <<'PY'
 import csv, json, sys
@@ -53,14 +64,67 @@ while (my $line = <$fh>) {
 }
 $book->close() or die "cannot close $out";
 PL
+fi
 
 # The grown workbook: the largest stake table, as the export writes it.
-"$cli" "${largest[@]}" --export "$work/grown.xls" >/dev/null
+if wants append || wants dd_append || wants libreoffice_append; then
+  "$cli" "${largest[@]}" --export "$work/grown.xls" >/dev/null
+fi
 
 profile="file://$work/lo-profile"
 # The first run creates LibreOffice's profile; it is not counted.
-soffice -env:UserInstallation="$profile" --headless --convert-to xls --outdir "$work/warm" \
-  "$work/cells.csv" >/dev/null 2>&1
+if wants libreoffice || wants libreoffice_append; then
+  warm_input="$work/cells.csv"
+  [ -e "$warm_input" ] || warm_input="$work/grown.xls"
+  soffice -env:UserInstallation="$profile" --headless --convert-to xls --outdir "$work/warm" \
+    "$warm_input" >/dev/null 2>&1
+fi
+
+# The long road: 60 JDs zigzagging north over 90 km (clothoids of 150 m, radii 1200 m), a
+# profile of 60 PVIs, and 200 000 points within 25 m of the centre line, with heights near the
+# design; deterministic, so every run and every build measures the same files.
+/usr/bin/python3 - "$work" <<'PY'
+import math, random, sys
+work = sys.argv[1]
+legs, leg = 61, 90000 / 61
+x, y = 3380000.0, 480000.0
+rows = ["name,x,y,radius,ls_in,ls_out", f"BP,{x:.3f},{y:.3f},,,"]
+corners = [(x, y)]
+for i in range(legs):
+    heading = math.radians(10 if i % 2 == 0 else -10)
+    x, y = x + leg * math.cos(heading), y + leg * math.sin(heading)
+    corners.append((x, y))
+    rows.append(f"JD{i + 1},{x:.3f},{y:.3f},1200,150,150" if i + 1 < legs else f"EP,{x:.3f},{y:.3f},,,")
+open(work + "/road90.csv", "w").write("\n".join(rows) + "\n")
+open(work + "/road1.csv", "w").write(
+    "name,x,y,radius,ls_in,ls_out\nBP,3000.000,5000.000,,,\n"
+    "JD1,3520.000,5310.000,450,90,70\nEP,4010.000,5080.000,,,\n")
+open(work + "/point1.csv", "w").write("x,y,z\n3260.512,5120.250,101.300\n")
+random.seed(23)
+out = ["x,y,z"]
+for _ in range(200000):
+    i = random.randrange(legs)
+    f = random.random()
+    (ax, ay), (bx, by) = corners[i], corners[i + 1]
+    px, py = ax + f * (bx - ax), ay + f * (by - ay)
+    o = random.uniform(-25, 25)
+    px, py = px - o * (by - ay) / leg, py + o * (bx - ax) / leg
+    z = 200 + 15 * (i % 2 + f * (1 - 2 * (i % 2))) + random.uniform(-2, 2)
+    out.append(f"{px:.3f},{py:.3f},{z:.3f}")
+open(work + "/points200k.csv", "w").write("\n".join(out) + "\n")
+PY
+# The profile ends where the road does.
+end90=$("$cli" alignment "$work/road90.csv" --interval 1000 --json |
+  /usr/bin/python3 -c 'import json, sys; print(json.load(sys.stdin)["end_chainage"])')
+/usr/bin/python3 - "$work" "$end90" <<'PY'
+import sys
+work, end = sys.argv[1], float(sys.argv[2])
+rows = ["name,chainage,elevation,radius", "BP,0,200.000,"]
+for i in range(1, 61):
+    rows.append(f"PVI{i},{end * i / 61:.3f},{200 + (15 if i % 2 else 0):.3f},15000")
+rows.append(f"EP,{end:.3f},215.000,")
+open(work + "/profile90.csv", "w").write("\n".join(rows) + "\n")
+PY
 
 # Each job as a user would type it, its output sent to a file.
 run_job() {
@@ -79,18 +143,25 @@ run_job() {
     libreoffice_append)
       soffice -env:UserInstallation="$profile" --headless --convert-to 'xls:MS Excel 97' \
         --outdir "$work/lo_append" "$work/grown.xls" ;;
+    one_point) "$cli" alignment "$work/road1.csv" --inverse-file "$work/point1.csv" --json ;;
+    points_json)
+      "$cli" alignment "$work/road90.csv" --profile "$work/profile90.csv" \
+        --inverse-file "$work/points200k.csv" --json ;;
+    stakes_5m_json)
+      "$cli" alignment "$work/road90.csv" --profile "$work/profile90.csv" --interval 5 --json ;;
   esac
 }
 export -f run_job
 export cli work profile
-order=(default largest_text largest_json export libreoffice writeexcel append dd_append libreoffice_append)
 
 # One run: wall seconds, and the peak resident kilobytes of the largest process.
 measure() {
   rm -rf "$work/export.xls" "$work/lo" "$work/writeexcel.xls" "$work/dd.xls" "$work/lo_append"
   # The workbook the append grows, fresh each time and on disk before the clock starts.
-  cp "$work/grown.xls" "$work/append.xls"
-  sync "$work/append.xls"
+  if [ "$1" = append ]; then
+    cp "$work/grown.xls" "$work/append.xls"
+    sync "$work/append.xls"
+  fi
   local start end
   start=$(date +%s.%N)
   /usr/bin/time -f "%M" -o "$work/mem" bash -c 'largest=(--interval 0.0047936899); run_job "$0"' "$1" \
@@ -128,17 +199,27 @@ for name in "${order[@]}"; do
   printf '%-20s %10.3f %12.1f\n' "$name" "${wall[$name]}" "$(awk -v k="${mem[$name]}" 'BEGIN { print k / 1024 }')"
 done
 
-"$cli" "${largest[@]}" --export "$work/export.xls" >/dev/null
-xls_bytes=$(stat -c %s "$work/export.xls")
-awk -v d="${wall[default]}" -v t="${wall[largest_text]}" -v j="${wall[largest_json]}" \
-    -v e="${wall[export]}" -v l="${wall[libreoffice]}" -v w="${wall[writeexcel]}" \
-    -v mt="${mem[largest_text]}" -v mj="${mem[largest_json]}" -v me="${mem[export]}" \
-    -v tb="$(stat -c %s "$work/largest_text.out")" -v jb="$(stat -c %s "$work/largest_json.out")" -v xb="$xls_bytes" 'BEGIN {
-  printf "\nlargest series over the default curve: %+.0f ms as text, %+.0f ms as JSON\n", (t - d) * 1000, (j - d) * 1000
-  printf "peak memory over the text printed: %.2fx as text (%.1f MB), %.2fx as JSON (%.1f MB)\n", mt * 1024 / tb, tb / 1e6, mj * 1024 / jb, jb / 1e6
-  printf "export: %.1fx faster than LibreOffice, %.1fx faster than WriteExcel; peak memory %.2fx the file (%.1f MB)\n", l / e, w / e, me * 1024 / xb, xb / 1e6
-}'
-awk -v a="${wall[append]}" -v d="${wall[dd_append]}" -v l="${wall[libreoffice_append]}" \
-    -v ma="${mem[append]}" -v gb="$(stat -c %s "$work/grown.xls")" 'BEGIN {
-  printf "append to the grown workbook (%.1f MB): %.2fx the time of dd conv=fsync (goal at most 2), %.1fx faster than LibreOffice (goal at least 20); peak memory %.2fx the file (goal at most 2)\n", gb / 1e6, a / d, l / a, ma * 1024 / gb
-}'
+if wants default && wants largest_text && wants largest_json && wants export && wants libreoffice &&
+   wants writeexcel; then
+  "$cli" "${largest[@]}" --export "$work/export.xls" >/dev/null
+  xls_bytes=$(stat -c %s "$work/export.xls")
+  awk -v d="${wall[default]}" -v t="${wall[largest_text]}" -v j="${wall[largest_json]}" \
+      -v e="${wall[export]}" -v l="${wall[libreoffice]}" -v w="${wall[writeexcel]}" \
+      -v mt="${mem[largest_text]}" -v mj="${mem[largest_json]}" -v me="${mem[export]}" \
+      -v tb="$(stat -c %s "$work/largest_text.out")" -v jb="$(stat -c %s "$work/largest_json.out")" -v xb="$xls_bytes" 'BEGIN {
+    printf "\nlargest series over the default curve: %+.0f ms as text, %+.0f ms as JSON\n", (t - d) * 1000, (j - d) * 1000
+    printf "peak memory over the text printed: %.2fx as text (%.1f MB), %.2fx as JSON (%.1f MB)\n", mt * 1024 / tb, tb / 1e6, mj * 1024 / jb, jb / 1e6
+    printf "export: %.1fx faster than LibreOffice, %.1fx faster than WriteExcel; peak memory %.2fx the file (%.1f MB)\n", l / e, w / e, me * 1024 / xb, xb / 1e6
+  }'
+fi
+if wants append && wants dd_append && wants libreoffice_append; then
+  awk -v a="${wall[append]}" -v d="${wall[dd_append]}" -v l="${wall[libreoffice_append]}" \
+      -v ma="${mem[append]}" -v gb="$(stat -c %s "$work/grown.xls")" 'BEGIN {
+    printf "append to the grown workbook (%.1f MB): %.2fx the time of dd conv=fsync (goal at most 2), %.1fx faster than LibreOffice (goal at least 20); peak memory %.2fx the file (goal at most 2)\n", gb / 1e6, a / d, l / a, ma * 1024 / gb
+  }'
+fi
+if wants one_point && wants points_json && wants stakes_5m_json; then
+  awk -v o="${wall[one_point]}" -v p="${wall[points_json]}" -v s="${wall[stakes_5m_json]}" 'BEGIN {
+    printf "200 000 points on the 90 km road as JSON: %+.0f ms over one point on a one-JD road (goal at most +150); its stakes every 5 m with heights: %+.0f ms\n", (p - o) * 1000, (s - o) * 1000
+  }'
+fi

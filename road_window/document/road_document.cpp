@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QUndoStack>
 #include <algorithm>
+#include <limits>
 
+#include "road_job/job_checks.h"
+#include "road_window/document/job_refusal_text.h"
 #include "road_window/document/road_files.h"
 #include "road_window/tables/spreadsheet_block.h"
 #include "road_window/tables/table_commands.h"
@@ -184,14 +187,38 @@ void RoadDocument::removeRows(TypedTable table, const std::set<int>& rows) {
   table == TypedTable::Jd ? removeRowsOf(*jdTable_, rows) : removeRowsOf(*profileTable_, rows);
 }
 
-void RoadDocument::addMeasuredPoints(std::vector<MeasuredPointRow> points) {
-  if (points.empty()) return;
-  if (result_) {
-    for (MeasuredPointRow& point : points) placeMeasuredPoint(*result_, point);
+namespace {
+
+// The job gives a design elevation only with a measured height, to compare with; the window shows
+// it for every point on the road, so a point without one is asked with a height of 0, and its cut
+// or fill is no one's (see withoutStandInCutFill).
+std::vector<road::MeasuredPoint> jobPointsOf(const std::vector<MeasuredPointRow>& rows) {
+  std::vector<road::MeasuredPoint> points;
+  points.reserve(rows.size());
+  for (const MeasuredPointRow& row : rows) {
+    points.push_back({row.name.toStdString(), row.x, row.y, row.z.value_or(0.0)});
+  }
+  return points;
+}
+
+roadjob::PlacedPoint withoutStandInCutFill(roadjob::PlacedPoint placed, bool measuredZ) {
+  if (!measuredZ) placed.cutFill = std::numeric_limits<double>::quiet_NaN();
+  return placed;
+}
+
+}  // namespace
+
+std::optional<QString> RoadDocument::addMeasuredPoints(std::vector<MeasuredPointRow> points) {
+  if (points.empty()) return std::nullopt;
+  // The job's own check, so that a point it would refuse is never kept, road or not.
+  if (const auto refusal = roadjob::checkPoints(jobPointsOf(points))) {
+    return jobRefusalText(*refusal, roadjob::RoadJob{});
   }
   measuredPoints_.insert(measuredPoints_.end(), std::make_move_iterator(points.begin()),
                          std::make_move_iterator(points.end()));
+  placeMeasuredPoints();
   emit measuredPointsChanged();
+  return std::nullopt;
 }
 
 void RoadDocument::clearMeasuredPoints() {
@@ -199,62 +226,64 @@ void RoadDocument::clearMeasuredPoints() {
   emit measuredPointsChanged();
 }
 
-void RoadDocument::placeMeasuredPoints() {
-  if (!result_ || measuredPoints_.empty()) return;
-  for (MeasuredPointRow& point : measuredPoints_) placeMeasuredPoint(*result_, point);
+std::optional<roadjob::PlacedPoint> RoadDocument::placePoint(double x, double y) const {
+  const road::MeasuredPoint point{{}, x, y, 0.0};  // a stand-in height, as for a typed point
+  const auto placed = answers_.place(std::span(&point, 1));
+  if (!placed) return std::nullopt;
+  const auto* answers = std::get_if<std::vector<roadjob::PlacedPoint>>(&*placed);
+  if (!answers) return std::nullopt;
+  return withoutStandInCutFill(answers->front(), false);
 }
 
-void RoadDocument::recomputeHeights() {
-  // An edit of the JD table or the stake parameters leaves the profile as it was built.
-  if (heightsComputed_ && profileTable_->rows() == profileRowsComputed_) return;
-  heightsComputed_ = true;
-  profileRowsComputed_ = profileTable_->rows();
-  // A refused profile greys the heights alone: the road keeps its elevations from the last good
-  // profile, and the plan and the road's tables stay as they are.
-  auto profile = computeProfile(profileTable_->rows());
-  profileProblem_.reset();
-  if (auto* problem = std::get_if<TableProblem>(&profile)) {
-    profileProblem_ = std::move(*problem);
-  } else {
-    if (!lastGoodProfile_ && std::get<SharedProfile>(profile)) pending_.newProfile = true;
-    lastGoodProfile_ = std::get<SharedProfile>(std::move(profile));
+void RoadDocument::placeMeasuredPoints() {
+  if (measuredPoints_.empty()) return;
+  const auto placed = answers_.place(jobPointsOf(measuredPoints_));
+  if (!placed) return;  // no road yet: the points wait for one
+  // Every point passed the job's check as it came in: the job places them all.
+  const auto& answers = std::get<std::vector<roadjob::PlacedPoint>>(*placed);
+  for (std::size_t i = 0; i < measuredPoints_.size(); ++i) {
+    MeasuredPointRow& point = measuredPoints_[i];
+    point.placed = withoutStandInCutFill(answers[i], point.z.has_value());
   }
-  heightsStale_ = profileProblem_ && lastGoodProfile_;
-  profileTable_->markProblem(profileProblem_ ? profileProblem_->row : -1,
-                             profileProblem_ ? profileProblem_->column : -1);
 }
 
 void RoadDocument::recompute() {
-  recomputeHeights();
-  const RoadUpdate update = pending_;
+  const bool hadProfile = answers_.lastGoodProfile() != nullptr;
   if (jdTable_->rowCount() == 0) {
+    const RoadUpdate update = pending_;
     // An emptied table is a new start, not a mistake: nothing is left on show.
+    answers_.forgetRoad();
+    if (profileTable_->rowCount() == 0) answers_.forgetProfile();
     result_.reset();
     stale_ = false;
     roadProblem_ = parameterProblem_;
+    profileProblem_.reset();
+    heightsStale_ = false;
     jdTable_->markProblem(-1, -1);
+    profileTable_->markProblem(-1, -1);
     pending_.newRoad = true;
     emit resultChanged(update);
     emit measuredPointsChanged();
     return;
   }
-  std::variant<SharedRoadResult, RoadProblem> outcome;
+  RoadAnswers::Answer answer;
   if (parameterProblem_) {
-    outcome = *parameterProblem_;
-  } else if (result_ && !stale_ && jdTable_->rows() == jdRowsComputed_ &&
-             sameStakes(result_->parameters, parameters_)) {
-    // An edit of the heights alone (the profile, the cross slopes) keeps the road's geometry.
-    outcome = withHeights(*result_, parameters_, lastGoodProfile_);
+    answer.road = *parameterProblem_;
   } else {
-    outcome = computeRoad(jdTable_->rows(), parameters_, lastGoodProfile_);
+    answer = answers_.answer(jdTable_->rows(), profileTable_->rows(), parameters_);
   }
-  jdRowsComputed_ = jdTable_->rows();
-  if (auto* problem = std::get_if<RoadProblem>(&outcome)) {
+  profileProblem_ = std::move(answer.profileProblem);
+  heightsStale_ = profileProblem_ && answers_.lastGoodProfile();
+  profileTable_->markProblem(profileProblem_ ? profileProblem_->row : -1,
+                             profileProblem_ ? profileProblem_->column : -1);
+  if (!hadProfile && answers_.lastGoodProfile()) pending_.newProfile = true;
+  const RoadUpdate update = pending_;
+  if (auto* problem = std::get_if<RoadProblem>(&answer.road)) {
     stale_ = result_ != nullptr;
     jdTable_->markProblem(problem->row, problem->column);
     roadProblem_ = std::move(*problem);
   } else {
-    result_ = std::get<SharedRoadResult>(std::move(outcome));
+    result_ = std::get<SharedRoadResult>(std::move(answer.road));
     stale_ = false;
     roadProblem_.reset();
     jdTable_->markProblem(-1, -1);

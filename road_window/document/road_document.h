@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "road_window/document/measured_point.h"
+#include "road_window/document/road_answers.h"
 #include "road_window/document/road_parameters.h"
 #include "road_window/document/road_result.h"
 #include "road_window/tables/text_table.h"
@@ -76,8 +77,13 @@ class RoadDocument : public QObject {
   void removeRows(TypedTable table, const std::set<int>& rows);
 
   const std::vector<MeasuredPointRow>& measuredPoints() const { return measuredPoints_; }
-  void addMeasuredPoints(std::vector<MeasuredPointRow> points);
+  // The points placed on the road on show; refused, all of them, with a line naming the point:
+  // a coordinate or height beyond the road job's limits.
+  std::optional<QString> addMeasuredPoints(std::vector<MeasuredPointRow> points);
   void clearMeasuredPoints();
+  // The point (x, y) placed on the road on show as a measured point is, with the design
+  // elevation there; none without a road or beyond the limits.
+  std::optional<roadjob::PlacedPoint> placePoint(double x, double y) const;
 
   // The road on show: the last good one while `resultIsStale`; null before the first good table
   // and after the table is emptied.
@@ -85,7 +91,7 @@ class RoadDocument : public QObject {
   bool resultIsStale() const { return stale_; }
   // The last profile that could be built (null for none); `heightsAreStale` while the typed one
   // is refused and this one stands in for it.
-  const SharedProfile& profile() const { return lastGoodProfile_; }
+  const SharedProfile& profile() const { return answers_.lastGoodProfile(); }
   bool heightsAreStale() const { return heightsStale_; }
   // Why the road on show is not the tables' and parameters' own (or why there is none).
   const std::optional<RoadProblem>& roadProblem() const { return roadProblem_; }
@@ -104,10 +110,8 @@ class RoadDocument : public QObject {
 
  private:
   void recompute();
-  void recomputeHeights();
   void readParameterTexts();
   void placeMeasuredPoints();
-  bool profileChangedSinceComputed() const;
 
   QUndoStack* undoStack_;
   JdTableModel* jdTable_;
@@ -117,16 +121,12 @@ class RoadDocument : public QObject {
   std::array<QString, kParameterCount> parameterTexts_;
   std::optional<RoadProblem> parameterProblem_;
 
+  RoadAnswers answers_;
   SharedRoadResult result_;
   bool stale_ = false;
   std::optional<RoadProblem> roadProblem_;
-  std::vector<JdRow> jdRowsComputed_;  // the table result_ was built from
-
-  SharedProfile lastGoodProfile_;
   bool heightsStale_ = false;
   std::optional<TableProblem> profileProblem_;
-  std::vector<ProfileRow> profileRowsComputed_;  // the table the heights were built from
-  bool heightsComputed_ = false;
 
   RoadUpdate pending_{true, true};  // told with the next answer
   std::vector<MeasuredPointRow> measuredPoints_;

@@ -5,13 +5,9 @@
 #include <filesystem>
 
 #include "alignment_files/controller_csv.h"
-#include "alignment_files/design_file.h"
+#include "alignment_files/input_files.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
-#include "alignment_files/points_csv.h"
-#include "alignment_files/profile_csv.h"
-#include "alignment_files/profile_landxml.h"
-#include "alignment_files/profile_xls.h"
 #include "road_window/tables/jd_table_reading.h"
 #include "road_window/tables/profile_table_reading.h"
 
@@ -29,33 +25,14 @@ std::filesystem::path nativePath(const QString& path) {
   return std::filesystem::path(path.toStdU16String());
 }
 
-std::span<const std::uint8_t> asBytes(const std::string& text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 std::variant<LoadedProfile, QString> loadProfileFile(const QString& path) {
-  const auto bytes = road::readFileBytes(nativePath(path));
-  if (!bytes.ok()) return failure(path, bytes.error().message);
-  const QString suffix = QFileInfo(path).suffix().toLower();
+  const auto read = road::readProfileFile(nativePath(path));
+  if (!read.ok()) return failure(path, read.error().message);
   LoadedProfile loaded;
-  if (suffix == QStringLiteral("xls")) {
-    const auto read = road::readProfileXls(asBytes(bytes.value()));
-    if (!read.ok()) return failure(path, read.error().message);
-    loaded.rows = profileRowsOf(read.value());
-  } else if (suffix == QStringLiteral("xml") || suffix == QStringLiteral("landxml")) {
-    const auto read = road::readProfileLandXml(bytes.value());
-    if (!read.ok()) return failure(path, read.error().message);
-    loaded.rows = profileRowsOf(read.value().table);
-    for (const std::string& note : read.value().notes) {
-      loaded.notes << QString::fromStdString(note);
-    }
-  } else {
-    const auto read = road::readProfileCsv(bytes.value());
-    if (!read.ok()) return failure(path, read.error().message);
-    loaded.rows = profileRowsOf(read.value());
-  }
+  loaded.rows = profileRowsOf(read.value().table);
+  for (const std::string& note : read.value().notes) loaded.notes << QString::fromStdString(note);
   return loaded;
 }
 
@@ -66,9 +43,7 @@ std::variant<LoadedDesign, QString> loadDesignFile(const QString& path) {
 }
 
 std::variant<std::vector<MeasuredPointRow>, QString> loadMeasuredPoints(const QString& path) {
-  const auto bytes = road::readFileBytes(nativePath(path));
-  if (!bytes.ok()) return failure(path, bytes.error().message);
-  const auto read = road::readPointsCsv(bytes.value());
+  const auto read = road::readPointsFile(nativePath(path));
   if (!read.ok()) return failure(path, read.error().message);
   std::vector<MeasuredPointRow> points;
   points.reserve(read.value().size());

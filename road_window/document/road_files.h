@@ -19,7 +19,7 @@ struct LoadedDesign {
   std::optional<double> startChainage;  // m; a LandXML file carries one
 };
 
-// CSV, .xls or LandXML, whichever the file's content is.
+// A CSV table, the first sheet of an .xls or LandXML, whatever the file's name says.
 std::variant<LoadedDesign, QString> loadDesignFile(const QString& path);
 
 struct LoadedProfile {
@@ -27,11 +27,12 @@ struct LoadedProfile {
   QStringList notes;  // what the reader changed (a circular curve read as a parabola), English
 };
 
-// A profile table: CSV (any other extension), .xls or LandXML (.xml, .landxml), by the file's
-// extension; chainages as the file gives them.
+// A profile: a CSV table, the first sheet of an .xls or LandXML, whatever the file's name says;
+// chainages as the file gives them.
 std::variant<LoadedProfile, QString> loadProfileFile(const QString& path);
 
-// A points file: name, X, Y and a height Z when it has a third coordinate column.
+// A points file (a CSV table or the first sheet of an .xls): name, X, Y and a height Z when it
+// has a third coordinate column.
 std::variant<std::vector<MeasuredPointRow>, QString> loadMeasuredPoints(const QString& path);
 
 // Writes `bytes` as the whole file, atomically: on any failure the file is left as it was, and

@@ -1,5 +1,10 @@
 #include "road_window/document/road_parameters.h"
 
+#include <optional>
+#include <vector>
+
+#include "road_job/job_checks.h"
+#include "road_window/document/job_refusal_text.h"
 #include "road_window/tables/text_table.h"
 #include "road_window/texts/number_text.h"
 
@@ -8,13 +13,25 @@ namespace curvestake::roadui {
 namespace {
 
 constexpr int kMostDecimals = 17;
-// The shortest fixed-point text that reads back to `value`: "10000000", "0.1", "-30".
-QString rangeText(double value) {
-  for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
-    const QString text = fixedText(value, decimals);
-    if (readNumber(text) == value) return text;
+
+// The road job's own check of the parameter's value: the same limits as every job's.
+std::optional<roadjob::JobRefusal> limitRefusal(Parameter parameter, double value) {
+  using roadjob::JobInput;
+  switch (parameter) {
+    case Parameter::StartChainage:
+      return roadjob::checkMagnitude(JobInput::StartChainage, "start_chainage", value);
+    case Parameter::Interval:
+      return roadjob::checkInterval(value);
+    case Parameter::LeftOffset:
+      return roadjob::checkMagnitude(JobInput::LeftOffset, "offset", value);
+    case Parameter::RightOffset:
+      return roadjob::checkMagnitude(JobInput::RightOffset, "offset", value);
+    case Parameter::LeftSlope:
+      return roadjob::checkCrossSlopes(std::vector<road::CrossSlopeRow>{{0, {value, 0}}});
+    case Parameter::RightSlope:
+      return roadjob::checkCrossSlopes(std::vector<road::CrossSlopeRow>{{0, {0, value}}});
   }
-  return shortestText(value);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -75,14 +92,16 @@ QString parameterText(Parameter parameter, double value) {
 std::variant<double, QString> readParameter(Parameter parameter, const QString& text) {
   const ParameterField& field = fieldOf(parameter);
   const QString caption = QString::fromUtf16(field.caption);
-  const QString unit = QString::fromUtf16(field.unit);
   if (text.trimmed().isEmpty()) return QStringLiteral("%1未填").arg(caption);
   const auto value = readNumber(text);
   if (!value) return QStringLiteral("%1“%2”不是数").arg(caption, quotedCellText(text));
-  if (*value < field.minimum || *value > field.maximum) {
-    return QStringLiteral("%1 %2 %3 超出可用范围 %4 至 %5 %3")
-        .arg(caption, quotedCellText(text), unit, rangeText(field.minimum),
-             rangeText(field.maximum));
+  const bool isOffset = parameter == Parameter::LeftOffset || parameter == Parameter::RightOffset;
+  if (isOffset && *value < 0) {
+    return QStringLiteral("%1 %2 m 不能为负：边桩距是到中线的距离")
+        .arg(caption, quotedCellText(text));
+  }
+  if (const auto refusal = limitRefusal(parameter, *value)) {
+    return jobRefusalText(*refusal, roadjob::RoadJob{});
   }
   return *value;
 }

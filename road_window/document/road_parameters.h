@@ -20,34 +20,29 @@ struct RoadParameters {
 enum class Parameter { StartChainage, Interval, LeftOffset, RightOffset, LeftSlope, RightSlope };
 inline constexpr int kParameterCount = 6;
 
-// One parameter as the window offers it: caption, tooltip, the range it takes in the unit of
-// `unit`, its start value, and the least decimals its text shows.
+// One parameter as the window offers it: caption, tooltip, its start value, the unit and the
+// least decimals its text shows. The values it takes are the road job's (road_job/job_limits.h);
+// offsets are distances and never negative.
 struct ParameterField {
   Parameter parameter;
   const char* objectName;
   const char16_t* caption;
   const char16_t* tooltip;
-  double minimum, maximum;
   double start;
   const char16_t* unit;
   int decimals;
 };
 
-// In the order of `Parameter`. The interval's least 0.1 m keeps the stakes of the longest road
-// within the stake limit of the road's computation; superelevation stays within 10 % on roads,
-// and 30 % leaves room for ramps and yards.
+// In the order of `Parameter`.
 inline constexpr std::array<ParameterField, kParameterCount> kParameterFields{{
-    {Parameter::StartChainage, "startChainage", u"起点里程", u"起点的里程 (m)", -1e7, 1e7, 0, u"m",
-     3},
-    {Parameter::Interval, "interval", u"桩距", u"整桩间距 (m)", 0.1, 1e5, 20, u"m", 3},
-    {Parameter::LeftOffset, "leftOffset", u"左边桩距", u"左边桩到中线的距离 (m)", 0, 1e4, 0, u"m",
-     3},
-    {Parameter::RightOffset, "rightOffset", u"右边桩距", u"右边桩到中线的距离 (m)", 0, 1e4, 0, u"m",
-     3},
+    {Parameter::StartChainage, "startChainage", u"起点里程", u"起点的里程 (m)", 0, u"m", 3},
+    {Parameter::Interval, "interval", u"桩距", u"整桩间距 (m)", 20, u"m", 3},
+    {Parameter::LeftOffset, "leftOffset", u"左边桩距", u"左边桩到中线的距离 (m)", 0, u"m", 3},
+    {Parameter::RightOffset, "rightOffset", u"右边桩距", u"右边桩到中线的距离 (m)", 0, u"m", 3},
     {Parameter::LeftSlope, "leftSlope", u"左横坡", u"左侧横坡 (%)：负值为背离中线下降（路拱 −2 %）",
-     -30, 30, 0, u"%", 2},
+     0, u"%", 2},
     {Parameter::RightSlope, "rightSlope", u"右横坡",
-     u"右侧横坡 (%)：负值为背离中线下降（路拱 −2 %）", -30, 30, 0, u"%", 2},
+     u"右侧横坡 (%)：负值为背离中线下降（路拱 −2 %）", 0, u"%", 2},
 }};
 
 const ParameterField& fieldOf(Parameter parameter);
@@ -58,8 +53,9 @@ void setValueOf(RoadParameters& parameters, Parameter parameter, double value);
 // has them, so that the text reads back to the same number.
 QString parameterText(Parameter parameter, double value);
 
-// The value a typed text gives, or one line saying why it gives none: no number, or a number
-// outside the field's range. Nothing is rounded or moved into the range.
+// The value a typed text gives, or one line saying why it gives none: no number, a negative
+// offset, or a number the road job refuses (beyond its limits). Nothing is rounded or moved into
+// the range.
 std::variant<double, QString> readParameter(Parameter parameter, const QString& text);
 
 }  // namespace curvestake::roadui

@@ -1,27 +1,31 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "alignment/alignment.h"
+#include "alignment/stake_out.h"
 #include "profile/cross_slope.h"
-#include "profile/design_heights.h"
-#include "road_window/document/measured_point.h"
-#include "road_window/document/road_heights.h"
+#include "profile/vertical_profile.h"
+#include "road_job/road_job.h"
+#include "road_job/staked_road.h"
 #include "road_window/document/road_parameters.h"
-#include "road_window/tables/jd_table_reading.h"
+#include "road_window/tables/jd_columns.h"
+#include "road_window/tables/profile_columns.h"
 
-// One computation of the whole road: what every table and the plan show. These few functions are
-// all the window asks of the engines for a road's answers.
+// The road the window shows: the road job's answer for the typed tables and the parameters, as
+// every table and drawing reads it. The window computes none of it: road_answers.h asks the job.
 namespace curvestake::roadui {
+
+using SharedProfile = std::shared_ptr<const road::Profile>;
 
 road::StakeOptions stakeOptionsOf(const RoadParameters& parameters);
 
 struct RoadResult {
-  RoadParameters parameters;
-  road::DesignTable table;  // as built: the plan draws its JDs and tangents
+  RoadParameters parameters;  // as staked
+  road::DesignTable table;    // as built: the plan draws its JDs and tangents
   road::Alignment alignment;
   std::vector<road::Stake> stakes;
   // Heights: the profile the stakes were given their elevations from (null for none; it may be
@@ -44,27 +48,15 @@ struct RoadProblem {
   QString message;
 };
 
-// Whether two sets of parameters give the same stakes (they may differ in cross slopes).
-bool sameStakes(const RoadParameters& a, const RoadParameters& b);
+// The job the window asks for its tables and parameters: the window has no chain breaks, one
+// pair of cross slopes for the whole road and no extra stakes.
+roadjob::RoadJob roadJobOf(road::DesignTable design, const RoadParameters& parameters,
+                           std::optional<road::ProfileTable> profile);
 
-// A stake list longer than this is refused: at ten million stakes the list alone would take
-// gigabytes, and no stake-out needs more than a stake a metre over a few hundred kilometres.
-inline constexpr double kMostStakes = 2e6;
-
-// The road the typed table describes, or the first thing in the way: a cell that is no number,
-// the engine's refusal with the row and field it names, or an interval that gives more stakes
-// than kMostStakes (counted before any is made).
-std::variant<SharedRoadResult, RoadProblem> computeRoad(const std::vector<JdRow>& rows,
-                                                        const RoadParameters& parameters,
-                                                        SharedProfile profile = nullptr);
-
-// The same road with its heights from `profile` and the cross slopes of `parameters`, which give
-// `road`'s stakes: an edit of the profile or the slopes recomputes no geometry.
-SharedRoadResult withHeights(const RoadResult& road, const RoadParameters& parameters,
-                             SharedProfile profile);
-
-// The point's place on `road` (chainage, offset, before or after it) and the design elevation
-// there, cross slope included; without a road its answers are kept as they were.
-void placeMeasuredPoint(const RoadResult& road, MeasuredPointRow& point);
+// The staked road as the window shows it, its heights from `profile` (the staked road's own,
+// shared; null when it has none). The stakes and elevations move out of `staked`; its road stays,
+// to place measured points on.
+SharedRoadResult resultOf(roadjob::StakedRoad& staked, const RoadParameters& parameters,
+                          const road::DesignTable& table, SharedProfile profile);
 
 }  // namespace curvestake::roadui

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "alignment/chainage_text.h"
+#include "road_text/chainage_text.h"
 #include "road_window/drawing/label_placer.h"
 #include "road_window/drawing/round_lengths.h"
 #include "road_window/texts/number_text.h"
@@ -281,13 +281,16 @@ void drawMeasuredPoints(QPainter& painter, LabelPlacer& labels,
                         const SectionTransform& transform, const QRectF& plot) {
   const QColor measured(220, 0, 0), cut(160, 70, 0), fill(0, 90, 170);
   for (const MeasuredPointRow& point : points) {
-    if (!point.z || !point.location || point.location->status != road::LocateStatus::On) continue;
-    const QPointF at = transform.toScreen({point.location->chainage, *point.z});
+    if (!point.z || !point.placed || point.placed->location.status != road::LocateStatus::On) {
+      continue;
+    }
+    const double chainage = point.placed->location.chainage;
+    const QPointF at = transform.toScreen({chainage, *point.z});
     if (!plot.contains(at)) continue;
-    const double amount = cutFill(point);
+    const double amount = point.placed->cutFill;
     QString text = point.name;
     if (!std::isnan(amount)) {
-      const QPointF design = transform.toScreen({point.location->chainage, point.designZ});
+      const QPointF design = transform.toScreen({chainage, point.placed->designZ});
       painter.setPen(QPen(amount > 0 ? cut : fill, 2));
       painter.drawLine(design, at);
       text += (amount > 0 ? QStringLiteral(" 挖 ") : QStringLiteral(" 填 ")) +

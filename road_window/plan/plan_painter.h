@@ -16,13 +16,13 @@ struct PlanMarks {
   const std::vector<MeasuredPointRow>* measuredPoints = nullptr;
 };
 
-// Draws the plan into `painter` over the transform's viewport: the JDs and their tangents,
-// straights, transitions and arcs in their colours, main points, stake ticks and side stakes,
-// whole-station labels that thin out as the scale shrinks (no label is drawn over another), the
-// measured points, the selected stake, a north arrow, a scale bar and a legend. Everything is
-// drawn in screen space with cosmetic pens, so lines and texts stay sharp at every zoom and
-// device pixel ratio.
-void paintPlan(QPainter& painter, PlanScene& scene, const PlanTransform& transform,
+// Draws the plan into `painter` over the transform's viewport: the display list of
+// drawing/plan_drawing.h (the JDs and their tangents, the centre line in the colours of its
+// kinds, main points, stake ticks and side stakes, whole-station labels that thin out as the
+// scale shrinks, the measured points, the selected stake, a north arrow, a scale bar and a
+// legend) made for this view, with labels measured in the painter's face. Without a road, the
+// north arrow and the scale bar alone.
+void paintPlan(QPainter& painter, const PlanScene& scene, const PlanTransform& transform,
                const PlanMarks& marks);
 
 }  // namespace curvestake::roadui

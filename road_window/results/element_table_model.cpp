@@ -4,7 +4,7 @@
 #include <QColor>
 #include <array>
 
-#include "alignment/chainage_text.h"
+#include "road_text/chainage_text.h"
 #include "road_window/texts/angle_text.h"
 #include "road_window/texts/number_text.h"
 

@@ -55,18 +55,19 @@ QString cellText(const MeasuredPointRow& point, int column) {
     default:
       break;
   }
-  if (!point.location) return {};
+  if (!point.placed) return {};
+  const roadjob::PlacedPoint& placed = *point.placed;
   switch (column) {
     case kChainage:
-      return fixedText(point.location->chainage, kDecimals);
+      return fixedText(placed.chainage, kDecimals);
     case kOffset:
-      return fixedText(point.location->offset, kDecimals);
+      return fixedText(placed.location.offset, kDecimals);
     case kWhere:
-      return whereText(*point.location);
+      return whereText(placed.location);
     case kDesignZ:
-      return std::isnan(point.designZ) ? QString() : fixedText(point.designZ, kHeightDecimals);
+      return std::isnan(placed.designZ) ? QString() : fixedText(placed.designZ, kHeightDecimals);
     case kCutFill:
-      return cutFillText(cutFill(point));
+      return cutFillText(placed.cutFill);
     default:
       return {};
   }
@@ -96,8 +97,8 @@ QVariant MeasuredPointModel::data(const QModelIndex& index, int role) const {
       if ((stale_ && column >= kChainage) || (heightsStale_ && isHeightColumn(column))) {
         return QBrush(QColor(150, 150, 150));
       }
-      if (column == kCutFill && !stale_ && !heightsStale_) {
-        const double amount = cutFill(point);
+      if (column == kCutFill && !stale_ && !heightsStale_ && point.placed) {
+        const double amount = point.placed->cutFill;
         if (amount > 0) return QBrush(QColor(160, 70, 0));  // cut: earth brown
         if (amount < 0) return QBrush(QColor(0, 90, 170));  // fill: blue
       }

@@ -2,7 +2,7 @@
 
 #include <QAbstractTableModel>
 
-#include "road_window/document/road_heights.h"
+#include "road_window/document/road_result.h"
 
 namespace curvestake::roadui {
 

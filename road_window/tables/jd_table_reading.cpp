@@ -1,24 +1,22 @@
 #include "road_window/tables/jd_table_reading.h"
 
+#include "road_window/tables/point_labels.h"
 #include "road_window/texts/number_text.h"
 
 namespace curvestake::roadui {
 
 namespace {
 
-QString pointLabel(const JdRow& row, int index) {
-  const QString& name = row.cells[kNameColumn];
-  return name.isEmpty() ? QStringLiteral("row %1").arg(index + 1) : quotedCellText(name);
-}
-
-TableProblem notANumber(const JdRow& row, int index, int column) {
+// "JD2：R 未填", "终点 ZD：X “3512,5” 不是数".
+TableProblem notANumber(const JdRow& row, int index, int rowCount, int column) {
   const QString caption = QString::fromUtf16(kJdColumns[static_cast<std::size_t>(column)].caption);
   const QString& text = row.cells[static_cast<std::size_t>(column)];
-  const QString what =
-      text.isEmpty()
-          ? QStringLiteral("%1 is empty").arg(caption)
-          : QStringLiteral("%1 \"%2\" is not a number").arg(caption, quotedCellText(text));
-  return {index, column, QStringLiteral("%1: %2").arg(pointLabel(row, index), what)};
+  const QString what = text.trimmed().isEmpty()
+                           ? QStringLiteral("%1 未填").arg(caption)
+                           : QStringLiteral("%1 “%2” 不是数").arg(caption, quotedCellText(text));
+  return {
+      index, column,
+      QStringLiteral("%1：%2").arg(jdPointLabel(row.cells[kNameColumn], index, rowCount), what)};
 }
 
 }  // namespace
@@ -26,31 +24,32 @@ TableProblem notANumber(const JdRow& row, int index, int column) {
 std::variant<road::DesignTable, TableProblem> readJdRows(const std::vector<JdRow>& rows) {
   road::DesignTable table;
   table.points.reserve(rows.size());
-  const int last = static_cast<int>(rows.size()) - 1;
+  const int count = static_cast<int>(rows.size());
+  const int last = count - 1;
   for (int index = 0; index <= last; ++index) {
     const JdRow& row = rows[static_cast<std::size_t>(index)];
     road::DesignPoint point;
     point.name = row.cells[kNameColumn].toStdString();
     const auto x = readNumber(row.cells[kXColumn]);
-    if (!x) return notANumber(row, index, kXColumn);
+    if (!x) return notANumber(row, index, count, kXColumn);
     const auto y = readNumber(row.cells[kYColumn]);
-    if (!y) return notANumber(row, index, kYColumn);
+    if (!y) return notANumber(row, index, count, kYColumn);
     point.x = *x;
     point.y = *y;
     const bool isJd = index > 0 && index < last;
     if (isJd) {
       const auto radius = readNumber(row.cells[kRadiusColumn]);
-      if (!radius) return notANumber(row, index, kRadiusColumn);
+      if (!radius) return notANumber(row, index, count, kRadiusColumn);
       point.radius = *radius;
       if (!row.cells[kLsInColumn].isEmpty()) {
         const auto lsIn = readNumber(row.cells[kLsInColumn]);
-        if (!lsIn) return notANumber(row, index, kLsInColumn);
+        if (!lsIn) return notANumber(row, index, count, kLsInColumn);
         point.lsIn = *lsIn;
       }
       point.lsOut = point.lsIn;
       if (!row.cells[kLsOutColumn].isEmpty()) {
         const auto lsOut = readNumber(row.cells[kLsOutColumn]);
-        if (!lsOut) return notANumber(row, index, kLsOutColumn);
+        if (!lsOut) return notANumber(row, index, count, kLsOutColumn);
         point.lsOut = *lsOut;
       }
     }

@@ -1,35 +1,28 @@
 #include "road_window/tables/profile_table_reading.h"
 
-#include "alignment/chainage_text.h"
-#include "alignment_files/chainage_cell.h"
+#include "road_text/chainage_text.h"
+#include "road_text/number_reading.h"
+#include "road_window/tables/point_labels.h"
 #include "road_window/texts/number_text.h"
 
 namespace curvestake::roadui {
 
 namespace {
 
-// As the engine labels the points, so that every message about one row reads alike.
-QString pointLabel(const ProfileRow& row, int index, int last) {
-  if (index == 0) return QStringLiteral("the start point");
-  if (index == last) return QStringLiteral("the end point");
-  const QString& chainage = row.cells[kProfileChainageColumn];
-  return QStringLiteral("PVI %1").arg(chainage.isEmpty() ? QString::number(index)
-                                                         : quotedCellText(chainage));
-}
-
-TableProblem notANumber(const ProfileRow& row, int index, int last, int column) {
+// "变坡点 K1+450：高程 未填", "终点 K4+610：桩号 “K4+61O” 不是数".
+TableProblem notANumber(const ProfileRow& row, int index, int rowCount, int column) {
   const QString caption =
       QString::fromUtf16(kProfileColumns[static_cast<std::size_t>(column)].caption);
   const QString& text = row.cells[static_cast<std::size_t>(column)];
-  const QString what =
-      text.isEmpty()
-          ? QStringLiteral("%1 is empty").arg(caption)
-          : QStringLiteral("%1 \"%2\" is not a number").arg(caption, quotedCellText(text));
-  return {index, column, QStringLiteral("%1: %2").arg(pointLabel(row, index, last), what)};
+  const QString what = text.trimmed().isEmpty()
+                           ? QStringLiteral("%1 未填").arg(caption)
+                           : QStringLiteral("%1 “%2” 不是数").arg(caption, quotedCellText(text));
+  const QString point = profilePointLabel(row.cells[kProfileChainageColumn], index, rowCount);
+  return {index, column, QStringLiteral("%1：%2").arg(point, what)};
 }
 
 std::optional<double> readChainage(const QString& text) {
-  const road::CellNumber cell = road::parseChainageCell(text.toStdString());
+  const road::NumberReading cell = road::readChainage(text.toStdString());
   if (cell.status != road::NumberStatus::Number) return std::nullopt;
   return cell.value;
 }
@@ -57,22 +50,23 @@ std::variant<road::ProfileTable, TableProblem> readProfileRows(
     const std::vector<ProfileRow>& rows) {
   road::ProfileTable table;
   table.points.reserve(rows.size());
-  const int last = static_cast<int>(rows.size()) - 1;
+  const int count = static_cast<int>(rows.size());
+  const int last = count - 1;
   for (int index = 0; index <= last; ++index) {
     const ProfileRow& row = rows[static_cast<std::size_t>(index)];
     road::ProfilePoint point;
     point.name = row.cells[kProfileChainageColumn].trimmed().toStdString();
     const auto chainage = readChainage(row.cells[kProfileChainageColumn]);
-    if (!chainage) return notANumber(row, index, last, kProfileChainageColumn);
+    if (!chainage) return notANumber(row, index, count, kProfileChainageColumn);
     const auto elevation = readNumber(row.cells[kProfileElevationColumn]);
-    if (!elevation) return notANumber(row, index, last, kProfileElevationColumn);
+    if (!elevation) return notANumber(row, index, count, kProfileElevationColumn);
     point.chainage = *chainage;
     point.elevation = *elevation;
     if (index > 0 && index < last) {
       const auto radius = readCurveCell(row.cells[kProfileRadiusColumn]);
-      if (!radius) return notANumber(row, index, last, kProfileRadiusColumn);
+      if (!radius) return notANumber(row, index, count, kProfileRadiusColumn);
       const auto length = readCurveCell(row.cells[kProfileLengthColumn]);
-      if (!length) return notANumber(row, index, last, kProfileLengthColumn);
+      if (!length) return notANumber(row, index, count, kProfileLengthColumn);
       point.radius = *radius;
       point.length = *length;
     }

@@ -3,15 +3,13 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "road_window/texts/number_text.h"
+
 namespace curvestake::roadui {
 
 namespace {
 
-bool isNumber(const QString& cell) {
-  bool ok = false;
-  cell.toDouble(&ok);
-  return ok;
-}
+bool isNumber(const QString& cell) { return readNumber(cell).has_value(); }
 
 // Captions normalised: lower case, without blanks and without a unit or note in brackets.
 QString normalisedCaption(const QString& cell) {

@@ -1,27 +1,24 @@
 #include "road_window/texts/number_text.h"
 
-#include <charconv>
-#include <cmath>
-#include <string>
-#include <system_error>
+#include "road_text/number_reading.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::roadui {
 
-QString shortestText(double value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) return {};
-  return QString::fromLatin1(buffer, end - buffer);
-}
+namespace {
+
+// What a cell shows in fixed form at most; a longer number (past 10^60 or so, no real
+// coordinate) shows in exponent form so that the column stays readable.
+constexpr std::size_t kLongestFixedCell = 64;
+
+}  // namespace
+
+QString shortestText(double value) { return QString::fromStdString(road::shortestText(value)); }
 
 QString fixedText(double value, int decimals) {
-  char buffer[64];
-  // A value that rounds to zero shows without a sign: "-0.0000" would read as a direction.
-  if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return QString::number(value, 'g', 17);
-  return QString::fromLatin1(buffer, end - buffer);
+  const std::string text = road::fixedText(value, decimals);
+  if (text.size() > kLongestFixedCell) return QString::number(value, 'g', 17);
+  return QString::fromStdString(text);
 }
 
 QString millimetreText(double value) {
@@ -34,15 +31,9 @@ QString millimetreText(double value) {
 }
 
 std::optional<double> readNumber(const QString& text) {
-  const std::string utf8 = text.trimmed().toStdString();
-  if (utf8.empty()) return std::nullopt;
-  const char* first = utf8.data();
-  const char* last = utf8.data() + utf8.size();
-  if (*first == '+') ++first;  // from_chars refuses the plus that spreadsheets may keep
-  double value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
-  return value;
+  const road::NumberReading number = road::readNumber(text.toStdString());
+  if (!number.ok()) return std::nullopt;
+  return number.value;
 }
 
 }  // namespace curvestake::roadui

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "alignment/chainage_text.h"
 #include "core/number_text.h"
+#include "road_text/chainage_text.h"
 #include "tests/alignment/alignment_fixture.h"
 #include "tests/core/curve_fixture.h"
 

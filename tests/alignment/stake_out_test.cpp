@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "alignment/chainage_text.h"
+#include "road_text/chainage_text.h"
 #include "tests/alignment/alignment_fixture.h"
 
 using namespace curvestake::road;

@@ -53,7 +53,7 @@ TEST(ControllerCsv, TextsThatReadAsFormulasAreMadeHarmless) {
       << text;
   EXPECT_NE(text.find(",'+1\r\n"), std::string::npos);
   EXPECT_NE(text.find(",'@SUM(A1)\r\n"), std::string::npos);
-  EXPECT_NE(text.find(",'\tZH\r\n"), std::string::npos);
+  EXPECT_NE(text.find(",ZH\r\n"), std::string::npos);  // a control character is dropped
   EXPECT_NE(text.find(",\"YH, JD2\"\r\n"), std::string::npos);
 }
 

@@ -185,9 +185,9 @@ const Refusal kRefusals[] = {
      3,
      0,
      {"row 3", "neither UTF-8 nor GB18030"}},
-    // A quoted line break stays in its cell: the record is one spreadsheet row.
+    // A quoted line break stays in its cell (a remark): the record is one spreadsheet row.
     {"rows counted as records",
-     kHeader + "\"Q\nD\",0,0\nJD1,100,0,x\nZD,100,100\n",
+     kHeader + "QD,0,0,,,,\"a\nremark\"\nJD1,100,0,x\nZD,100,100\n",
      3,
      4,
      {"row 3", "JD1", "\"x\" is not a number"}},
@@ -222,7 +222,7 @@ TEST(DesignTableCsv, WrittenTablesReadBackBitForBit) {
       {"=SUM(A1:A2)", 2e6 / 7, 1e-300, 1e-3, 0, 12.5},
       {"-JD3", 5e15 + 1, -0.0, 1e300, 1, 0},
       {" 交点 4 ", 1, 2, 3, 4, 5},
-      {"end\nline", -3421000.5, 512000.25, 0, 0, 0},
+      {"end, \"line\"", -3421000.5, 512000.25, 0, 0, 0},
   }};
   const std::string written = writeDesignTableCsv(awkward);
   EXPECT_NE(written.find("'=SUM(A1:A2)"), std::string::npos);  // no formula for a spreadsheet

@@ -14,7 +14,7 @@
 #include "alignment/stake_out.h"
 #include "alignment_files/angle_cell.h"
 #include "alignment_files/element_table_cells.h"
-#include "alignment_files/road_file.h"
+#include "alignment_files/input_files.h"
 #include "files_fixture.h"
 #include "xls/workbook.h"
 
@@ -57,11 +57,11 @@ TEST(AzimuthCells, EveryWrittenFormGivesTheSameAngle) {
   const double expected = (146 + 50.0 / 60 + 55.6 / 3600) * kDegree;
   for (const char* text : {"146°50′55.6″", "146° 50′ 55.6″", "146°50'55.6\"", "146-50-55.6",
                            "146d50m55.6s", "146D50M55.6S", "146.84877777777777"}) {
-    const CellNumber read = parseAzimuthCell(text);
+    const NumberReading read = readAzimuth(text);
     ASSERT_EQ(read.status, NumberStatus::Number) << text;
     EXPECT_NEAR(read.value, expected, 1e-12) << text;
   }
-  EXPECT_NEAR(parseAzimuthCell("146°50′").value, (146 + 50.0 / 60) * kDegree, 1e-15);
+  EXPECT_NEAR(readAzimuth("146°50′").value, (146 + 50.0 / 60) * kDegree, 1e-15);
 
   struct Packed {
     const char* text;
@@ -70,16 +70,16 @@ TEST(AzimuthCells, EveryWrittenFormGivesTheSameAngle) {
   for (const Packed& p :
        {Packed{"146.50556", 146 + 50.0 / 60 + 55.6 / 3600}, Packed{"146.5", 146 + 50.0 / 60},
         Packed{"0.0001", 1.0 / 3600}, Packed{"359.595999", 359 + 59.0 / 60 + 59.99 / 3600}}) {
-    const CellNumber read = parsePackedDmsCell(p.text);
+    const NumberReading read = readPackedDms(p.text);
     ASSERT_EQ(read.status, NumberStatus::Number) << p.text;
     EXPECT_NEAR(read.value, p.degrees * kDegree, 1e-13) << p.text;
   }
 
   for (const char* bad : {"146°60′00″", "146°50′60″", "146°x", "abc", "146-50-", "1-2-3-4"})
-    EXPECT_EQ(parseAzimuthCell(bad).status, NumberStatus::NotANumber) << bad;
+    EXPECT_EQ(readAzimuth(bad).status, NumberStatus::NotANumber) << bad;
   for (const char* bad : {"146.6000", "146.5960", "-1.2", "146°50′"})
-    EXPECT_EQ(parsePackedDmsCell(bad).status, NumberStatus::NotANumber) << bad;
-  EXPECT_EQ(parseAzimuthCell("  ").status, NumberStatus::Empty);
+    EXPECT_EQ(readPackedDms(bad).status, NumberStatus::NotANumber) << bad;
+  EXPECT_EQ(readAzimuth("  ").status, NumberStatus::Empty);
 }
 
 // data/hook_elements.csv (and its GB18030 copy) under a title row, in Chinese, every azimuth
@@ -167,9 +167,14 @@ TEST_F(ElementTableFile, JdTablesStayJdTables) {
       test::valueOrFail(readRoadFile(write("jd.xls", test::dataFile("jd_table.xls"))));
   EXPECT_TRUE(std::holds_alternative<DesignTable>(jdSheet.table));
 
-  const auto hook =
-      test::valueOrFail(readRoadFile(write("hook.csv", test::dataFile("hook_elements.csv"))));
+  const auto hookPath = write("hook.csv", test::dataFile("hook_elements.csv"));
+  const auto hook = test::valueOrFail(readRoadFile(hookPath));
   EXPECT_EQ(hook.startChainage, 0);
+  // Those who take JD tables only (the road window) refuse it as what it is, not as a JD table
+  // without names or radii.
+  const auto asJd = readDesignFile(hookPath);
+  ASSERT_FALSE(asJd.ok());
+  EXPECT_NE(asJd.error().message.find("element road"), std::string::npos) << asJd.error().message;
 }
 
 TEST_F(ElementTableFile, RefusalsNameTheRowAndTheColumn) {

@@ -65,10 +65,11 @@ TEST(PointsCsv, RefusalsNameTheRowAndThePoint) {
     std::string saying;
   };
   const Refusal refusals[] = {
-      {"name,x,y\nP1,1,2\nP2,1,abc\n", 3, 3, "row 3, point \"P2\", column C: y \"abc\" is not"},
+      {"name,x,y\nP1,1,2\nP2,1,abc\n", 3, 3,
+       "row 3, point \"P2\", column C (\"y\"): \"abc\" is not a number"},
       {"1.5,2.5\n\n3.5\n", 3, 2, "row 3, column B: no y value"},
-      {"P1,1,2,nan\n", 1, 4, "z \"nan\" is not a finite number"},
-      {"x,y\n1e400,2\n", 2, 1, "row 2, column A: x \"1e400\""},
+      {"P1,1,2,nan\n", 1, 4, "row 1, point \"P1\", column D: \"nan\" is not a finite number"},
+      {"x,y\n1e400,2\n", 2, 1, "row 2, column A (\"x\"): \"1e400\" is beyond the range of numbers"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.text);

@@ -13,7 +13,7 @@
 
 #include "alignment/alignment.h"
 #include "alignment/stake_out.h"
-#include "alignment_files/design_file.h"
+#include "alignment_files/input_files.h"
 #include "alignment_files/landxml.h"
 #include "cli_run.h"
 #include "json_reader.h"

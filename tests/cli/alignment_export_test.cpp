@@ -14,7 +14,7 @@
 
 #include "alignment/alignment.h"
 #include "alignment/stake_out.h"
-#include "alignment_files/design_file.h"
+#include "alignment_files/input_files.h"
 #include "core/utf.h"
 #include "stakebook/stake_workbook.h"
 #include "xls/workbook.h"

@@ -13,7 +13,7 @@
 #include "alignment/alignment.h"
 #include "alignment/stake_out.h"
 #include "alignment_files/chain_breaks_csv.h"
-#include "alignment_files/design_file.h"
+#include "alignment_files/input_files.h"
 #include "alignment_files/profile_csv.h"
 #include "alignment_files/profile_landxml.h"
 #include "cli_run.h"

@@ -56,6 +56,10 @@ TEST(AlignmentOutputs, AnOutputThatCannotOrMustNotBeReplacedIsRefusedBeforeAnyIs
        [&](const Scratch& s) { return "--landxml " + readOnly(s, "road.xml"); }, "read-only"},
       {"a read-only plan", [&](const Scratch& s) { return "--svg " + readOnly(s, "plan.svg"); },
        "read-only"},
+      {"a read-only DXF plan", [&](const Scratch& s) { return "--dxf " + readOnly(s, "plan.dxf"); },
+       "read-only"},
+      {"a read-only CASS file",
+       [&](const Scratch& s) { return "--cass " + readOnly(s, "stakes.dat"); }, "read-only"},
       {"a read-only workbook",
        [&](const Scratch& s) { return "--export " + readOnly(s, "book.xls"); }, "read-only"},
       {"a folder as the stake list", [](const Scratch& s) { return "--csv " + s / "kept"; },
@@ -78,6 +82,18 @@ TEST(AlignmentOutputs, AnOutputThatCannotOrMustNotBeReplacedIsRefusedBeforeAnyIs
          return s / "design.csv --csv " + s / "design.csv";
        },
        "--csv would replace the design file"},
+      {"the design file as the CASS file",
+       [](const Scratch& s) {
+         std::ofstream(s / "design.csv") << readFile(kRoad);
+         return s / "design.csv --cass " + s / "design.csv";
+       },
+       "--cass would replace the design file"},
+      {"a writable CASS file, then a DXF in a missing folder",
+       [&](const Scratch& s) {
+         std::ofstream(s / "ok.dat") << "kept";
+         return "--cass " + s / "ok.dat" + " --dxf " + s / "missing/plan.dxf";
+       },
+       "there is no folder"},
       {"the profile as the LandXML file",
        [](const Scratch& s) {
          std::ofstream(s / "profile.csv") << readFile(kData + "/road_profile.csv");

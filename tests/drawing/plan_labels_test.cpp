@@ -6,10 +6,10 @@
 #include <set>
 
 #include "alignment/alignment.h"
-#include "alignment/chainage_text.h"
 #include "drawing/plan_drawing.h"
 #include "drawing/plan_page.h"
 #include "drawing_fixture.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::drawing {
 namespace {

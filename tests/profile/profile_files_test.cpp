@@ -9,7 +9,6 @@
 
 #include "alignment_files/chain_breaks_csv.h"
 #include "alignment_files/chain_breaks_xls.h"
-#include "alignment_files/chainage_cell.h"
 #include "alignment_files/cross_slopes_csv.h"
 #include "alignment_files/profile_csv.h"
 #include "alignment_files/profile_landxml.h"
@@ -36,38 +35,6 @@ void expectPoint(const ProfilePoint& p, const char* name, double chainage, doubl
   EXPECT_EQ(p.elevation, elevation) << name;
   EXPECT_EQ(p.radius, radius) << name;
   EXPECT_EQ(p.length, length) << name;
-}
-
-TEST(ChainageCell, NumbersAndKForm) {
-  struct Case {
-    const char* text;
-    NumberStatus status;
-    double value;
-  };
-  const Case cases[] = {
-      {"1234.56", NumberStatus::Number, 1234.56},
-      {"K1+234.56", NumberStatus::Number, 1234.56},
-      {" k0 + 012.3 ", NumberStatus::Number, 12.3},
-      {"DK12+000", NumberStatus::Number, 12000},
-      {"ZK5+030", NumberStatus::Number, 5030},
-      {"-K0+012.3", NumberStatus::Number, -12.3},
-      {"K5+1000", NumberStatus::Number, 6000},  // as written, though no one writes it
-      {"+5", NumberStatus::Number, 5},
-      {"", NumberStatus::Empty, 0},
-      {"K5+", NumberStatus::NotANumber, 0},
-      {"K+030", NumberStatus::NotANumber, 0},
-      {"K5+-30", NumberStatus::NotANumber, 0},
-      {"KA+030", NumberStatus::NotANumber, 0},
-      {"P5+030", NumberStatus::NotANumber, 0},
-      {"K5+0x0", NumberStatus::NotANumber, 0},
-  };
-  for (const Case& c : cases) {
-    const CellNumber n = parseChainageCell(c.text);
-    EXPECT_EQ(n.status, c.status) << c.text;
-    if (n.status == NumberStatus::Number) {
-      EXPECT_NEAR(n.value, c.value, 1e-9) << c.text;
-    }
-  }
 }
 
 // The exam problem's PVI (K5+030, 427.68 m, R = 2000 m) as a Chinese table gives it, with a
@@ -292,10 +259,11 @@ TEST(ChainBreaksCsv, RefusalsNameTheRow) {
   };
   const Case cases[] = {
       {"断链前桩号,断链后桩号\nK1+000,K1+0l0\n",
-       "row 2, column B: \"K1+0l0\" is not an ahead chainage (1234.56 or K1+234.56)"},
+       "row 2, column B (\"断链后桩号\"): \"K1+0l0\" is not an ahead chainage (1234.56 or "
+       "K1+234.56)"},
       {"断链桩号\nK1+000 K1+010\n",
-       "row 2, column A: \"K1+000 K1+010\" is not an equation «back = ahead» such as "
-       "K1+234.56 = K1+200"},
+       "row 2, column A (\"断链桩号\"): \"K1+000 K1+010\" is not an equation «back = ahead» "
+       "such as K1+234.56 = K1+200"},
       {"from,to\n1,2\n",
        "row 1: no header naming back and ahead columns (断链前桩号, 断链后桩号), and the row "
        "holds no chain break"},
@@ -339,7 +307,8 @@ TEST(CrossSlopesCsv, TableWithChineseHeadersAndPerCentSigns) {
 
   const auto bad = readCrossSlopesCsv("chainage,left,right\n1000,-2,two\n");
   ASSERT_FALSE(bad.ok());
-  EXPECT_EQ(bad.error().message, "row 2, column C: \"two\" is not a slope in per cent (-2 or -2%)");
+  EXPECT_EQ(bad.error().message,
+            "row 2, column C (\"right\"): \"two\" is not a slope in per cent (-2 or -2%)");
   EXPECT_FALSE(readCrossSlopesCsv("chainage,left\n1000,-2\n").ok());
 }
 

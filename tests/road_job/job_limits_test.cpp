@@ -74,6 +74,46 @@ TEST(JobLimits, AValueBeyondALimitIsRefusedNamingItsInputRowAndLimit) {
        JobInput::RightOffset, 0, "offset", L::LargestCoordinate, 1e10},
       {"an interval below a millimetre", [](RoadJob& j) { j.interval = 1e-4; }, JobInput::Interval,
        0, "interval", L::SmallestInterval, 1e-4},
+      {"a template part 2000 km wide",
+       [](RoadJob& j) {
+         j.sectionTemplate = SectionTemplateInput{{part("both", "lane", 2e9, -2)}, {}};
+       },
+       JobInput::Template, 0, "width", L::LargestCoordinate, 2e9},
+      {"a superelevation of 1500 %",
+       [](RoadJob& j) {
+         j.sectionTemplate =
+             SectionTemplateInput{{part("both", "lane", 3.5, -2)},
+                                  {superelevation(100, -2, -2), superelevation(200, 2, -1500)}};
+       },
+       JobInput::Superelevation, 1, "right", L::SteepestCrossSlope, -1500},
+      {"a widening of 1e10 m",
+       [](RoadJob& j) {
+         j.sectionTemplate = SectionTemplateInput{{part("both", "lane", 3.5, -2)},
+                                                  {superelevation(100, -2, -2, 1e10)}};
+       },
+       JobInput::Superelevation, 0, "left_widening", L::LargestCoordinate, 1e10},
+      {"a layer 1e10 m deep", [](RoadJob& j) { j.layerDepth = 1e10; }, JobInput::LayerDepth, 0,
+       "layer_depth", L::LargestCoordinate, 1e10},
+      {"a side slope of 1:5000", [](RoadJob& j) { j.sideSlopes = {sideSlope("fill", 5000)}; },
+       JobInput::SideSlopes, 0, "ratio", L::FlattestSideSlope, 5000},
+      {"a ground elevation of 1e12",
+       [](RoadJob& j) {
+         j.sideSlopes = {sideSlope("fill", 1.5)};
+         j.ground = std::vector<GroundInputRow>{{{300, -20, 100}}, {{300, 20, 1e12}}};
+       },
+       JobInput::Ground, 1, "elevation", L::LargestCoordinate, 1e12},
+      {"a rise in the cross-section book",
+       [](RoadJob& j) {
+         j.sideSlopes = {sideSlope("fill", 1.5)};
+         j.ground = GroundBook{{{{300, 100, {{5, -1}}, {{5, 1e15}}}}}};
+       },
+       JobInput::Ground, 0, "rise", L::LargestCoordinate, 1e15},
+      {"a slope stake measured at 1e300",
+       [](RoadJob& j) {
+         j.sideSlopes = {sideSlope("fill", 1.5)};
+         j.slopeStakePoints = {{"S", 1e300, 5000, 100}};
+       },
+       JobInput::SlopeStake, 0, "x", L::LargestCoordinate, 1e300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

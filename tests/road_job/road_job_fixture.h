@@ -32,6 +32,45 @@ inline RoadJob sampleJob() {
   return job;
 }
 
+// A straight road due north from BP (1000, 500) to EP (3000, 500): the point `offset` m right of
+// the continuous chainage c lies at (1000 + c, 500 + offset). Its profile rises at 1 % from
+// 100 m at K0+000 to 120 m at K2+000.
+inline RoadJob straightJob() {
+  RoadJob job;
+  job.design = {{{"BP", 1000, 500, 0, 0, 0}, {"EP", 3000, 500, 0, 0, 0}}};
+  job.profile = road::ProfileTable{{{"BP", 0, 100, 0, 0}, {"EP", 2000, 120, 0, 0}}};
+  return job;
+}
+
+// A row of a section template: side, code, width (m), slope (%), rotates.
+inline road::TemplateRow part(const char* side, const char* code, double width, double slope,
+                              const char* rotates = "") {
+  road::TemplateRow row;
+  row.side = side;
+  row.code = code;
+  row.width = width;
+  row.slopePercent = slope;
+  row.rotates = rotates;
+  return row;
+}
+
+// A row of the superelevation table at the broken chainage, on the ahead side of a long chain
+// unless told.
+inline SuperelevationInputRow superelevation(double chainage, double left, double right,
+                                             double leftWidening = 0, double rightWidening = 0,
+                                             road::ChainSide side = road::ChainSide::Ahead) {
+  return {{chainage, left, right, leftWidening, rightWidening, 0}, side};
+}
+
+// A side slope row for both sides: fill or cut at 1:ratio without limit.
+inline earthwork::SlopeTableRow sideSlope(const char* kind, double ratio) {
+  earthwork::SlopeTableRow row;
+  row.side = "both";
+  row.kind = kind;
+  row.ratio = ratio;
+  return row;
+}
+
 // The answer; a refusal fails the test by an exception, which ends this test alone.
 template <typename Answer>
 Answer answerOrThrow(std::variant<Answer, JobRefusal> outcome) {

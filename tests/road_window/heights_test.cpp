@@ -89,17 +89,18 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
     int row;
     int column;
     const char* text;
-    const char* named;  // the point the status line must name
-    int markedColumn;   // -1: the engine names the point, the whole row is marked
+    const char* named;   // the point the status line must name, as the table shows it
+    const char* saying;  // and what it says of it
+    int markedColumn;    // -1: the engine names the point, the whole row is marked
   };
   const Case cases[] = {
-      {2, 1, "abc", "PVI K1+450", 1},         // elevation not a number
-      {3, 0, "K2+2x0", "PVI K2+2x0", 0},      // chainage not a chainage
-      {2, 2, "-5", "PVI K1+450", -1},         // the engine: a negative radius
-      {2, 0, "K0+600", "PVI K0+600", -1},     // the engine: chainages out of order
-      {2, 2, "", "PVI K1+450", -1},           // the engine: a grade change without a curve
-      {2, 2, "90000", "PVI K1+450", -1},      // the engine: overlaps K0+620's curve
-      {6, 0, "K3+800", "the end point", -1},  // the engine: the end before the last PVI
+      {2, 1, "abc", "变坡点 K1+450", "高程 “abc” 不是数", 1},
+      {3, 0, "K2+2x0", "变坡点 K2+2x0", "桩号 “K2+2x0” 不是数", 0},
+      {2, 2, "-5", "变坡点 K1+450", "竖曲线半径 R 不能为负", 2},  // the engine, from here on
+      {2, 0, "K0+600", "变坡点 K0+600", "桩号不在前一点（变坡点 K0+620", 0},
+      {2, 2, "", "变坡点 K1+450", "却没有竖曲线", -1},
+      {2, 2, "90000", "变坡点 K1+450", "竖曲线与变坡点 K0+620", -1},
+      {6, 0, "K3+800", "终点 K3+800", "桩号不在前一点（变坡点 K3+900", 0},
   };
   const int heightColumn = columnNamed(*window.stakeView().model(), QStringLiteral("设计高程"));
   const QAction& workbookAction = *window.findChild<QAction*>("writeStakeWorkbook");
@@ -115,6 +116,8 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
         << "the last good profile stays on show";
     EXPECT_TRUE(window.statusText().contains(QString::fromUtf8(c.named)))
         << window.statusText().toStdString();
+    EXPECT_TRUE(window.statusText().contains(QString::fromUtf8(c.saying)))
+        << window.statusText().toStdString();
     EXPECT_TRUE(isMarked(
         window.document().profileTable().index(c.row, c.markedColumn < 0 ? 3 : c.markedColumn)));
     const QAbstractItemModel& stakes = *window.stakeView().model();
@@ -128,6 +131,29 @@ TEST_F(RoadHeightsTest, ARefusedProfileNamesItsPointGreysTheHeightsAndLeavesTheR
     EXPECT_EQ(window.document().result()->profile->curves[1].radius, 15000)
         << "the table's profile again";
   }
+}
+
+// As on the command line, a profile must reach over every stake: one that ends before the last
+// gives the road no heights, and the status line says by how much it falls short.
+TEST_F(RoadHeightsTest, AProfileThatDoesNotReachEveryStakeGivesNoHeights) {
+  const QAction& workbookAction = *window.findChild<QAction*>("writeStakeWorkbook");
+  window.document().setParameters({1e6, 20, 0, 0});
+  ASSERT_NE(window.document().result(), nullptr);
+  EXPECT_FALSE(window.document().resultIsStale()) << "the road itself is good";
+  EXPECT_EQ(window.document().result()->profile, nullptr);
+  EXPECT_TRUE(window.document().result()->elevations.empty());
+  // The road is 4608.642 m long and the profile ends at K4+610.
+  EXPECT_TRUE(window.statusText().contains(QStringLiteral("终点 K4+610")))
+      << window.statusText().toStdString();
+  EXPECT_TRUE(window.statusText().contains(QStringLiteral("止于最后一个桩之前 999998.642 m")))
+      << window.statusText().toStdString();
+  EXPECT_TRUE(isMarked(window.document().profileTable().index(6, 3)));
+  EXPECT_FALSE(workbookAction.isEnabled()) << "stakes without their heights go into no record";
+
+  window.document().setParameters({0, 20, 0, 0});
+  ASSERT_NE(window.document().result()->profile, nullptr);
+  EXPECT_FALSE(window.document().heightsAreStale());
+  EXPECT_TRUE(workbookAction.isEnabled());
 }
 
 TEST_F(RoadHeightsTest, StakeHeightsAreTheEnginesWithTheCrossSlopesOnEachSide) {
@@ -246,7 +272,8 @@ TEST_F(RoadHeightsTest, APointsFileWithAThirdCoordinateColumnGetsCutAndFill) {
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_TRUE(rows[0].z.has_value());
   window.document().addMeasuredPoints(std::move(rows));
-  EXPECT_NEAR(curvestake::roadui::cutFill(window.document().measuredPoints()[0]), -0.25, 1e-4);
+  ASSERT_TRUE(window.document().measuredPoints()[0].placed.has_value());
+  EXPECT_NEAR(window.document().measuredPoints()[0].placed->cutFill, -0.25, 1e-4);
   const QAbstractItemModel& points = *window.findChild<QTableView*>("pointTable")->model();
   EXPECT_EQ(points.index(0, columnNamed(points, QStringLiteral("挖/填"))).data().toString(),
             QStringLiteral("填 0.250"));

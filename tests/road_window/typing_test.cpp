@@ -177,24 +177,32 @@ TEST_F(TypingTest, TheStatusLineStaysOneLineWhateverItSays) {
 }
 
 // A parameter is taken as typed or refused in so many words, the road greyed and the field
-// marked until it is mended; never rounded, clamped or cut short without a word.
+// marked until it is mended; never rounded, clamped or cut short without a word. The limits are
+// the road job's, as on the command line: a value may be taken and still give no road (too many
+// stakes, an end beyond the largest chainage), and then the road's refusal names it.
 TEST_F(TypingTest, AParameterIsTakenAsTypedOrRefusedNamingItsRange) {
   using curvestake::roadui::Parameter;
   struct Case {
     Parameter parameter;
     const char* typed;
-    double taken;       // NaN: refused
+    double taken;       // NaN: the text is refused and the value stays
+    bool roadRefused;   // no road for the value taken, or for the one refused
     const char* named;  // what the refusal must say
   };
   const double refused = std::nan("");
   const Case cases[] = {
-      {Parameter::Interval, "0.001", refused, "0.1"},  // below the least interval
-      {Parameter::Interval, "12.3456", 12.3456, ""},   // more decimals than shown: kept
-      {Parameter::StartChainage, "1e9", refused, "10000000"},
-      {Parameter::StartChainage, "1e6", 1e6, ""},
-      {Parameter::LeftOffset, "7,5", refused, "7,5"},
-      {Parameter::RightSlope, "-45", refused, "30"},
-      {Parameter::RightOffset, "", refused, "右边桩距"},
+      {Parameter::Interval, "0.0001", refused, true, "0.001"},  // below the least interval
+      // 4.6 km at 1 mm: 4 608 668 stakes, counted before any is made.
+      {Parameter::Interval, "0.001", 0.001, true, "1000000"},
+      {Parameter::Interval, "12.3456", 12.3456, false, ""},  // more decimals than shown: kept
+      {Parameter::StartChainage, "2e9", refused, true, "1000000000"},
+      {Parameter::StartChainage, "1e9", 1e9, true, "1000000000"},  // the end beyond it
+      {Parameter::StartChainage, "1.25", 1.25, false, ""},  // the profile still reaches the end
+      {Parameter::LeftOffset, "7,5", refused, true, "7,5"},
+      {Parameter::LeftOffset, "-2", refused, true, "-2"},
+      {Parameter::RightSlope, "-45", -45, false, ""},
+      {Parameter::RightSlope, "-1500", refused, true, "1000"},
+      {Parameter::RightOffset, "", refused, true, "右边桩距"},
   };
   const QAction& record = *window.findChild<QAction*>("writeStakeWorkbook");
   for (const Case& c : cases) {
@@ -210,19 +218,20 @@ TEST_F(TypingTest, AParameterIsTakenAsTypedOrRefusedNamingItsRange) {
     pressEnter();
     EXPECT_EQ(field->text(), QString::fromLatin1(c.typed)) << "the field keeps what was typed";
     const double now = curvestake::roadui::valueOf(window.document().parameters(), c.parameter);
-    if (std::isnan(c.taken)) {
-      EXPECT_EQ(now, was);
+    EXPECT_EQ(now, std::isnan(c.taken) ? was : c.taken);
+    if (c.roadRefused) {
       EXPECT_TRUE(window.document().resultIsStale());
       EXPECT_EQ(window.document().result(), before) << "the last good road stays on show, greyed";
       EXPECT_FALSE(record.isEnabled());
-      EXPECT_TRUE(window.statusText().contains(QString::fromUtf16(info.caption)));
+      EXPECT_TRUE(window.statusText().contains(QString::fromUtf16(info.caption)))
+          << window.statusText().toStdString();
       EXPECT_TRUE(window.statusText().contains(QString::fromUtf8(c.named)))
           << window.statusText().toStdString();
       ASSERT_TRUE(window.document().roadProblem().has_value());
+      EXPECT_EQ(window.document().roadProblem()->parameter, c.parameter);
       EXPECT_EQ(field->toolTip(), window.document().roadProblem()->message);
     } else {
-      EXPECT_EQ(now, c.taken);
-      EXPECT_FALSE(window.document().resultIsStale());
+      EXPECT_FALSE(window.document().resultIsStale()) << window.statusText().toStdString();
       EXPECT_TRUE(record.isEnabled());
     }
     // Mended by typing the old value again.

@@ -1,0 +1,83 @@
+#include "alignment_files/table_cells.h"
+
+#include <algorithm>
+
+#include "alignment_files/text_decoding.h"
+
+namespace curvestake::road {
+
+namespace {
+
+constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+constexpr std::string_view kZipSignature = "PK\x03\x04";
+
+}  // namespace
+
+bool isWorkbookFile(std::string_view fileBytes) {
+  return fileBytes.starts_with(kCompoundFileSignature) || fileBytes.starts_with(kZipSignature);
+}
+
+ReadResult<TableCells> TableCells::fromBytes(TableSource source, std::string_view fileBytes) {
+  if (source == TableSource::Content)
+    source = isWorkbookFile(fileBytes) ? TableSource::Workbook : TableSource::Text;
+  TableCells cells;
+  if (source == TableSource::Workbook) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(fileBytes.data());
+    auto sheet = firstSheetCells(std::span(data, fileBytes.size()));
+    if (!sheet.ok()) return sheet.error();
+    cells.sheet_ = std::move(sheet).value();
+    return cells;
+  }
+  auto text = decodeText(fileBytes);
+  if (!text.ok()) return text.error();
+  cells.text_ = std::move(text).value();
+  cells.separator_ = detectSeparator(cells.text_);
+  return cells;
+}
+
+TableCells::Rows::Rows(const TableCells& cells) : cells_(&cells) {
+  if (!cells.sheet_) text_.emplace(cells.text_, cells.separator_);
+}
+
+bool TableCells::Rows::next(TableRow& row) {
+  row.errorColumns.clear();
+  if (text_) {
+    if (!text_->next(row.cells)) return false;
+    row.number = text_->rowNumber();
+    if (const auto& open = text_->openQuote()) {
+      throw TableFault{ReadError{"row " + std::to_string(open->row) + ", column " +
+                                     columnLetters(open->column) +
+                                     ": a quote opens this cell and is never closed",
+                                 open->row, open->column}};
+    }
+    return true;
+  }
+  const SheetCells& sheet = *cells_->sheet_;
+  if (sheetRow_ >= sheet.rows.size()) return false;
+  row.cells = sheet.rows[sheetRow_];
+  row.number = static_cast<int>(sheetRow_) + 1;
+  for (; nextError_ < sheet.errorValues.size() && sheet.errorValues[nextError_].row == sheetRow_;
+       ++nextError_) {
+    row.errorColumns.push_back(sheet.errorValues[nextError_].column);
+  }
+  ++sheetRow_;
+  return true;
+}
+
+std::size_t TableCells::Rows::rowsLeftAtMost() const {
+  if (!text_) return cells_->sheet_->rows.size() - sheetRow_;
+  // Every row but the last ends in a line break: LF or CR LF, or in a few files a lone CR.
+  const std::string& text = cells_->text_;
+  auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  if (breaks == 0) breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+  const auto read = static_cast<std::size_t>(text_->rowNumber());
+  return breaks + 1 > read ? breaks + 1 - read : 0;
+}
+
+bool TableCells::Rows::nextFilled(TableRow& row) {
+  while (next(row))
+    if (!row.empty()) return true;
+  return false;
+}
+
+}  // namespace curvestake::road

@@ -1,0 +1,65 @@
+#include "alignment_files/table_reading.h"
+
+#include "alignment_files/cell_text.h"
+#include "road_text/quoted_text.h"
+
+namespace curvestake::road {
+
+ReadError cellError(int row, std::size_t column, std::string_view point,
+                    std::span<const std::string> headerTexts, const std::string& what) {
+  std::string message = "row " + std::to_string(row);
+  if (!point.empty()) message += ", point " + inQuotes(point);
+  message += ", column " + columnLetters(static_cast<int>(column) + 1);
+  if (column < headerTexts.size()) message += " (" + inQuotes(headerTexts[column]) + ")";
+  message += ": " + what;
+  return ReadError{std::move(message), row, static_cast<int>(column) + 1};
+}
+
+ReadError rowError(int row, const std::string& what) {
+  return ReadError{"row " + std::to_string(row) + ": " + what, row, 0};
+}
+
+void refuseCell(const CellPlace& place, const std::string& what) {
+  throw TableFault{
+      cellError(place.row->number, place.column.value_or(0), place.point, place.headerTexts, what)};
+}
+
+std::string_view cellText(const CellPlace& place) {
+  const std::vector<std::string>& cells = place.row->cells;
+  if (!place.column || *place.column >= cells.size()) return {};
+  if (place.row->holdsErrorValue(*place.column)) {
+    refuseCell(place, "the cell holds the error value " + cells[*place.column] + ", not a value");
+  }
+  return withoutFormulaGuard(cells[*place.column]);
+}
+
+std::string nameCell(const CellPlace& place) {
+  const std::string_view text = cellText(place);
+  if (const auto control = firstControlCharacter(text)) {
+    refuseCell(place, inQuotes(text) + " holds the control character " +
+                          controlCharacterName(*control) + ", which no output file can carry");
+  }
+  return std::string(text);
+}
+
+double valueCell(const CellPlace& place, ValueReader read, std::string_view expected,
+                 std::optional<double> ifEmpty) {
+  const std::string_view text = cellText(place);
+  const NumberReading number = read(text);
+  switch (number.status) {
+    case NumberStatus::Number:
+      return number.value;
+    case NumberStatus::Empty:
+      if (ifEmpty) return *ifEmpty;
+      refuseCell(place, "no " + std::string(place.fieldName) + " value");
+    case NumberStatus::NotANumber:
+      refuseCell(place, inQuotes(text) + " is not " + std::string(expected));
+    case NumberStatus::NotFinite:
+      refuseCell(place, inQuotes(text) + " is not a finite number");
+    case NumberStatus::OutOfRange:
+      refuseCell(place, inQuotes(text) + " is beyond the range of numbers");
+  }
+  refuseCell(place, inQuotes(text) + " is unreadable");
+}
+
+}  // namespace curvestake::road

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "alignment_files/points_csv.h"
+#include "road_job/built_road.h"
+#include "road_job/placed_points.h"
+#include "road_window/document/road_result.h"
+#include "road_window/tables/jd_columns.h"
+#include "road_window/tables/profile_columns.h"
+#include "road_window/tables/text_table.h"
+
+namespace curvestake::roadui {
+
+// The road job asked for the window's typed tables and parameters: the window's one way to a road,
+// its stakes and heights, and the place of a measured point, so that none of them can differ from
+// the command line's. The road built for the JD table, the start chainage, the cross slopes and the
+// profile is kept, and an edit of the stake layout alone (the interval, the offsets) stakes it
+// again without building it. A profile the job refuses leaves the heights of the last one it took
+// on show (when that one still covers the road), and the road without heights otherwise.
+class RoadAnswers {
+ public:
+  struct Answer {
+    // The road staked, or why the JD table or a parameter gives none.
+    std::variant<SharedRoadResult, RoadProblem> road;
+    // Why the typed profile gives no heights: a cell that is no number, or the job's refusal with
+    // the row (and, where it names one, the column) to blame.
+    std::optional<TableProblem> profileProblem;
+  };
+
+  Answer answer(const std::vector<JdRow>& jdRows, const std::vector<ProfileRow>& profileRows,
+                const RoadParameters& parameters);
+
+  // The last profile the job took; null before the first.
+  const SharedProfile& lastGoodProfile() const { return lastGoodProfile_; }
+
+  // The points placed on the road of the last answer's result, with its heights; none before
+  // there is one. Refused: a coordinate or a height beyond the job's limits.
+  std::optional<std::variant<std::vector<roadjob::PlacedPoint>, roadjob::JobRefusal>> place(
+      std::span<const road::MeasuredPoint> points) const;
+
+  // Forgets the road: an emptied JD table is a new start. The last good profile stays while the
+  // profile table holds one.
+  void forgetRoad();
+  // Forgets the last good profile: an emptied profile table asks for no heights.
+  void forgetProfile();
+
+ private:
+  // What the road was built from; equal keys build equal roads.
+  struct BuildKey {
+    std::vector<JdRow> jdRows;
+    std::vector<ProfileRow> profileRows;
+    double startChainage = 0;
+    double leftSlopePercent = 0;
+    double rightSlopePercent = 0;
+
+    bool operator==(const BuildKey&) const = default;
+  };
+
+  // A road built, with the profile its heights come from.
+  struct Built {
+    BuildKey key;
+    roadjob::BuiltRoad road;  // road.profile: the heights' profile
+    SharedProfile heights;    // the same profile, shared with the results; null for none
+    bool heightsAreTyped = false;
+    std::optional<TableProblem> profileProblem;
+  };
+
+  std::variant<Built, RoadProblem> build(const roadjob::RoadJob& job, BuildKey key,
+                                         std::optional<TableProblem> profileProblem) const;
+  void useLastGoodHeights(Built& built) const;
+  std::variant<roadjob::StakedRoad, RoadProblem> stake(const roadjob::RoadJob& job);
+
+  std::optional<Built> built_;
+  std::optional<roadjob::BuiltRoad> shownRoad_;  // the road of the last result
+  SharedProfile lastGoodProfile_;
+  std::vector<ProfileRow> lastGoodProfileRows_;  // the table lastGoodProfile_ was built from
+};
+
+}  // namespace curvestake::roadui

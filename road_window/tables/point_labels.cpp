@@ -1,0 +1,32 @@
+#include "road_window/tables/point_labels.h"
+
+#include "road_window/tables/text_table.h"
+
+namespace curvestake::roadui {
+
+namespace {
+
+// The start or the end point, followed by what the table calls it.
+QString endLabel(const QString& end, const QString& name) {
+  const QString shown = quotedCellText(name);
+  return shown.isEmpty() ? end : QStringLiteral("%1 %2").arg(end, shown);
+}
+
+}  // namespace
+
+QString jdPointLabel(const QString& name, int row, int rowCount) {
+  if (row == 0) return endLabel(QStringLiteral("起点"), name);
+  if (row == rowCount - 1) return endLabel(QStringLiteral("终点"), name);
+  const QString shown = quotedCellText(name);
+  return shown.isEmpty() ? QStringLiteral("JD%1").arg(row) : shown;
+}
+
+QString profilePointLabel(const QString& chainage, int row, int rowCount) {
+  if (row == 0) return endLabel(QStringLiteral("起点"), chainage);
+  if (row == rowCount - 1) return endLabel(QStringLiteral("终点"), chainage);
+  const QString shown = quotedCellText(chainage);
+  return shown.isEmpty() ? QStringLiteral("第 %1 个变坡点").arg(row)
+                         : QStringLiteral("变坡点 %1").arg(shown);
+}
+
+}  // namespace curvestake::roadui

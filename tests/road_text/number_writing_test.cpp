@@ -1,0 +1,65 @@
+// Fixed and shortest number texts, and their rule for the sign of zero.
+#include "road_text/number_writing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "road_text/number_reading.h"
+
+namespace curvestake::road {
+namespace {
+
+TEST(FixedText, RoundsHalvesAsTheBinaryValueLies) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3520.12345, 4, "3520.1235"},  // the double lies just above the half
+      {2.5, 0, "2"},                 // an exact half goes to the even digit
+      {0.125, 2, "0.12"},
+      {0.375, 2, "0.38"},
+      {1234.5, 3, "1234.500"},
+      {-12.3456, 2, "-12.35"},
+      {999.9996, 3, "1000.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fixedText(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(FixedText, DropsTheSignOfAValueThatShowsAsZero) {
+  EXPECT_EQ(fixedText(-0.00004, 4), "0.0000");
+  EXPECT_EQ(fixedText(-0.0, 3), "0.000");
+  EXPECT_EQ(fixedText(-0.4, 0), "0");
+  EXPECT_EQ(fixedText(-0.00005001, 4), "-0.0001");
+}
+
+// Every digit of the integer part, whatever the magnitude: a buffer too small for them wrote
+// stack garbage into a refusal once (a radius of 1e60).
+TEST(FixedText, WritesEveryDigitOfHugeValues) {
+  EXPECT_EQ(fixedText(1e60, 4),
+            "999999999999999949387135297074018866963645011013410073083904.0000");
+  const std::string largest = fixedText(std::numeric_limits<double>::max(), 30);
+  EXPECT_EQ(largest.size(), 309u + 1 + 30);
+  EXPECT_EQ(readNumber(largest).value, std::numeric_limits<double>::max());
+  EXPECT_EQ(fixedText(-std::numeric_limits<double>::max(), 0).size(), 310u);
+}
+
+TEST(ShortestText, ReadsBackBitForBitSignOfZeroIncluded) {
+  for (const double value : {3512.118, 0.1 + 0.2, 1e21, 5e-324, -2.2250738585072014e-308,
+                             std::numeric_limits<double>::max(), -0.0, 0.0}) {
+    const std::string text = shortestText(value);
+    const NumberReading back = readNumber(text);
+    ASSERT_TRUE(back.ok()) << text;
+    EXPECT_EQ(back.value, value) << text;
+    EXPECT_EQ(std::signbit(back.value), std::signbit(value)) << text;
+  }
+  EXPECT_EQ(shortestText(3512.118), "3512.118");
+  EXPECT_EQ(shortestText(-0.0), "-0");
+  EXPECT_EQ(shortestText(1e21), "1e+21");
+}
+
+}  // namespace
+}  // namespace curvestake::road
