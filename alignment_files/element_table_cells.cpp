@@ -101,7 +101,7 @@ std::optional<Field> fieldOf(std::string_view text) {
 
 // The columns a row names. With `refuseRepeats` a field named twice refuses the table, naming
 // both columns; without, the first counts.
-Header headerOf(const TableRow& row, bool refuseRepeats) {
+Header elementHeaderOf(const TableRow& row, bool refuseRepeats) {
   Header header;
   header.row = row.number;
   header.texts = row.cells;
@@ -138,7 +138,7 @@ std::optional<TableRow> headerRowOf(TableRows& rows, bool& anyRow) {
   TableRow row;
   while (rows.nextFilled(row)) {
     anyRow = true;
-    if (namesElements(headerOf(row, false))) return row;
+    if (namesElements(elementHeaderOf(row, false))) return row;
     if (holdsNumbers(row)) return std::nullopt;
   }
   return std::nullopt;
@@ -261,7 +261,7 @@ ElementTableCells elementTableFromRows(TableRows rows) {
     throw TableFault{
         ReadError{"no header row with length and radius columns (长度, 起点半径) was found", 0, 0}};
   }
-  const Header header = headerOf(*headerRow, true);
+  const Header header = elementHeaderOf(*headerRow, true);
   checkColumns(header);
 
   ElementTableCells read;
