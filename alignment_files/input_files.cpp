@@ -11,6 +11,7 @@
 #include "alignment_files/chain_breaks_csv.h"
 #include "alignment_files/cross_slopes_csv.h"
 #include "alignment_files/design_table_cells.h"
+#include "alignment_files/element_table_cells.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/profile_cells.h"
 #include "alignment_files/profile_landxml.h"
@@ -91,18 +92,36 @@ ReadResult<std::string> readFileBytes(const std::filesystem::path& path) {
 }
 
 ReadResult<DesignInput> readDesignFile(const std::filesystem::path& path) {
+  auto road = readRoadFile(path);
+  if (!road.ok()) return road.error();
+  if (auto* table = std::get_if<DesignTable>(&road.value().table))
+    return DesignInput{std::move(*table), road.value().startChainage};
+  return ReadError{
+      "it holds an element road (a table of elements, or spirals between two radii), "
+      "which has no JD table",
+      0, 0};
+}
+
+ReadResult<RoadInput> readRoadFile(const std::filesystem::path& path) {
   auto bytes = readFileBytes(path);
   if (!bytes.ok()) return bytes.error();
   if (!isWorkbookFile(bytes.value())) {
     if (const auto xml = xmlText(bytes.value())) {
       auto landXml = readLandXml(*xml);
       if (!landXml.ok()) return landXml.error();
-      return DesignInput{std::move(landXml.value().table), landXml.value().startChainage};
+      LandXmlAlignment& read = landXml.value();
+      if (read.elements) return RoadInput{std::move(*read.elements), read.startChainage};
+      return RoadInput{std::move(read.table), read.startChainage};
     }
   }
-  auto table = readTable<DesignTable>(TableSource::Content, bytes.value(), designTableFromRows);
-  if (!table.ok()) return table.error();
-  return DesignInput{std::move(table).value(), std::nullopt};
+  // Both kinds name x and y columns: the element table is the one whose header names a length
+  // and a radius of an element's end.
+  return readTable<RoadInput>(TableSource::Content, bytes.value(), [](TableRows rows) {
+    if (!isElementTable(rows)) return RoadInput{designTableFromRows(rows), std::nullopt};
+    ElementTableCells read = elementTableFromRows(rows);
+    const std::optional<double> start = read.table.rows.front().chainage;
+    return RoadInput{std::move(read.table), start};
+  });
 }
 
 ReadResult<ProfileInput> readProfileFile(const std::filesystem::path& path) {

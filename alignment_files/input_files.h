@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "alignment/chain_breaks.h"
 #include "alignment/design_table.h"
+#include "alignment/element_table.h"
 #include "alignment_files/points_csv.h"
 #include "alignment_files/read_result.h"
 #include "profile/cross_slope.h"
@@ -36,8 +38,22 @@ struct DesignInput {
   std::optional<double> startChainage;  // metres; only a LandXML file carries one (staStart)
 };
 
-// A design table (design_table_csv.h) or a LandXML alignment (landxml.h).
+// A design table (design_table_csv.h) or a LandXML alignment (landxml.h); an element road
+// (element_table_cells.h, or a LandXML alignment read as one) is refused: it has no JD table.
 ReadResult<DesignInput> readDesignFile(const std::filesystem::path& path);
+
+// A road's horizontal design as a file gives it: a JD table or an element table.
+struct RoadInput {
+  std::variant<DesignTable, ElementTable> table;
+  // m: a LandXML file's staStart, an element table's first chainage; none for a JD table's
+  // CSV or sheet (they carry none).
+  std::optional<double> startChainage;
+};
+
+// A JD table as readDesignFile reads it, an element table (a table whose header names a length
+// and a radius_start or radius_end column, element_table_cells.h), or a LandXML alignment,
+// which is an element road when its spirals are not complete transitions (landxml.h).
+ReadResult<RoadInput> readRoadFile(const std::filesystem::path& path);
 
 struct ProfileInput {
   ProfileTable table;              // chainages as the file gives them

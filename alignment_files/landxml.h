@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "alignment/alignment.h"
 #include "alignment/design_table.h"
+#include "alignment/element_table.h"
 #include "alignment/stake_out.h"
 #include "alignment_files/read_result.h"
 #include "profile/vertical_profile.h"
@@ -16,20 +18,24 @@
 namespace curvestake::road {
 
 struct LandXmlAlignment {
-  std::string name;          // the Alignment's name attribute; may be empty
-  DesignTable table;         // start point "QD", JD1..JDn, end point "ZD"
+  std::string name;   // the Alignment's name attribute; may be empty
+  DesignTable table;  // start point "QD", JD1..JDn, end point "ZD"; empty for an element road
   double startChainage = 0;  // metres: the Alignment's staStart
+  // An element road: one row per element, the first with its start, chainage and azimuth, every
+  // later one with its start point as a check.
+  std::optional<ElementTable> elements;
 };
 
 // Reads the first <Alignment> of the file. Each run of entry spiral, arc and exit spiral (any
 // of the three may be missing, but not both the arc and the spirals' radius) becomes one JD: the
 // intersection of the tangents at the run's two ends, R from the arc (or the spirals), Ls1 and
 // Ls2 the spirals' lengths. The start point is the start of the first element, the end point
-// the end of the last. Refused, with a message naming the element (1-based, in file order):
-// spirals other than clothoids or between two finite radii, arcs that run straight into an arc
-// of another radius, gaps or kinks between elements, points that do not fit the element's own
-// length and radius, station equations, unknown elements in CoordGeom, and files that are not
-// LandXML. Linear units are taken as the file's (metres or feet are not converted).
+// the end of the last. An alignment with a spiral between two finite radii, or an arc running
+// straight into an arc of another radius, is an element road instead (`elements`), its elements
+// as the file gives them. Refused, with a message naming the element (1-based, in file order):
+// spirals other than clothoids, gaps or kinks between elements, points that do not fit the
+// element's own length and radius, station equations, unknown elements in CoordGeom, and files that
+// are not LandXML. Linear units are taken as the file's (metres or feet are not converted).
 ReadResult<LandXmlAlignment> readLandXml(std::string_view fileBytes);
 
 struct LandXmlWriteOptions {
@@ -42,8 +48,9 @@ struct LandXmlWriteOptions {
 
 // A LandXML 1.2 document (UTF-8) of the alignment: one <Alignment> (staStart, length) whose
 // <CoordGeom> holds a <Line>, <Spiral spiType="clothoid"> or <Curve> per element with its
-// Start, End, Center (arcs) and PI, length, radius (radiusStart/radiusEnd with "INF" on the
-// straight's side) and rot ("cw" turning right, "ccw" left); the elements of a JD carry its name.
+// Start, End, Center (arcs) and PI, length, radius (radiusStart/radiusEnd, "INF" on a straight's
+// side, both finite on a spiral between two arcs) and rot ("cw" turning right, "ccw" left); the
+// elements of a JD carry its name, those of an element road their own.
 // Then the stake points (stake_points.h) as <CgPoints>: <CgPoint name="K0+020C" code="…">
 // northing easting</CgPoint>. Metric units; every number the shortest text that reads back to
 // the same double, so readLandXml gives the same alignment back.

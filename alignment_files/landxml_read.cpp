@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "alignment/element.h"
 #include "alignment_files/cell_text.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/landxml_nodes.h"
@@ -50,6 +51,10 @@ struct Piece {
   double turning = 0;                       // radians, ≥ 0, the change of direction
   int turn = 0;                             // +1 clockwise (right), −1 counter-clockwise (left)
   bool entry = false;                       // a spiral whose curvature grows along it
+  // The radii at both ends (m, +∞ at a straight end), as an element table gives them.
+  double radiusStart = std::numeric_limits<double>::infinity();
+  double radiusEnd = std::numeric_limits<double>::infinity();
+  bool incomplete = false;  // a spiral between two finite radii
 };
 
 using landxml::child;
@@ -175,6 +180,7 @@ class Reader {
         length && sweep * piece.radius<kJoinTolerance&& * length> 2 * kJoinTolerance)
       sweep = 2 * kPi;
     piece.turning = sweep;
+    piece.radiusStart = piece.radiusEnd = piece.radius;
     piece.length = sweep * piece.radius;
     checkLength(piece, node, piece.length);
     piece.startAzimuth = startRadial + piece.turn * kPi / 2;
@@ -201,10 +207,17 @@ class Reader {
     };
     const double startRadius = radiusAt("radiusStart");
     const double endRadius = radiusAt("radiusEnd");
-    if (std::isinf(startRadius) == std::isinf(endRadius))
-      failElement(piece, node,
-                  "it runs between two radii (or two straights); only transitions from a "
-                  "straight (radius INF) to an arc or back are read");
+    piece.radiusStart = startRadius;
+    piece.radiusEnd = endRadius;
+    if (std::isinf(startRadius) && std::isinf(endRadius))
+      failElement(piece, node, "both its radii are INF: a straight is a <Line>");
+    if (!std::isinf(startRadius) && !std::isinf(endRadius)) {
+      if (std::abs(startRadius - endRadius) <= kRadiusTolerance * startRadius)
+        failElement(
+            piece, node,
+            "both its radii are " + shortestText(startRadius) + ": an arc is a <Curve>");
+      return readIncompleteSpiral(std::move(piece), node);
+    }
     piece.entry = std::isinf(startRadius);
     piece.radius = piece.entry ? endRadius : startRadius;
 
@@ -222,6 +235,26 @@ class Reader {
       piece.endAzimuth = chordAzimuth + piece.turn * chordAngle;
       piece.startAzimuth = piece.endAzimuth - piece.turn * piece.turning;
     }
+    return piece;
+  }
+
+  // A spiral between two finite radii, placed by its chord: the engine's element laid out from
+  // the origin gives the chord's angle to the start tangent.
+  Piece readIncompleteSpiral(Piece piece, const pugi::xml_node& node) const {
+    piece.incomplete = true;
+    const IncompleteSpiralElement local{
+        {0, 0}, 0, piece.radiusStart, piece.radiusEnd, piece.length, piece.turn > 0};
+    const Pose end = local.poseAt(piece.length);
+    if (std::abs(std::hypot(end.x, end.y) - plane::distance(piece.start, piece.end)) >
+        kJoinTolerance)
+      failElement(piece, node,
+                  "its Start and End do not fit a spiral of its length from radius " +
+                      shortestText(piece.radiusStart) + " to " +
+                      shortestText(piece.radiusEnd));
+    piece.turning = piece.length * (1 / piece.radiusStart + 1 / piece.radiusEnd) / 2;
+    piece.startAzimuth = plane::azimuth(piece.start, piece.end) - std::atan2(end.y, end.x);
+    piece.endAzimuth = piece.startAzimuth + piece.turn * piece.turning;
+    piece.radius = std::min(piece.radiusStart, piece.radiusEnd);
     return piece;
   }
 
@@ -281,6 +314,7 @@ class Reader {
   }
 
   LandXmlAlignment toTable(const std::vector<Piece>& pieces) const;
+  LandXmlAlignment toElements(const std::vector<Piece>& pieces, double startChainage) const;
 
  private:
   std::string_view bytes_;
@@ -369,6 +403,54 @@ LandXmlAlignment Reader::toTable(const std::vector<Piece>& pieces) const {
   return result;
 }
 
+// Whether the pieces are an element road rather than JD curves: a spiral between two radii, or an
+// arc running straight into an arc of another radius (a compound curve).
+bool isElementRoad(const std::vector<Piece>& pieces) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].incomplete) return true;
+    if (i > 0 && pieces[i].kind == Kind::Curve && pieces[i - 1].kind == Kind::Curve &&
+        std::abs(pieces[i].radius - pieces[i - 1].radius) > kRadiusTolerance * pieces[i].radius)
+      return true;
+  }
+  return false;
+}
+
+// The first element's start gives the road's start; every later one's start point is a check
+// (element_table.h), so that the road laid out from the first does not drift from the file's
+// points.
+LandXmlAlignment Reader::toElements(const std::vector<Piece>& pieces, double startChainage) const {
+  LandXmlAlignment result;
+  ElementTable table;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    ElementRow row;
+    row.name = p.name;
+    row.x = p.start.x;
+    row.y = p.start.y;
+    if (i == 0) {
+      row.chainage = startChainage;
+      row.azimuth = std::fmod(p.startAzimuth + 4 * kPi, 2 * kPi);
+    }
+    row.length = p.length;
+    row.radiusStart = p.radiusStart;
+    row.radiusEnd = p.radiusEnd;
+    if (p.kind != Kind::Line) row.turn = p.turn > 0 ? Turn::Right : Turn::Left;
+    table.rows.push_back(std::move(row));
+  }
+  const auto built = Alignment::build(table);
+  if (const auto* error = std::get_if<ElementTableError>(&built)) {
+    const std::string& name = table.rows[error->row].name;
+    const std::string prefix =
+        "row " + std::to_string(error->row + 1) + (name.empty() ? "" : " (" + name + ")") + ": ";
+    const std::string what =
+        error->message.starts_with(prefix) ? error->message.substr(prefix.size()) : error->message;
+    failElement(pieces[error->row], nodes_[error->row], what);
+  }
+  result.startChainage = startChainage;
+  result.elements = std::move(table);
+  return result;
+}
+
 ReadResult<LandXmlAlignment> read(std::string_view bytes) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed =
@@ -400,15 +482,18 @@ ReadResult<LandXmlAlignment> read(std::string_view bytes) {
 
   const std::vector<Piece> pieces = reader.readPieces(coordGeom);
   reader.checkJoins(pieces);
-  LandXmlAlignment result = reader.toTable(pieces);
-  result.name = alignment.attribute("name").value();
+  double startChainage = 0;
   if (alignment.attribute("staStart")) {
     const NumberReading start = readNumber(alignment.attribute("staStart").value());
     if (start.status != NumberStatus::Number)
       reader.fail(alignment, "staStart " + inQuotes(alignment.attribute("staStart").value()) +
                                  " is not a number");
-    result.startChainage = start.value;
+    startChainage = start.value;
   }
+  LandXmlAlignment result =
+      isElementRoad(pieces) ? reader.toElements(pieces, startChainage) : reader.toTable(pieces);
+  result.name = alignment.attribute("name").value();
+  result.startChainage = startChainage;
   return result;
 }
 

@@ -62,6 +62,12 @@ void addElement(pugi::xml_node geometry, const Alignment& alignment, const Eleme
     node.append_attribute("radiusEnd").set_value(spiral->isExit ? "INF" : radius.c_str());
     node.append_attribute("rot").set_value(spiral->turnsRight ? "cw" : "ccw");
     node.append_attribute("spiType").set_value("clothoid");
+  } else if (const auto* partial = std::get_if<IncompleteSpiralElement>(&element.shape)) {
+    node = geometry.append_child("Spiral");
+    setNumber(node, "radiusStart", partial->startRadius);
+    setNumber(node, "radiusEnd", partial->endRadius);
+    node.append_attribute("rot").set_value(partial->turnsRight ? "cw" : "ccw");
+    node.append_attribute("spiType").set_value("clothoid");
   } else {
     const auto& arc = std::get<ArcElement>(element.shape);
     node = geometry.append_child("Curve");
@@ -71,10 +77,13 @@ void addElement(pugi::xml_node geometry, const Alignment& alignment, const Eleme
   }
   setNumber(node, "length", length);
   setNumber(node, "staStart", element.startChainage);
-  if (element.kind() != ElementKind::Line) {
-    const std::string jd = jdAt(alignment, element.startChainage + length / 2);
-    if (!jd.empty()) node.prepend_attribute("name").set_value(withoutControlCharacters(jd).c_str());
-  }
+  // An element road's elements keep their own names; a JD road's curves carry their JD's.
+  const std::string name = alignment.curves().empty() ? element.name
+                           : element.kind() != ElementKind::Line
+                               ? jdAt(alignment, element.startChainage + length / 2)
+                               : std::string();
+  if (!name.empty())
+    node.prepend_attribute("name").set_value(withoutControlCharacters(name).c_str());
   // The tangents' intersection: near a half turn it runs off to infinity, past it it lies
   // behind the element; neither tells a reader anything.
   constexpr double kLargestTurnWithPi = 3.1;  // radians, about 178°

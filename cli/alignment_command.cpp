@@ -9,8 +9,10 @@
 #include <string_view>
 #include <utility>
 
+#include "alignment/segments.h"
 #include "alignment_files/cass_points.h"
 #include "alignment_files/controller_csv.h"
+#include "alignment_files/element_table_csv.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
 #include "cli/alignment_export.h"
@@ -45,6 +47,7 @@ std::vector<NamedFile> outputsOf(const AlignmentOptions& options) {
   if (options.csvPath) outputs.push_back({"--csv", *options.csvPath});
   if (options.landXmlPath) outputs.push_back({"--landxml", *options.landXmlPath});
   if (options.svgPath) outputs.push_back({"--svg", *options.svgPath});
+  if (options.elementsCsvPath) outputs.push_back({"--elements-csv", *options.elementsCsvPath});
   if (options.dxfPath) outputs.push_back({"--dxf", *options.dxfPath});
   if (options.cassPath) outputs.push_back({"--cass", *options.cassPath});
   if (options.exportPath) outputs.push_back({"--export", *options.exportPath});
@@ -154,6 +157,11 @@ bool writeOutputFiles(const AlignmentOptions& options, const CommandJob& command
       !writeOutputFile(*options.earthworkCsvPath, earthworkCsv(staked.earthwork))) {
     return false;
   }
+  if (options.elementsCsvPath &&
+      !writeOutputFile(*options.elementsCsvPath,
+                       road::writeElementTableCsv(road::elementTableOf(road.alignment)))) {
+    return false;
+  }
   return true;
 }
 
@@ -217,7 +225,8 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   if (options.json) {
     writeAlignmentJson(road, command.points, out.writer());
   } else {
-    writeAlignmentReport(options.designFile, road, command.points, answers, out.writer());
+    writeAlignmentReport(options.designFile, road, command.points, answers, out.writer(),
+                         command.job.elements.has_value());
   }
   if (!out.finish(kProgram)) return 1;
   // The workbook comes after the results, as the calculator's export does: a failed export

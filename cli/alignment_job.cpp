@@ -85,8 +85,12 @@ std::variant<CommandJob, roadjob::JobRefusal> readCommandJob(const AlignmentOpti
 
   auto design = roadjob::designFromFile(options.designFile);
   if (auto* refusal = std::get_if<roadjob::JobRefusal>(&design)) return std::move(*refusal);
-  road::DesignInput& input = std::get<road::DesignInput>(design);
-  job.design = std::move(input.table);
+  road::RoadInput& input = std::get<road::RoadInput>(design);
+  if (auto* elements = std::get_if<road::ElementTable>(&input.table)) {
+    job.elements = std::move(*elements);
+  } else {
+    job.design = std::get<road::DesignTable>(std::move(input.table));
+  }
   job.startChainage = options.startChainage.value_or(input.startChainage.value_or(0));
 
   command.points = options.inversePoints;

@@ -27,7 +27,7 @@ struct CommandJob {
 // Reads the files the options name, in this order: the design, the measured points, the chain
 // breaks, the cross slopes, the profile, the template, the superelevation table, the side
 // slopes, the ground sections, the slope stake points. The command line's start chainage wins over
-// the one a LandXML design carries.
+// the one a LandXML design or an element table's first row carries.
 std::variant<CommandJob, roadjob::JobRefusal> readCommandJob(const AlignmentOptions& options);
 
 }  // namespace curvestake::cli

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "alignment/segments.h"
 #include "cli/alignment_names.h"
 #include "cli/alignment_text.h"
 #include "cross_section/section_words.h"
@@ -72,6 +73,32 @@ void appendElement(std::string& out, const road::CurveElements& curve,
     coordinates.number("x", point.x);
     coordinates.number("y", point.y);
   }
+}
+
+void appendPose(JsonObject& parent, std::string_view name, const road::Pose& pose) {
+  JsonObject object(parent.key(name));
+  object.number("x", pose.x);
+  object.number("y", pose.y);
+  object.number("azimuth", pose.azimuth);
+}
+
+void appendSegment(std::string& out, const road::Segment& segment,
+                   const road::Stationing& stationing) {
+  JsonObject object(out);
+  object.text("kind", elementKindName(segment.kind));
+  object.text("name", segment.name);
+  object.number("start_chainage", road::stationAt(stationing, segment.startChainage).chainage);
+  object.number("length", segment.length);
+  // An infinite radius (a straight end) is null, as JSON has no infinity.
+  object.number("radius_start", segment.radiusStart);
+  object.number("radius_end", segment.radiusEnd);
+  if (segment.turn == road::Turn::None) {
+    object.key("turn") += "null";
+  } else {
+    object.text("turn", turnName(segment.turn));
+  }
+  appendPose(object, "start", segment.start);
+  appendPose(object, "end", segment.end);
 }
 
 void appendStakeKeys(JsonObject& object, const road::Stake& stake) {
@@ -297,6 +324,10 @@ void writeAlignmentJson(const roadjob::StakedRoad& staked,
     appendArray(
         object.key("elements"), curves.size(),
         [&](std::size_t i) { appendElement(out, curves[i], stationing); }, write);
+    const std::vector<road::Segment> segments = road::segmentsOf(alignment);
+    appendArray(
+        object.key("segments"), segments.size(),
+        [&](std::size_t i) { appendSegment(out, segments[i], stationing); }, write);
     appendArray(
         object.key("stakes"), staked.stakes.size(),
         [&](std::size_t i) {

@@ -16,7 +16,11 @@ namespace curvestake::cli {
 // profile's points):
 //   start_chainage, end_chainage,
 //   elements: [{name, turn, deflection, radius, ls_in, ls_out, t_in, t_out, curve_length,
-//               external, difference, points: {ZH: {chainage, x, y}, …}}],
+//               external, difference, points: {ZH: {chainage, x, y}, …}}]  (one per JD; empty
+//            for a road given element by element)
+//   segments: [{kind ("line", "arc", "spiral"), name, start_chainage, length, radius_start,
+//              radius_end (null for infinite), turn ("left", "right", null on a straight),
+//              start: {x, y, azimuth}, end: {x, y, azimuth}}]  (every element of every road)
 //   stakes: [{name, chainage, x, y, azimuth, left_x, left_y, right_x, right_y, element, z,
 //            left_z, right_z, distance}]  (distance: m from the start along the road, without
 //            breaks; the three heights null without a profile)

@@ -18,15 +18,20 @@ const char* const kAlignmentHelpText =
 
 Computes a whole road from its design table: the elements at every JD (straights, clothoid
 transitions, circular arcs) in one continuous chainage, the stakes with their side stakes, and
-the chainage and offset of measured points.
+the chainage and offset of measured points. A road given element by element (a ramp's element
+table, 线元表) is taken the same way.
 
-FILE is read by what it holds, whatever its name: a table with a header row (name,x,y,radius,
-ls_in,ls_out or the Chinese headers; first row the start point, last row the end point, the JDs
-between) as CSV (UTF-8, UTF-16 or GB18030) or on the first sheet of an .xls workbook, or a
-LandXML 1.2 alignment. Every input file is read so, and may hold at most 64 MiB.
+FILE is read by what it holds, whatever its name: a table with a header row, as CSV (UTF-8,
+UTF-16 or GB18030) or on the first sheet of an .xls workbook, or a LandXML 1.2 alignment. The
+table is a JD table (name,x,y,radius,ls_in,ls_out or the Chinese headers; first row the start
+point, last row the end point, the JDs between) or an element table
+(name,chainage,x,y,azimuth,length,radius_start,radius_end,turn[,a] or the Chinese headers; the
+first row giving chainage, x, y and azimuth). Every input file is read so, and may hold at most
+64 MiB.
 
 Stakes
-  --start-chainage S   chainage of the start point, m  (default 0, or the LandXML staStart)
+  --start-chainage S   chainage of the start point, m  (default 0, the LandXML staStart or the
+                       element table's first chainage)
   --interval V         whole stakes every V m of chainage          (default 20)
   --left-offset A      left side stake A m left of the centre line (default 0)
   --right-offset B     right side stake B m right of it            (default 0)
@@ -88,6 +93,8 @@ Output
                        unique: a station's later stakes (a long chain) are K1+240_2C, _3 ...
   --landxml OUT        the alignment and its stakes as LandXML 1.2
   --svg OUT            a plan of the road
+  --elements-csv OUT   the road's element table (a JD road's too), every row with its start
+                       chainage, X, Y and azimuth (decimal degrees); read back, the same road
   --dxf OUT            the plan as a DXF drawing (AutoCAD R12, GBK texts): the centre line on
                        layers by kind, every stake a POINT with its name, main points and JDs
                        labelled; x the easting, y the northing, in metres
@@ -266,6 +273,7 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
       {"--csv", path(&AlignmentOptions::csvPath)},
       {"--landxml", path(&AlignmentOptions::landXmlPath)},
       {"--svg", path(&AlignmentOptions::svgPath)},
+      {"--elements-csv", path(&AlignmentOptions::elementsCsvPath)},
       {"--dxf", path(&AlignmentOptions::dxfPath)},
       {"--dxf-scale",
        [](AlignmentOptions& o, const std::string& v) -> std::string {

@@ -51,10 +51,11 @@ struct AlignmentOptions {
   std::optional<std::string> csvPath;
   std::optional<std::string> landXmlPath;
   std::optional<std::string> svgPath;
-  std::optional<std::string> dxfPath;     // the plan as an R12 DXF
-  double dxfScale = 1000;                 // the DXF's texts and symbols sized for 1 : dxfScale
-  std::optional<std::string> cassPath;    // the stake points as a CASS .dat file
-  std::optional<std::string> exportPath;  // the stake workbook, created when missing
+  std::optional<std::string> elementsCsvPath;  // the road's element table
+  std::optional<std::string> dxfPath;          // the plan as an R12 DXF
+  double dxfScale = 1000;                      // the DXF's texts and symbols sized for 1 : dxfScale
+  std::optional<std::string> cassPath;         // the stake points as a CASS .dat file
+  std::optional<std::string> exportPath;       // the stake workbook, created when missing
   std::optional<std::string> earthworkCsvPath;
 };
 

@@ -91,6 +91,11 @@ std::string rowOf(const JobRefusal& refusal, const AlignmentOptions& options,
   const std::string number = std::to_string(refusal.item + 1);
   switch (refusal.input) {
     case JobInput::Design:
+      // An element table's rows are elements, a JD table's points.
+      if (job && job->elements) {
+        return "element " + number +
+               (refusal.itemName.empty() ? std::string() : " (" + refusal.itemName + ")") + ": ";
+      }
       return (refusal.itemName.empty() ? "the point in row " + number : refusal.itemName) + ": ";
     case JobInput::Profile: {
       const std::size_t rows = job && job->profile ? job->profile->points.size() : 0;
@@ -128,11 +133,14 @@ std::string rowOf(const JobRefusal& refusal, const AlignmentOptions& options,
 }
 
 std::string_view quantityName(std::string_view field) {
-  constexpr std::array<std::array<std::string_view, 2>, 29> kNames = {{
+  constexpr std::array<std::array<std::string_view, 2>, 32> kNames = {{
       {"x", "X"},
       {"y", "Y"},
       {"z", "Z"},
       {"radius", "the radius"},
+      {"radius_start", "the start radius"},
+      {"radius_end", "the end radius"},
+      {"a", "A"},
       {"ls_in", "the entry transition"},
       {"ls_out", "the exit transition"},
       {"chainage", "the chainage"},

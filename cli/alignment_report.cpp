@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "alignment/segments.h"
 #include "cli/alignment_names.h"
 #include "cli/alignment_text.h"
 #include "cli/earthwork_report.h"
@@ -91,6 +92,42 @@ void writeElements(const road::Alignment& alignment, const road::Stationing& sta
             }
           }
         }
+      },
+      write);
+}
+
+std::string radiusText(double radius) {
+  return std::isinf(radius) ? std::string("∞") : fixedText(radius, kLengthDecimals);
+}
+
+// The element table as element tables print it: each element's start, its length, radii, turn
+// and spiral parameter.
+void writeElementTable(const road::Alignment& alignment, const road::Stationing& stationing,
+                       const Writer& write) {
+  const std::vector<road::Segment> segments = road::segmentsOf(alignment);
+  write("\nElements (线元)\n");
+  const std::vector<TableColumn> columns = {
+      {"name", true}, {"kind", true},     {"chainage", false}, {"X", false},
+      {"Y", false},   {"azimuth", false}, {"length", false},   {"R1", false},
+      {"R2", false},  {"turn", true},     {"A", false},
+  };
+  writeTable(
+      columns, segments.size(),
+      [&](std::size_t row, std::vector<std::string>& cells) {
+        const road::Segment& segment = segments[row];
+        cells[0] = segment.name;
+        cells[1] = elementKindName(segment.kind);
+        cells[2] = road::chainageText(road::stationAt(stationing, segment.startChainage).chainage,
+                                      kCoordinateDecimals);
+        cells[3] = fixedText(segment.start.x, kCoordinateDecimals);
+        cells[4] = fixedText(segment.start.y, kCoordinateDecimals);
+        cells[5] = dmsText(segment.start.azimuth);
+        cells[6] = fixedText(segment.length, kLengthDecimals);
+        cells[7] = radiusText(segment.radiusStart);
+        cells[8] = radiusText(segment.radiusEnd);
+        cells[9] =
+            segment.turn == road::Turn::None ? std::string() : std::string(turnName(segment.turn));
+        cells[10] = std::isinf(segment.a) ? std::string() : fixedText(segment.a, kLengthDecimals);
       },
       write);
 }
@@ -235,11 +272,16 @@ void writeInverse(std::span<const road::MeasuredPoint> points,
 
 void writeAlignmentReport(std::string_view designFile, const roadjob::StakedRoad& road,
                           std::span<const road::MeasuredPoint> points,
-                          std::span<const roadjob::PlacedPoint> answers, const Writer& write) {
+                          std::span<const roadjob::PlacedPoint> answers, const Writer& write,
+                          bool elementRoad) {
   const road::Stationing& stationing = road.road.stationing;
   const std::optional<road::Profile>& profile = road.road.profile;
   writeSummary(designFile, road.road.alignment, stationing, road.stakeOptions, write);
-  writeElements(road.road.alignment, stationing, write);
+  if (elementRoad) {
+    writeElementTable(road.road.alignment, stationing, write);
+  } else {
+    writeElements(road.road.alignment, stationing, write);
+  }
   if (!stationing.breaks.empty()) writeChainBreaks(stationing, write);
   if (profile) writeProfile(*profile, stationing, write);
   writeStakes(road, profile.has_value(), write);

@@ -12,7 +12,9 @@
 namespace curvestake::cli {
 
 // The readable report of a road: a summary, the element table of every JD (turn, α in d°m′s″,
-// R, Ls1, Ls2, T1, T2, L, E, D and the main points as K-chainages), a table of the chain breaks
+// R, Ls1, Ls2, T1, T2, L, E, D and the main points as K-chainages), or for a road given element
+// by element (`elementRoad`) its element table (start chainage, X, Y and azimuth, length, R1, R2
+// with ∞ for a straight end, turn and A of a spiral), a table of the chain breaks
 // and one of the PVIs when there are any, the stake table (name, chainage, centre X, Y,
 // azimuth, left and right X, Y; coordinates to 4 decimals; with a profile z, left z and right z
 // to the millimetre) and, when points were asked, their chainages and offsets, with Z, design Z
@@ -20,6 +22,7 @@ namespace curvestake::cli {
 // the broken stationing. UTF-8, lines end in "\n". `answers[i]` answers `points[i]`.
 void writeAlignmentReport(std::string_view designFile, const roadjob::StakedRoad& road,
                           std::span<const road::MeasuredPoint> points,
-                          std::span<const roadjob::PlacedPoint> answers, const Writer& write);
+                          std::span<const roadjob::PlacedPoint> answers, const Writer& write,
+                          bool elementRoad = false);
 
 }  // namespace curvestake::cli

@@ -1,9 +1,9 @@
 #include "cli/earthwork_csv.h"
 
-#include "road_text/chainage_text.h"
-#include "road_text/number_writing.h"
 #include "alignment_files/cell_text.h"
 #include "alignment_files/csv_fields.h"
+#include "road_text/chainage_text.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::cli {
 
@@ -22,8 +22,7 @@ std::string earthworkCsv(std::span<const roadjob::EarthworkRow> rows) {
       out += ',';
     }
     out += ',' + road::fixedText(row.total.cut, kDecimals) + ',' +
-           road::fixedText(row.total.fill, kDecimals) + ',' +
-           (row.totalComplete ? "yes" : "no");
+           road::fixedText(row.total.fill, kDecimals) + ',' + (row.totalComplete ? "yes" : "no");
     out += road::kRowEnd;
   }
   return out;

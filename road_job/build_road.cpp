@@ -21,14 +21,29 @@ JobRefusal engineRefusal(JobInput input, const EngineError& error) {
   return {input, error.row, error.pointName, EngineRefused{error.message, error}};
 }
 
-std::variant<road::Alignment, JobRefusal> buildAlignment(const RoadJob& job) {
-  if (auto refusal = checkDesign(job.design)) return std::move(*refusal);
-  if (auto refusal = checkMagnitude(JobInput::StartChainage, "start_chainage", job.startChainage))
-    return std::move(*refusal);
+// The JD method's road or the element method's.
+std::variant<road::Alignment, JobRefusal> layOut(const RoadJob& job) {
+  if (job.elements) {
+    auto built = road::Alignment::build(*job.elements, job.startChainage);
+    if (auto* error = std::get_if<road::ElementTableError>(&built)) {
+      return engineRefusal(JobInput::Design, error->row, error->rowName, error->message);
+    }
+    return std::get<road::Alignment>(std::move(built));
+  }
   auto built = road::Alignment::build(job.design, job.startChainage);
   if (auto* error = std::get_if<road::BuildError>(&built)) {
     return engineRefusal(JobInput::Design, *error);
   }
+  return std::get<road::Alignment>(std::move(built));
+}
+
+std::variant<road::Alignment, JobRefusal> buildAlignment(const RoadJob& job) {
+  if (auto refusal = job.elements ? checkElements(*job.elements) : checkDesign(job.design))
+    return std::move(*refusal);
+  if (auto refusal = checkMagnitude(JobInput::StartChainage, "start_chainage", job.startChainage))
+    return std::move(*refusal);
+  auto built = layOut(job);
+  if (auto* refusal = std::get_if<JobRefusal>(&built)) return std::move(*refusal);
   road::Alignment& alignment = std::get<road::Alignment>(built);
   // A start within the limit may still leave the end beyond it.
   if (auto refusal =

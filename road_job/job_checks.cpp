@@ -78,6 +78,27 @@ std::optional<JobRefusal> checkDesign(const road::DesignTable& design) {
   return std::nullopt;
 }
 
+std::optional<JobRefusal> checkElements(const road::ElementTable& elements) {
+  for (std::size_t row = 0; row < elements.rows.size(); ++row) {
+    const road::ElementRow& element = elements.rows[row];
+    const Check check{JobInput::Design, row, element.name};
+    const auto optional = [&](const char* field, const std::optional<double>& value) {
+      return value ? check.magnitude(field, *value) : std::nullopt;
+    };
+    // A radius of 0 is a straight end, as an infinite one is.
+    const auto radius = [&](const char* field, const std::optional<double>& value) {
+      return value && std::isfinite(*value) ? check.curve(field, *value) : std::nullopt;
+    };
+    if (auto found = first(optional("chainage", element.chainage), optional("x", element.x),
+                           optional("y", element.y), check.curve("length", element.length),
+                           radius("radius_start", element.radiusStart),
+                           radius("radius_end", element.radiusEnd), radius("a", element.a))) {
+      return found;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<JobRefusal> checkMagnitude(JobInput input, const char* field, double value) {
   return Check{input, 0, {}}.magnitude(field, value);
 }

@@ -5,6 +5,7 @@
 
 #include "alignment/chain_breaks.h"
 #include "alignment/design_table.h"
+#include "alignment/element_table.h"
 #include "alignment_files/points_csv.h"
 #include "profile/cross_slope.h"
 #include "profile/vertical_profile.h"
@@ -19,6 +20,8 @@ namespace curvestake::roadjob {
 // Coordinates within kLargestCoordinate; radii and transitions 0 or from kShortestCurve to
 // kLargestCoordinate.
 std::optional<JobRefusal> checkDesign(const road::DesignTable& design);
+// The same of an element table: its starts' coordinates and chainages, lengths, radii and A.
+std::optional<JobRefusal> checkElements(const road::ElementTable& elements);
 
 // A chainage, coordinate, length or offset of its own, within kLargestCoordinate.
 std::optional<JobRefusal> checkMagnitude(JobInput input, const char* field, double value);

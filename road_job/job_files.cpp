@@ -15,8 +15,8 @@ FromFile<T> fromRead(JobInput input, const std::string& file, road::ReadResult<T
 
 }  // namespace
 
-FromFile<road::DesignInput> designFromFile(const std::string& file) {
-  return fromRead(JobInput::Design, file, road::readDesignFile(file));
+FromFile<road::RoadInput> designFromFile(const std::string& file) {
+  return fromRead(JobInput::Design, file, road::readRoadFile(file));
 }
 
 FromFile<std::vector<road::MeasuredPoint>> pointsFromFile(const std::string& file) {

@@ -20,8 +20,8 @@ using FromFile = std::variant<T, JobRefusal>;
 
 // Every file is read by its content, whatever its name (alignment_files/input_files.h).
 
-// A design table: CSV, the first sheet of an .xls workbook or LandXML.
-FromFile<road::DesignInput> designFromFile(const std::string& file);
+// A JD table or an element table: CSV, the first sheet of an .xls workbook or LandXML.
+FromFile<road::RoadInput> designFromFile(const std::string& file);
 
 // Measured points: a table of x,y[,z] or name,x,y[,z] (see alignment_files/points_csv.h), CSV or
 // the first sheet of an .xls workbook.

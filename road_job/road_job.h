@@ -6,6 +6,7 @@
 
 #include "alignment/chain_breaks.h"
 #include "alignment/design_table.h"
+#include "alignment/element_table.h"
 #include "alignment_files/points_csv.h"
 #include "cross_section/section_template.h"
 #include "cross_section/section_words.h"
@@ -66,7 +67,9 @@ struct GroundBook {
 using GroundInput = std::variant<std::vector<GroundInputRow>, GroundBook>;
 
 struct RoadJob {
-  road::DesignTable design;                   // the JD table: start point, JDs, end point
+  road::DesignTable design;  // the JD table: start point, JDs, end point
+  // An element road instead: when given, the road is built from it and `design` is not looked at.
+  std::optional<road::ElementTable> elements;
   double startChainage = 0;                   // m, of the start point
   std::vector<road::ChainBreak> chainBreaks;  // in road order; none for a road without
   std::optional<road::ProfileTable> profile;  // chainages broken; none: no heights

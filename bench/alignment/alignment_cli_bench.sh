@@ -5,7 +5,9 @@
 #   the same 90 km road placing 200 000 measured points from a file (goal: under 500 ms more
 #   than the road alone),
 #   the same 90 km road with a profile of 60 PVIs, 10 chain breaks and cross slopes (goal:
-#   still under 50 ms more than the one-JD road).
+#   still under 50 ms more than the one-JD road),
+#   an element table of 600 elements, ten ramps of 60 in a row with egg curves (goal: under
+#   50 ms more than the one-JD road).
 # Usage: bench/alignment/alignment_cli_bench.sh [path/to/curvestake-cli] [runs]
 set -euo pipefail
 
@@ -52,6 +54,23 @@ END {
   }
 }' "$work/road_60jd.csv" > "$work/points.csv"
 
+# 600 elements given as an element table, ten ramps of 60 in a row: each group of six a straight,
+# an entry spiral, an arc, an egg curve's incomplete spiral to a flatter arc, that arc and an exit
+# spiral, turning left and right in turn.
+awk 'BEGIN {
+  srand(2468); print "name,chainage,x,y,azimuth,length,radius_start,radius_end,turn"
+  for (g = 0; g < 100; g++) {
+    turn = g % 2 ? "right" : "left"; r1 = 200 + 20 * int(10 * rand()); r2 = 2 * r1
+    start = g == 0 ? "0,0,0,40" : ",,,"
+    printf "L%d,%s,%d,inf,inf,\n", g, start, 100 + int(100 * rand())
+    printf "S%da,,,,,60,inf,%d,%s\n", g, r1, turn
+    printf "C%da,,,,,%d,%d,%d,%s\n", g, 30 + int(40 * rand()), r1, r1, turn
+    printf "S%db,,,,,40,%d,%d,%s\n", g, r1, r2, turn
+    printf "C%db,,,,,%d,%d,%d,%s\n", g, 30 + int(40 * rand()), r2, r2, turn
+    printf "S%dc,,,,,60,%d,inf,%s\n", g, r2, turn
+  }
+}' > "$work/ramps_600.csv"
+
 stakes=(--interval 5 --left-offset 10 --right-offset 10 --json)
 
 # "wall cpu": the medians in milliseconds of `runs` runs of the command, output thrown away;
@@ -97,6 +116,7 @@ awk -v end="$end_chainage" 'BEGIN {
 
 one=$(median_ms "$cli" alignment "$work/one_jd.csv" "${stakes[@]}")
 road=$(median_ms "$cli" alignment "$work/road_60jd.csv" "${stakes[@]}")
+ramps=$(median_ms "$cli" alignment "$work/ramps_600.csv" "${stakes[@]}")
 heights=$(median_ms "$cli" alignment "$work/road_60jd.csv" "${stakes[@]}" --profile "$work/profile.csv" \
   --chain-breaks "$work/breaks.csv" --cross-slope-left -2 --cross-slope-right -2)
 inverse=$(median_ms "$cli" alignment "$work/road_60jd.csv" "${stakes[@]}" --inverse-file "$work/points.csv")
@@ -120,3 +140,4 @@ report "60 JDs, $km km, $stake_count stakes, JSON" "$road" "$one" "  (goal < 50)
 report "the same with 60 PVIs and 10 chain breaks, JSON" "$heights" "$one" "  (goal < 50)"
 report "the same and 200 000 points from a file, JSON" "$inverse" "$road" "  (goal < 500)"
 report "the same as the text report" "$inverse_text" "$road"
+report "600 elements from an element table, JSON" "$ramps" "$one" "  (goal < 50)"

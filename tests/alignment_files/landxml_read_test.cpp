@@ -136,6 +136,19 @@ TEST(LandXmlRead, AnExportedSpiralCurveSpiralMeetsTheStraightsIntersection) {
   EXPECT_NEAR(jd.y, ay + t * (by - ay), 2e-5);
 }
 
+// An arc running straight into an arc of another radius (a compound curve) is no JD: the road is
+// read element by element.
+TEST(LandXmlRead, ACompoundCurveIsAnElementRoad) {
+  const auto read = test::valueOrFail(
+      readLandXml(landXml({kQuarterTurn[0], kQuarterTurn[1],
+                           "<Curve rot=\"cw\" radius=\"200\"><Start>1200 2100</Start>"
+                           "<Center>1000 2100</Center><End>1000 2300</End></Curve>"})));
+  ASSERT_TRUE(read.elements.has_value());
+  ASSERT_EQ(read.elements->rows.size(), 3u);
+  EXPECT_EQ(*read.elements->rows[2].radiusStart, 200);
+  EXPECT_EQ(read.elements->rows[2].turn, Turn::Right);
+}
+
 TEST(LandXmlRead, RefusalsNameTheElementAndItsLine) {
   const std::string line1 = kQuarterTurn[0];
   const std::string curve = kQuarterTurn[1];
@@ -152,11 +165,11 @@ TEST(LandXmlRead, RefusalsNameTheElementAndItsLine) {
                 "<Spiral spiType=\"cubic\" rot=\"cw\" length=\"20\" radiusStart=\"INF\" "
                 "radiusEnd=\"100\"><Start>1100 2000</Start><End>1120 2001</End></Spiral>"}),
        7, "element 2 (Spiral): spiType \"cubic\" is not read"},
-      {"a spiral between two radii",
+      {"a spiral between two radii whose points do not fit it",
        landXml({line1,
                 "<Spiral spiType=\"clothoid\" rot=\"cw\" length=\"20\" radiusStart=\"200\" "
                 "radiusEnd=\"100\"><Start>1100 2000</Start><End>1120 2001</End></Spiral>"}),
-       7, "between two radii"},
+       7, "do not fit a spiral of its length from radius 200 to 100"},
       {"a spiral whose points are no clothoid of its length",
        landXml({line1,
                 "<Spiral spiType=\"clothoid\" rot=\"cw\" length=\"20\" radiusStart=\"INF\" "
@@ -179,11 +192,6 @@ TEST(LandXmlRead, RefusalsNameTheElementAndItsLine) {
       {"a length that its points contradict",
        landXml({"<Line length=\"99\"><Start>1000 2000</Start><End>1100 2000</End></Line>"}), 6,
        "its length 99 does not fit its points (100)"},
-      {"two radii in one curve",
-       landXml({line1, curve,
-                "<Curve rot=\"cw\" radius=\"200\"><Start>1200 2100</Start>"
-                "<Center>1000 2100</Center><End>1000 2300</End></Curve>"}),
-       8, "a JD table holds one radius per curve"},
       {"an element this program does not know",
        landXml({line1, "<IrregularLine><Start>1100 2000</Start></IrregularLine>"}), 7,
        "element 2 <IrregularLine> is not read"},

@@ -71,7 +71,7 @@ std::string workbookWithError(const std::vector<std::vector<std::string>>& rows,
   return file;
 }
 
-enum Kind { kDesign, kProfile, kBreaks, kSlopes, kPoints };
+enum Kind { kDesign, kElements, kProfile, kBreaks, kSlopes, kPoints };
 
 // The kind's reader on a file of any content, as the front ends read it.
 template <typename Result>
@@ -87,6 +87,8 @@ class ReaderFaults : public test::TempFolder {
     switch (kind) {
       case kDesign:
         return refusal(readDesignFile(path));
+      case kElements:
+        return refusal(readRoadFile(path));
       case kProfile:
         return refusal(readProfileFile(path));
       case kBreaks:
@@ -122,6 +124,14 @@ TEST_F(ReaderFaults, ErrorValuesInWorkbookCellsAreRefusedNamingTheCell) {
       {kDesign,
        workbookWithError({{"name", "x", "y"}, {"QD", "1", "2"}, {"", "10", "20"}}, 3, 1, 0x0F),
        "row 3, column A (\"name\"): the cell holds the error value #VALUE!, not a value"},
+      {kElements,
+       workbookWithError({{"name", "chainage", "x", "y", "azimuth", "length", "radius_start",
+                           "radius_end", "turn"},
+                          {"L1", "0", "1000", "2000", "90", "100"},
+                          {"C1", "", "", "", "", "", "50", "50", "R"}},
+                         3, 6, 0x07),
+       "row 3, point \"C1\", column F (\"length\"): the cell holds the error value #DIV/0!, not "
+       "a value"},
       {kBreaks, workbookWithError({{"back", "ahead"}, {"K0+600", ""}}, 2, 2, 0x07),
        "row 2, column B (\"ahead\"): the cell holds the error value #DIV/0!, not a value"},
       {kSlopes, workbookWithError({{"chainage", "left", "right"}, {"0", "-2", ""}}, 2, 3, 0x24),
@@ -158,6 +168,10 @@ TEST_F(ReaderFaults, AQuoteLeftOpenIsRefusedWhereItOpens) {
       {kDesign, longTable, "row 3, column A: a quote opens this cell and is never closed"},
       {kProfile, "chainage,elevation,radius\n0,100,\n300,\"106,5000\n900,100,\n",
        "row 3, column B: a quote opens this cell and is never closed"},
+      {kElements,
+       "name,chainage,x,y,azimuth,length,radius_start,radius_end,turn\nL1,0,1000,2000,90,100\n"
+       "C1,,,,,\"50,50,50,R\n",
+       "row 3, column F: a quote opens this cell and is never closed"},
       {kBreaks, "back,ahead\nK0+600,K0+580\nK1+400,  \"K1+450",
        "row 3, column B: a quote opens this cell and is never closed"},
       {kPoints, "1,2\n3,4\n\"P\"\"5,5,6\n",

@@ -95,8 +95,8 @@ TEST(AlignmentJson, HasExactlyTheAgreedKeys) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto json = readJson(run.out);
   using Keys = std::vector<std::string>;
-  EXPECT_EQ(json.keys(), (Keys{"start_chainage", "end_chainage", "elements", "stakes", "inverse",
-                               "profile", "chain_breaks"}));
+  EXPECT_EQ(json.keys(), (Keys{"start_chainage", "end_chainage", "elements", "segments", "stakes",
+                               "inverse", "profile", "chain_breaks"}));
   ASSERT_EQ(json["elements"].array().size(), 3u);
   const Keys elementKeys = {"name", "turn",  "deflection",   "radius",   "ls_in",      "ls_out",
                             "t_in", "t_out", "curve_length", "external", "difference", "points"};
