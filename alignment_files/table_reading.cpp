@@ -12,7 +12,10 @@ ReadError cellError(int row, std::size_t column, std::string_view point,
   message += ", column " + columnLetters(static_cast<int>(column) + 1);
   if (column < headerTexts.size()) message += " (" + inQuotes(headerTexts[column]) + ")";
   message += ": " + what;
-  return ReadError{std::move(message), row, static_cast<int>(column) + 1};
+  ReadError error{std::move(message), row, static_cast<int>(column) + 1};
+  error.point = std::string(point);
+  if (column < headerTexts.size()) error.header = headerTexts[column];
+  return error;
 }
 
 ReadError rowError(int row, const std::string& what) {
@@ -24,11 +27,26 @@ void refuseCell(const CellPlace& place, const std::string& what) {
       cellError(place.row->number, place.column.value_or(0), place.point, place.headerTexts, what)};
 }
 
+namespace {
+
+// refuseCell for a fault a front end words itself.
+[[noreturn]] void refuseCell(const CellPlace& place, const std::string& what, CellProblem problem,
+                             std::string_view cell) {
+  ReadError error =
+      cellError(place.row->number, place.column.value_or(0), place.point, place.headerTexts, what);
+  error.problem = problem;
+  error.cell = std::string(cell);
+  throw TableFault{std::move(error)};
+}
+
+}  // namespace
+
 std::string_view cellText(const CellPlace& place) {
   const std::vector<std::string>& cells = place.row->cells;
   if (!place.column || *place.column >= cells.size()) return {};
   if (place.row->holdsErrorValue(*place.column)) {
-    refuseCell(place, "the cell holds the error value " + cells[*place.column] + ", not a value");
+    refuseCell(place, "the cell holds the error value " + cells[*place.column] + ", not a value",
+               CellProblem::ErrorValue, cells[*place.column]);
   }
   return withoutFormulaGuard(cells[*place.column]);
 }
@@ -51,13 +69,15 @@ double valueCell(const CellPlace& place, ValueReader read, std::string_view expe
       return number.value;
     case NumberStatus::Empty:
       if (ifEmpty) return *ifEmpty;
-      refuseCell(place, "no " + std::string(place.fieldName) + " value");
+      refuseCell(place, "no " + std::string(place.fieldName) + " value", CellProblem::Empty, text);
     case NumberStatus::NotANumber:
-      refuseCell(place, inQuotes(text) + " is not " + std::string(expected));
+      refuseCell(place, inQuotes(text) + " is not " + std::string(expected),
+                 CellProblem::NotANumber, text);
     case NumberStatus::NotFinite:
-      refuseCell(place, inQuotes(text) + " is not a finite number");
+      refuseCell(place, inQuotes(text) + " is not a finite number", CellProblem::NotFinite, text);
     case NumberStatus::OutOfRange:
-      refuseCell(place, inQuotes(text) + " is beyond the range of numbers");
+      refuseCell(place, inQuotes(text) + " is beyond the range of numbers", CellProblem::OutOfRange,
+                 text);
   }
   refuseCell(place, inQuotes(text) + " is unreadable");
 }

@@ -16,7 +16,8 @@ std::variant<std::vector<Row>, roadjob::JobRefusal> readTable(
     roadjob::JobInput input, const std::string& file,
     road::ReadResult<sectionfiles::TableRows<Row>> read, std::vector<int>& fileRows) {
   if (!read.ok())
-    return roadjob::JobRefusal{input, 0, {}, roadjob::FileRefused{file, read.error().message}};
+    return roadjob::JobRefusal{
+        input, 0, {}, roadjob::FileRefused{file, read.error().message, read.error()}};
   sectionfiles::TableRows<Row>& table = read.value();
   fileRows = std::move(table.fileRows);
   return std::move(table.rows);

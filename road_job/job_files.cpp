@@ -9,7 +9,8 @@ namespace {
 // The file's value, or its refusal naming the file.
 template <typename T>
 FromFile<T> fromRead(JobInput input, const std::string& file, road::ReadResult<T> read) {
-  if (!read.ok()) return JobRefusal{input, 0, {}, FileRefused{file, read.error().message}};
+  if (!read.ok())
+    return JobRefusal{input, 0, {}, FileRefused{file, read.error().message, read.error()}};
   return std::move(read).value();
 }
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "alignment/alignment.h"
+#include "alignment_files/read_result.h"
 #include "cross_section/section_refusal.h"
 #include "earthwork/refusal.h"
 #include "profile/vertical_profile.h"
@@ -37,6 +38,7 @@ enum class JobInput {
 struct FileRefused {
   std::string file;     // as the front end named it
   std::string message;  // the reader's, English; names the row and column it saw
+  road::ReadError error = {};  // the reader's refusal with its row, column and cell
 };
 
 // Refused by an engine (the JD method, the stationing, the profile, the cross slopes) with its

@@ -19,7 +19,31 @@ constexpr std::u16string_view kTitleDateTimeGap = u"   ";
 // A failure that leaves the workbook as it was; carries the reason for the user.
 struct ExportRefused {
   std::u16string reason;
+  ExportProblem problem = ExportProblem::Other;
+  std::u16string sheet = {};
+  std::int64_t lastRow = 0;
 };
+
+ExportProblem problemOf(xls::ErrorKind kind) {
+  switch (kind) {
+    case xls::ErrorKind::NotCompoundFile:
+    case xls::ErrorKind::ZipPackage:
+    case xls::ErrorKind::NoWorkbookStream:
+      return ExportProblem::NotWorkbook;
+    case xls::ErrorKind::OldBiffVersion:
+      return ExportProblem::OldFormat;
+    case xls::ErrorKind::Encrypted:
+      return ExportProblem::Encrypted;
+    case xls::ErrorKind::Damaged:
+      return ExportProblem::Damaged;
+    case xls::ErrorKind::NoSuchSheet:
+      return ExportProblem::NoSuchSheet;
+    case xls::ErrorKind::Io:
+      return ExportProblem::Io;
+    default:
+      return ExportProblem::Other;
+  }
+}
 
 // The next-row cell as a 16-bit count: a number to the nearest whole, halves to even; a text
 // that is a number the same way. Empty when it holds nothing usable.
@@ -86,8 +110,9 @@ void writeBlock(xls::Workbook& book, const StakeBlock& block, ExportPlacement& p
   if (lastRow > xls::kLastRow) {
     // Named, since one export may write blocks on several sheets.
     throw ExportRefused{u"工作表“" + std::u16string(block.sheet) + u"”的这一组数据需写到第 " +
-                        fromUtf8(std::to_string(lastRow)) +
-                        u" 行，超出了工作表的最后一行（第 65536 行）。"};
+                            fromUtf8(std::to_string(lastRow)) +
+                            u" 行，超出了工作表的最后一行（第 65536 行）。",
+                        ExportProblem::PastLastRow, std::u16string(block.sheet), lastRow};
   }
 
   std::u16string title(block.titlePrefix);
@@ -170,7 +195,7 @@ StakeBlocksResult appendStakeBlocks(const std::filesystem::path& path,
   try {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-      throw ExportRefused{u"找不到该工作簿文件。"};
+      throw ExportRefused{u"找不到该工作簿文件。", ExportProblem::Missing};
     }
     if (blocks.empty()) return result;
     std::vector<ExportPlacement> placements(blocks.size());
@@ -183,10 +208,12 @@ StakeBlocksResult appendStakeBlocks(const std::filesystem::path& path,
     });
     result.placements = std::move(placements);
   } catch (const ExportRefused& refused) {
-    result.failure = ExportFailure{path, refused.reason};
-  } catch (const xls::WorkbookError& error) {
     result.failure =
-        ExportFailure{path, reasonFor(error, current ? current->sheet : std::u16string_view())};
+        ExportFailure{path, refused.reason, refused.problem, {}, refused.sheet, refused.lastRow};
+  } catch (const xls::WorkbookError& error) {
+    const std::u16string_view sheet = current ? current->sheet : std::u16string_view();
+    result.failure = ExportFailure{path, reasonFor(error, sheet), problemOf(error.kind()),
+                                   error.what(), std::u16string(sheet)};
   }
   return result;
 }

@@ -64,10 +64,27 @@ struct ExportPlacement {
   std::int32_t nextRowValue = 0;  // the next-row cell's new value
 };
 
+// What kept a block from its workbook, for a front end that says it in its own words.
+enum class ExportProblem {
+  Missing,      // no workbook file at the path
+  NotWorkbook,  // not an Excel 97-2003 workbook
+  OldFormat,    // a format too old to write without damage
+  Encrypted,    // password-protected
+  Damaged,
+  NoSuchSheet,  // `sheet` is missing
+  Io,           // the file could not be read or written
+  PastLastRow,  // the block on `sheet` would end on `lastRow`, past the sheet's last row
+  Other,
+};
+
 // Why a block could not be written; the workbook is then exactly as it was.
 struct ExportFailure {
   std::filesystem::path file;
   std::u16string reason;  // one sentence for the user, in Chinese
+  ExportProblem problem = ExportProblem::Other;
+  std::string detail = {};    // the workbook component's own words (English), if any
+  std::u16string sheet = {};  // the sheet named, if any
+  std::int64_t lastRow = 0;   // for PastLastRow
 };
 
 struct ExportResult {
