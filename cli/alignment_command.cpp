@@ -21,6 +21,7 @@
 #include "cli/alignment_options.h"
 #include "cli/alignment_refusals.h"
 #include "cli/alignment_report.h"
+#include "cli/cli_language.h"
 #include "cli/earthwork_csv.h"
 #include "cli/output_paths.h"
 #include "cli/standard_output.h"
@@ -56,20 +57,20 @@ std::vector<NamedFile> outputsOf(const AlignmentOptions& options) {
 }
 
 std::vector<NamedFile> inputsOf(const AlignmentOptions& options) {
-  std::vector<NamedFile> inputs = {{"the design file", options.designFile}};
-  if (options.profileFile) inputs.push_back({"the profile", *options.profileFile});
-  if (options.chainBreaksFile) inputs.push_back({"the chain breaks", *options.chainBreaksFile});
-  if (options.crossSlopesFile) inputs.push_back({"the cross slopes", *options.crossSlopesFile});
-  if (options.inverseFile) inputs.push_back({"the points file", *options.inverseFile});
-  if (options.templateFile) inputs.push_back({"the template", *options.templateFile});
-  if (options.superelevationFile) {
-    inputs.push_back({"the superelevation table", *options.superelevationFile});
-  }
-  if (options.sideSlopesFile) inputs.push_back({"the side slopes", *options.sideSlopesFile});
-  if (options.groundFile) inputs.push_back({"the ground sections", *options.groundFile});
-  if (options.slopeStakeFile) {
-    inputs.push_back({"the slope stake points", *options.slopeStakeFile});
-  }
+  std::vector<NamedFile> inputs = {{said("the design file", "设计文件"), options.designFile}};
+  const auto add = [&inputs](const std::optional<std::string>& file, std::string_view english,
+                             std::string_view chinese) {
+    if (file) inputs.push_back({said(english, chinese), *file});
+  };
+  add(options.profileFile, "the profile", "纵断面");
+  add(options.chainBreaksFile, "the chain breaks", "断链表");
+  add(options.crossSlopesFile, "the cross slopes", "横坡表");
+  add(options.inverseFile, "the points file", "测点文件");
+  add(options.templateFile, "the template", "横断面模板");
+  add(options.superelevationFile, "the superelevation table", "超高加宽表");
+  add(options.sideSlopesFile, "the side slopes", "边坡表");
+  add(options.groundFile, "the ground sections", "地面线");
+  add(options.slopeStakeFile, "the slope stake points", "边坡放样点");
   return inputs;
 }
 
@@ -79,9 +80,10 @@ bool writeOutputFile(const std::string& path, std::string_view bytes) {
                      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     return true;
   } catch (const xls::WorkbookError& error) {
-    complain(error.what());  // names the file and the system's reason
+    // Names the file and the system's reason.
+    complain(said(error.what(), path + "：无法写入该文件（" + error.what() + "）"));
   } catch (const std::exception& error) {
-    complain(path + ": " + error.what());
+    complain(path + said(": ", "：无法写入该文件：") + error.what());
   }
   return false;
 }
@@ -176,7 +178,8 @@ int runAlignmentCommand(const std::vector<std::string>& args) {
   const AlignmentOptions& options = parsed.options;
   StandardOutput out;
   if (options.help) {
-    out.write(kAlignmentHelpText);
+    out.write(messageLanguage() == jobtext::Language::Chinese ? kAlignmentChineseHelpText
+                                                              : kAlignmentHelpText);
     return out.finish(kProgram) ? 0 : 1;
   }
   // Nothing is written unless every output can be.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "cli/cli_language.h"
+#include "cli/export_failure_text.h"
 #include "core/utf.h"
 #include "stakebook/road_stake_rows.h"
 #include "stakebook/stake_workbook.h"
@@ -13,11 +15,10 @@ bool exportAlignmentStakes(const std::string& workbookPath, const std::string& d
                            const road::Alignment& alignment, const road::StakeOptions& options,
                            std::span<const road::Stake> stakes,
                            std::span<const road::StakeElevations> elevations) {
-  // The command line speaks English: a workbook that cannot be made is told here rather than as
-  // the stake workbook's own (Chinese) failure to find it.
+  // A workbook that cannot be made is told here rather than as the failure to find it.
   if (prepareStakeWorkbook(workbookPath) == PreparationOutcome::NotCreated) {
-    std::fprintf(stderr, "curvestake-cli alignment: %s: the workbook cannot be created there\n",
-                 workbookPath.c_str());
+    std::fprintf(stderr, "curvestake-cli alignment: %s%s%s\n", workbookPath.c_str(),
+                 said(": ", "：").c_str(), workbookNotCreatedText().c_str());
     return false;
   }
   const RoadExportResult exported = exportRoadStakes(
@@ -26,8 +27,9 @@ bool exportAlignmentStakes(const std::string& workbookPath, const std::string& d
                            alignment, options),
       stakes, elevations);
   if (exported.failure) {
-    std::fprintf(stderr, "curvestake-cli alignment: %s: %s\n",
-                 exported.failure->file.string().c_str(), toUtf8(exported.failure->reason).c_str());
+    std::fprintf(stderr, "curvestake-cli alignment: %s%s%s\n",
+                 exported.failure->file.string().c_str(), said(": ", "：").c_str(),
+                 exportFailureText(*exported.failure).c_str());
     return false;
   }
   return true;

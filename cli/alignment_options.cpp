@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "cli/cli_language.h"
 #include "road_job/job_limits.h"
 #include "road_text/number_reading.h"
 #include "road_text/quoted_text.h"
@@ -131,11 +132,13 @@ std::optional<double> parseNumber(std::string_view text) {
 // A setter returns the reason why the value is refused, or an empty text.
 using Setter = std::function<std::string(AlignmentOptions&, const std::string&)>;
 
-Setter number(double AlignmentOptions::*field, double smallest, const char* rule) {
-  return [field, smallest, rule](AlignmentOptions& o, const std::string& v) -> std::string {
+Setter number(double AlignmentOptions::*field, double smallest, const char* rule,
+              const char* chineseRule) {
+  return [field, smallest, rule, chineseRule](AlignmentOptions& o,
+                                              const std::string& v) -> std::string {
     const std::optional<double> value = parseNumber(v);
-    if (!value) return "is not a number";
-    if (*value < smallest) return rule;
+    if (!value) return said("is not a number", "不是数");
+    if (*value < smallest) return said(rule, chineseRule);
     o.*field = *value;
     return {};
   };
@@ -143,7 +146,7 @@ Setter number(double AlignmentOptions::*field, double smallest, const char* rule
 
 Setter path(std::optional<std::string> AlignmentOptions::*field) {
   return [field](AlignmentOptions& o, const std::string& v) -> std::string {
-    if (v.empty()) return "is an empty file name";
+    if (v.empty()) return said("is an empty file name", "是空的文件名");
     o.*field = v;
     return {};
   };
@@ -159,9 +162,10 @@ std::string setInversePoint(AlignmentOptions& o, const std::string& v) {
     rest.remove_prefix(comma + 1);
   }
   numbers.push_back(parseNumber(rest));
-  if (numbers.size() < 2 || numbers.size() > 3) return "is not X,Y or X,Y,Z";
+  const std::string notAPoint = said("is not X,Y or X,Y,Z", "不是 X,Y 或 X,Y,Z");
+  if (numbers.size() < 2 || numbers.size() > 3) return notAPoint;
   for (const std::optional<double>& number : numbers) {
-    if (!number) return "is not X,Y or X,Y,Z";
+    if (!number) return notAPoint;
   }
   o.inversePoints.push_back({.name = {},
                              .x = *numbers[0],
@@ -179,7 +183,7 @@ std::string setRotationAxis(AlignmentOptions& o, const std::string& v) {
   } else if (const auto axis = road::rotationAxisFromWord(v)) {
     o.rotationAxis = *axis;
   } else {
-    return "is none of centre, inner, outer";
+    return said("is none of centre, inner, outer", "不是 centre、inner、outer 之一");
   }
   return {};
 }
@@ -193,12 +197,12 @@ std::string setAtChainage(AlignmentOptions& o, const std::string& v) {
     if (sideName == "back") {
       side = road::ChainSide::Back;
     } else if (sideName != "ahead") {
-      return "names no side (back or ahead)";
+      return said("names no side (back or ahead)", "没有说明是哪一侧（back 或 ahead）");
     }
     chainage = chainage.substr(0, colon);
   }
   const road::NumberReading number = road::readChainage(chainage);
-  if (!number.ok()) return "is not a chainage";
+  if (!number.ok()) return said("is not a chainage", "不是桩号");
   o.atChainages.push_back({v, number.value, side});
   return {};
 }
@@ -206,7 +210,7 @@ std::string setAtChainage(AlignmentOptions& o, const std::string& v) {
 // "X,Y,Z", or "CHAINAGE,X,Y,Z" for a point measured for the station CHAINAGE (1120, K0+120,
 // K0+120:back); a ground point needs its height.
 std::string setSlopeStake(AlignmentOptions& o, const std::string& v) {
-  constexpr const char* kForm = "is not X,Y,Z or CHAINAGE,X,Y,Z";
+  const std::string kForm = said("is not X,Y,Z or CHAINAGE,X,Y,Z", "不是 X,Y,Z 或 CHAINAGE,X,Y,Z");
   std::string_view point = v;
   std::optional<AtChainage> station;
   if (std::count(v.begin(), v.end(), ',') == 3) {
@@ -229,7 +233,7 @@ std::string setSlopeStake(AlignmentOptions& o, const std::string& v) {
 Setter percent(double AlignmentOptions::*field) {
   return [field](AlignmentOptions& o, const std::string& v) -> std::string {
     const std::optional<double> value = parseNumber(v);
-    if (!value) return "is not a number (per cent, without '%')";
+    if (!value) return said("is not a number (per cent, without '%')", "不是数（百分数，不带 %）");
     o.*field = *value;
     o.crossSlopesGiven = true;
     return {};
@@ -245,10 +249,12 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
          o.startChainage = *value;
          return {};
        }},
-      {"--interval",
-       number(&AlignmentOptions::interval, roadjob::kSmallestInterval, "must be at least 0.001")},
-      {"--left-offset", number(&AlignmentOptions::leftOffset, 0, "must not be negative")},
-      {"--right-offset", number(&AlignmentOptions::rightOffset, 0, "must not be negative")},
+      {"--interval", number(&AlignmentOptions::interval, roadjob::kSmallestInterval,
+                            "must be at least 0.001", "至少为 0.001")},
+      {"--left-offset",
+       number(&AlignmentOptions::leftOffset, 0, "must not be negative", "不能为负")},
+      {"--right-offset",
+       number(&AlignmentOptions::rightOffset, 0, "must not be negative", "不能为负")},
       {"--inverse", setInversePoint},
       {"--inverse-file", path(&AlignmentOptions::inverseFile)},
       {"--at", setAtChainage},
@@ -262,7 +268,8 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
       {"--template", path(&AlignmentOptions::templateFile)},
       {"--superelevation", path(&AlignmentOptions::superelevationFile)},
       {"--rotation-axis", setRotationAxis},
-      {"--layer-depth", number(&AlignmentOptions::layerDepth, 0, "must not be negative")},
+      {"--layer-depth",
+       number(&AlignmentOptions::layerDepth, 0, "must not be negative", "不能为负")},
       {"--side-slopes", path(&AlignmentOptions::sideSlopesFile)},
       {"--ground", path(&AlignmentOptions::groundFile)},
       {"--slope-stake", setSlopeStake},
@@ -278,8 +285,10 @@ const std::map<std::string, Setter, std::less<>>& valueOptions() {
       {"--dxf-scale",
        [](AlignmentOptions& o, const std::string& v) -> std::string {
          const std::optional<double> value = parseNumber(v);
-         if (!value) return "is not a number";
-         if (*value < 1 || *value > 1e6) return "must lie from 1 to 1000000 (1:N)";
+         if (!value) return said("is not a number", "不是数");
+         if (*value < 1 || *value > 1e6) {
+           return said("must lie from 1 to 1000000 (1:N)", "须在 1 至 1000000 之间（1:N）");
+         }
          o.dxfScale = *value;
          return {};
        }},
@@ -303,19 +312,22 @@ AlignmentParseResult parseAlignmentOptions(const std::vector<std::string>& args)
       options.help = true;
     } else if (const auto opt = valueOptions().find(arg); opt != valueOptions().end()) {
       if (i + 1 >= args.size()) {
-        result.error = "option '" + arg + "' needs a value";
+        result.error = said("option '" + arg + "' needs a value", "选项 " + arg + " 需要一个值");
         return result;
       }
       const std::string& value = args[++i];  // taken as a value, also when it begins with "-"
       if (const std::string reason = opt->second(options, value); !reason.empty()) {
-        result.error = "option '" + arg + "': '" + road::shortened(value) + "' " + reason;
+        result.error = said("option '" + arg + "': '" + road::shortened(value) + "' " + reason,
+                            "选项 " + arg + " 的值“" + road::shortened(value) + "”" + reason);
         return result;
       }
     } else if (arg.size() > 1 && arg.front() == '-') {
-      result.error = "unknown option '" + road::shortened(arg) + "' (see alignment --help)";
+      result.error = said("unknown option '" + road::shortened(arg) + "' (see alignment --help)",
+                          "未知选项“" + road::shortened(arg) + "”（见 alignment --help）");
       return result;
     } else if (haveFile) {
-      result.error = "a second design file '" + arg + "' (only one is read)";
+      result.error = said("a second design file '" + arg + "' (only one is read)",
+                          "第二个设计文件“" + arg + "”（只读一个）");
       return result;
     } else {
       options.designFile = arg;
@@ -323,17 +335,21 @@ AlignmentParseResult parseAlignmentOptions(const std::vector<std::string>& args)
     }
   }
   if (!haveFile && !options.help) {
-    result.error = "no design file given (see alignment --help)";
+    result.error = said("no design file given (see alignment --help)",
+                        "没有给出设计文件（见 alignment --help）");
   } else if (!options.templateFile && (options.superelevationFile || options.rotationAxis)) {
-    result.error = std::string("option '") +
-                   (options.superelevationFile ? "--superelevation" : "--rotation-axis") +
-                   "' needs a template (--template)";
+    const std::string option = options.superelevationFile ? "--superelevation" : "--rotation-axis";
+    result.error = said("option '" + option + "' needs a template (--template)",
+                        "选项 " + option + " 需要横断面模板（--template）");
   } else if (options.templateFile && options.crossSlopesGiven) {
-    result.error =
+    result.error = said(
         "a template (--template) and cross slopes (--cross-slopes, --cross-slope-left, "
-        "--cross-slope-right) say the same thing; give one";
+        "--cross-slope-right) say the same thing; give one",
+        "横断面模板（--template）与横坡（--cross-slopes、--cross-slope-left、--cross-slope-right）"
+        "说的是同一件事，只能给一种");
   } else if (options.earthworkCsvPath && !options.groundFile) {
-    result.error = "option '--earthwork-csv' needs ground sections (--ground)";
+    result.error = said("option '--earthwork-csv' needs ground sections (--ground)",
+                        "选项 --earthwork-csv 需要地面线（--ground）");
   }
   return result;
 }

@@ -68,5 +68,7 @@ struct AlignmentParseResult {
 AlignmentParseResult parseAlignmentOptions(const std::vector<std::string>& args);
 
 extern const char* const kAlignmentHelpText;
+// The same in Chinese (alignment_help_chinese.cpp).
+extern const char* const kAlignmentChineseHelpText;
 
 }  // namespace curvestake::cli

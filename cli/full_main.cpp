@@ -8,6 +8,8 @@
 
 #include "cli/alignment_command.h"
 #include "cli/calculator_command.h"
+#include "cli/cli_language.h"
+#include "cli/export_failure_text.h"
 #include "cli/output_paths.h"
 #include "cli/program_pair.h"
 #include "core/compute_curve.h"
@@ -41,22 +43,26 @@ bool exportCurve(const curvestake::cli::Options& options, const curvestake::Curv
   // A folder, a read-only workbook or a missing folder is refused here, in the command line's
   // words, before anything is created.
   if (const auto problem = cli::outputPathProblem(file.string())) {
-    std::fprintf(stderr, "curvestake-cli: %s: %s\n", file.c_str(), problem->c_str());
+    std::fprintf(stderr, "curvestake-cli: %s%s%s\n", file.c_str(), cli::said(": ", "：").c_str(),
+                 problem->c_str());
     return false;
   }
   if (prepareStakeWorkbook(file) == PreparationOutcome::NotCreated) {
-    std::fprintf(stderr, "curvestake-cli: %s: the workbook cannot be created there\n",
-                 file.c_str());
+    std::fprintf(stderr, "curvestake-cli: %s%s%s\n", file.c_str(), cli::said(": ", "：").c_str(),
+                 cli::workbookNotCreatedText().c_str());
     return false;
   }
   const ExportResult exported = exportComputationToStakeWorkbook(file, options.fields, inputs);
   if (exported.failure) {
-    std::fprintf(stderr, "curvestake-cli: %s: %s\n", exported.failure->file.string().c_str(),
-                 toUtf8(exported.failure->reason).c_str());
+    std::fprintf(stderr, "curvestake-cli: %s%s%s\n", exported.failure->file.string().c_str(),
+                 cli::said(": ", "：").c_str(), cli::exportFailureText(*exported.failure).c_str());
     return false;
   }
   if (!options.exportPath) {
-    std::fprintf(stderr, "curvestake-cli: appended the computation to %s\n", file.c_str());
+    std::fprintf(stderr, "curvestake-cli: %s\n",
+                 cli::said("appended the computation to " + file.string(),
+                           "已将计算结果追加到 " + file.string())
+                     .c_str());
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/cli_language.h"
 #include "cli/options.h"
 #include "cli/program_pair.h"
 
@@ -22,16 +23,19 @@ bool needsFullProgram(const std::vector<std::string>& args) {
 int runFullProgram(char** argv) {
   const std::filesystem::path folder = runningProgramFolder();
   if (folder.empty()) {
-    std::fprintf(stderr, "curvestake-cli: cannot find its own folder to run %s\n",
-                 kFullProgramName);
+    std::fprintf(
+        stderr, "curvestake-cli: %s%s\n",
+        said("cannot find its own folder to run ", "找不到自身所在的文件夹，无法运行 ").c_str(),
+        kFullProgramName);
     return 1;
   }
   std::string tried;
   for (const std::filesystem::path& full : fullProgramCandidates(folder)) {
     ::execv(full.c_str(), argv);
-    tried += "\n  " + full.string() + ": " + std::strerror(errno);
+    tried += "\n  " + full.string() + said(": ", "：") + systemErrorText(errno);
   }
-  std::fprintf(stderr, "curvestake-cli: cannot run %s:%s\n", kFullProgramName, tried.c_str());
+  std::fprintf(stderr, "curvestake-cli: %s%s%s%s\n", said("cannot run ", "无法运行 ").c_str(),
+               kFullProgramName, said(":", "：").c_str(), tried.c_str());
   return 1;
 }
 

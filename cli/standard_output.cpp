@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/cli_language.h"
+
 namespace curvestake::cli {
 
 void StandardOutput::write(std::string_view bytes) {
@@ -20,8 +22,9 @@ bool StandardOutput::finish(const char* program) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) error_ = errno != 0 ? errno : EIO;
   }
   if (error_ == 0) return true;
-  std::fprintf(stderr, "%s: cannot write the standard output: %s\n", program,
-               std::strerror(error_));
+  std::fprintf(stderr, "%s: %s%s\n", program,
+               said("cannot write the standard output: ", "无法写入标准输出：").c_str(),
+               systemErrorText(error_).c_str());
   return false;
 }
 

@@ -8,6 +8,8 @@
 #include "alignment_files/input_files.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
+#include "road_job_text/reader_text.h"
+#include "road_window/document/job_refusal_text.h"
 #include "road_window/tables/jd_table_reading.h"
 #include "road_window/tables/profile_table_reading.h"
 
@@ -17,8 +19,13 @@ namespace {
 
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
-QString failure(const QString& path, const std::string& message) {
-  return QStringLiteral("%1: %2").arg(fileName(path), QString::fromStdString(message));
+// The reader's refusal, its cell and fault in Chinese where it names them.
+QString failure(const QString& path, const road::ReadError& error) {
+  if (refusalLanguage() == jobtext::Language::English) {
+    return QStringLiteral("%1: %2").arg(fileName(path), QString::fromStdString(error.message));
+  }
+  return QStringLiteral("%1：%2").arg(
+      fileName(path), QString::fromStdString(jobtext::chineseReadErrorText(error, error.message)));
 }
 
 std::filesystem::path nativePath(const QString& path) {
@@ -29,7 +36,7 @@ std::filesystem::path nativePath(const QString& path) {
 
 std::variant<LoadedProfile, QString> loadProfileFile(const QString& path) {
   const auto read = road::readProfileFile(nativePath(path));
-  if (!read.ok()) return failure(path, read.error().message);
+  if (!read.ok()) return failure(path, read.error());
   LoadedProfile loaded;
   loaded.rows = profileRowsOf(read.value().table);
   for (const std::string& note : read.value().notes) loaded.notes << QString::fromStdString(note);
@@ -38,13 +45,13 @@ std::variant<LoadedProfile, QString> loadProfileFile(const QString& path) {
 
 std::variant<LoadedDesign, QString> loadDesignFile(const QString& path) {
   const auto read = road::readDesignFile(nativePath(path));
-  if (!read.ok()) return failure(path, read.error().message);
+  if (!read.ok()) return failure(path, read.error());
   return LoadedDesign{jdRowsOf(read.value().table), read.value().startChainage};
 }
 
 std::variant<std::vector<MeasuredPointRow>, QString> loadMeasuredPoints(const QString& path) {
   const auto read = road::readPointsFile(nativePath(path));
-  if (!read.ok()) return failure(path, read.error().message);
+  if (!read.ok()) return failure(path, read.error());
   std::vector<MeasuredPointRow> points;
   points.reserve(read.value().size());
   for (const road::MeasuredPoint& point : read.value()) {
