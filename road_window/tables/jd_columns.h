@@ -14,12 +14,18 @@ enum JdColumn { kNameColumn, kXColumn, kYColumn, kRadiusColumn, kLsInColumn, kLs
 inline constexpr int kJdColumnCount = 6;
 
 inline constexpr std::array<TableColumn, kJdColumnCount> kJdColumns{{
-    {u"点名", "name", u"起点、交点（JD）、终点的名称"},
-    {u"X", "x", u"北坐标 X (m)"},
-    {u"Y", "y", u"东坐标 Y (m)"},
-    {u"R", "radius", u"圆曲线半径 R (m)"},
-    {u"Ls1", "ls_in", u"前缓和曲线长 Ls1 (m)，0 为无"},
-    {u"Ls2", "ls_out", u"后缓和曲线长 Ls2 (m)，空则同 Ls1"},
+    {QT_TRANSLATE_NOOP("TableColumns", "点名"), "name",
+     QT_TRANSLATE_NOOP("TableColumns", "起点、交点（JD）、终点的名称")},
+    {QT_TRANSLATE_NOOP("TableColumns", "X"), "x",
+     QT_TRANSLATE_NOOP("TableColumns", "北坐标 X (m)")},
+    {QT_TRANSLATE_NOOP("TableColumns", "Y"), "y",
+     QT_TRANSLATE_NOOP("TableColumns", "东坐标 Y (m)")},
+    {QT_TRANSLATE_NOOP("TableColumns", "R"), "radius",
+     QT_TRANSLATE_NOOP("TableColumns", "圆曲线半径 R (m)")},
+    {QT_TRANSLATE_NOOP("TableColumns", "Ls1"), "ls_in",
+     QT_TRANSLATE_NOOP("TableColumns", "前缓和曲线长 Ls1 (m)，0 为无")},
+    {QT_TRANSLATE_NOOP("TableColumns", "Ls2"), "ls_out",
+     QT_TRANSLATE_NOOP("TableColumns", "后缓和曲线长 Ls2 (m)，空则同 Ls1")},
 }};
 
 // The column whose engine field name is `field`, or -1 when the refusal names no column.

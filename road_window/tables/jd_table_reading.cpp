@@ -1,5 +1,7 @@
 #include "road_window/tables/jd_table_reading.h"
 
+#include <QCoreApplication>
+
 #include "road_window/tables/point_labels.h"
 #include "road_window/texts/number_text.h"
 
@@ -9,14 +11,16 @@ namespace {
 
 // "JD2：R 未填", "终点 ZD：X “3512,5” 不是数".
 TableProblem notANumber(const JdRow& row, int index, int rowCount, int column) {
-  const QString caption = QString::fromUtf16(kJdColumns[static_cast<std::size_t>(column)].caption);
+  const QString caption = QCoreApplication::translate(
+      "TableColumns", kJdColumns[static_cast<std::size_t>(column)].caption);
   const QString& text = row.cells[static_cast<std::size_t>(column)];
   const QString what = text.trimmed().isEmpty()
-                           ? QStringLiteral("%1 未填").arg(caption)
-                           : QStringLiteral("%1 “%2” 不是数").arg(caption, quotedCellText(text));
-  return {
-      index, column,
-      QStringLiteral("%1：%2").arg(jdPointLabel(row.cells[kNameColumn], index, rowCount), what)};
+                           ? QCoreApplication::translate("TypedTables", "%1 未填").arg(caption)
+                           : QCoreApplication::translate("TypedTables", "%1 “%2” 不是数")
+                                 .arg(caption, quotedCellText(text));
+  return {index, column,
+          QCoreApplication::translate("TypedTables", "%1：%2")
+              .arg(jdPointLabel(row.cells[kNameColumn], index, rowCount), what)};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "road_window/tables/point_labels.h"
 
+#include <QCoreApplication>
+
 #include "road_window/tables/text_table.h"
 
 namespace curvestake::roadui {
@@ -15,18 +17,20 @@ QString endLabel(const QString& end, const QString& name) {
 }  // namespace
 
 QString jdPointLabel(const QString& name, int row, int rowCount) {
-  if (row == 0) return endLabel(QStringLiteral("起点"), name);
-  if (row == rowCount - 1) return endLabel(QStringLiteral("终点"), name);
+  if (row == 0) return endLabel(QCoreApplication::translate("TypedTables", "起点"), name);
+  if (row == rowCount - 1)
+    return endLabel(QCoreApplication::translate("TypedTables", "终点"), name);
   const QString shown = quotedCellText(name);
   return shown.isEmpty() ? QStringLiteral("JD%1").arg(row) : shown;
 }
 
 QString profilePointLabel(const QString& chainage, int row, int rowCount) {
-  if (row == 0) return endLabel(QStringLiteral("起点"), chainage);
-  if (row == rowCount - 1) return endLabel(QStringLiteral("终点"), chainage);
+  if (row == 0) return endLabel(QCoreApplication::translate("TypedTables", "起点"), chainage);
+  if (row == rowCount - 1)
+    return endLabel(QCoreApplication::translate("TypedTables", "终点"), chainage);
   const QString shown = quotedCellText(chainage);
-  return shown.isEmpty() ? QStringLiteral("第 %1 个变坡点").arg(row)
-                         : QStringLiteral("变坡点 %1").arg(shown);
+  return shown.isEmpty() ? QCoreApplication::translate("TypedTables", "第 %1 个变坡点").arg(row)
+                         : QCoreApplication::translate("TypedTables", "变坡点 %1").arg(shown);
 }
 
 }  // namespace curvestake::roadui

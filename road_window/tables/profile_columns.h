@@ -17,10 +17,14 @@ enum ProfileColumn {
 inline constexpr int kProfileColumnCount = 4;
 
 inline constexpr std::array<TableColumn, kProfileColumnCount> kProfileColumns{{
-    {u"桩号", "chainage", u"起点、变坡点、终点的桩号：米数或 K1+234.56"},
-    {u"高程", "elevation", u"设计高程 (m)"},
-    {u"竖曲线半径 R", "radius", u"竖曲线半径 R (m)；与 L 给一个即可"},
-    {u"竖曲线长 L", "length", u"竖曲线长 L (m)；给了 R 时可空"},
+    {QT_TRANSLATE_NOOP("TableColumns", "桩号"), "chainage",
+     QT_TRANSLATE_NOOP("TableColumns", "起点、变坡点、终点的桩号：米数或 K1+234.56")},
+    {QT_TRANSLATE_NOOP("TableColumns", "高程"), "elevation",
+     QT_TRANSLATE_NOOP("TableColumns", "设计高程 (m)")},
+    {QT_TRANSLATE_NOOP("TableColumns", "竖曲线半径 R"), "radius",
+     QT_TRANSLATE_NOOP("TableColumns", "竖曲线半径 R (m)；与 L 给一个即可")},
+    {QT_TRANSLATE_NOOP("TableColumns", "竖曲线长 L"), "length",
+     QT_TRANSLATE_NOOP("TableColumns", "竖曲线长 L (m)；给了 R 时可空")},
 }};
 
 using ProfileRow = TextRow<kProfileColumnCount>;

@@ -1,5 +1,7 @@
 #include "road_window/tables/profile_table_reading.h"
 
+#include <QCoreApplication>
+
 #include "road_text/chainage_text.h"
 #include "road_text/number_reading.h"
 #include "road_window/tables/point_labels.h"
@@ -11,14 +13,15 @@ namespace {
 
 // "变坡点 K1+450：高程 未填", "终点 K4+610：桩号 “K4+61O” 不是数".
 TableProblem notANumber(const ProfileRow& row, int index, int rowCount, int column) {
-  const QString caption =
-      QString::fromUtf16(kProfileColumns[static_cast<std::size_t>(column)].caption);
+  const QString caption = QCoreApplication::translate(
+      "TableColumns", kProfileColumns[static_cast<std::size_t>(column)].caption);
   const QString& text = row.cells[static_cast<std::size_t>(column)];
   const QString what = text.trimmed().isEmpty()
-                           ? QStringLiteral("%1 未填").arg(caption)
-                           : QStringLiteral("%1 “%2” 不是数").arg(caption, quotedCellText(text));
+                           ? QCoreApplication::translate("TypedTables", "%1 未填").arg(caption)
+                           : QCoreApplication::translate("TypedTables", "%1 “%2” 不是数")
+                                 .arg(caption, quotedCellText(text));
   const QString point = profilePointLabel(row.cells[kProfileChainageColumn], index, rowCount);
-  return {index, column, QStringLiteral("%1：%2").arg(point, what)};
+  return {index, column, QCoreApplication::translate("TypedTables", "%1：%2").arg(point, what)};
 }
 
 std::optional<double> readChainage(const QString& text) {

@@ -1,5 +1,6 @@
 #include "road_window/tables/table_commands.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "road_window/tables/spreadsheet_block.h"
@@ -16,7 +17,7 @@ EditCellCommand<Row>::EditCellCommand(TextTableModel<Row>& model, int row, int c
       newText_(std::move(text)),
       oldText_(
           model.rows()[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)]) {
-  setText(QStringLiteral("编辑"));
+  setText(QCoreApplication::translate("TypedTables", "编辑"));
 }
 
 template <typename Row>
@@ -33,7 +34,7 @@ template <typename Row>
 InsertRowsCommand<Row>::InsertRowsCommand(TextTableModel<Row>& model, int row,
                                           std::vector<Row> rows, QUndoCommand* parent)
     : QUndoCommand(parent), model_(model), row_(row), rows_(std::move(rows)) {
-  setText(QStringLiteral("插入行"));
+  setText(QCoreApplication::translate("TypedTables", "插入行"));
 }
 
 template <typename Row>
@@ -50,7 +51,7 @@ template <typename Row>
 RemoveRowsCommand<Row>::RemoveRowsCommand(TextTableModel<Row>& model, int row, int count,
                                           QUndoCommand* parent)
     : QUndoCommand(parent), model_(model), row_(row), count_(count) {
-  setText(QStringLiteral("删除行"));
+  setText(QCoreApplication::translate("TypedTables", "删除行"));
 }
 
 template <typename Row>
@@ -84,7 +85,7 @@ QUndoCommand* makePasteCommand(TextTableModel<Row>& model, int row, int column,
                                const std::vector<std::vector<QString>>& block) {
   const int width = std::max(0, TextTableModel<Row>::kColumnCount - column);
   if (block.empty() || width == 0 || row < 0) return nullptr;
-  auto* paste = new QUndoCommand(QStringLiteral("粘贴"));
+  auto* paste = new QUndoCommand(QCoreApplication::translate("TypedTables", "粘贴"));
   const int existingRows = model.rowCount();
   const int inside = std::clamp(existingRows - row, 0, static_cast<int>(block.size()));
   for (int r = 0; r < inside; ++r) {

@@ -9,10 +9,11 @@
 // description of its columns.
 namespace curvestake::roadui {
 
+// The caption and tooltip are source texts of the context "TableColumns", shown translated.
 struct TableColumn {
-  const char16_t* caption;  // header shown above the column
-  const char* field;        // the engine's name of the field, so that a refusal finds its cell
-  const char16_t* tooltip;
+  const char* caption;  // header shown above the column
+  const char* field;    // the engine's name of the field, so that a refusal finds its cell
+  const char* tooltip;
 };
 
 // Both typed tables run from a start point through the points between to an end point; the

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include "road_window/tables/spreadsheet_block.h"
@@ -59,13 +60,13 @@ QVariant TextTableModel<Row>::headerData(int section, Qt::Orientation orientatio
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= kColumnCount) return {};
     const TableColumn& info = layout_.columns[static_cast<std::size_t>(section)];
-    if (role == Qt::DisplayRole) return QString::fromUtf16(info.caption);
-    if (role == Qt::ToolTipRole) return QString::fromUtf16(info.tooltip);
+    if (role == Qt::DisplayRole) return QCoreApplication::translate("TableColumns", info.caption);
+    if (role == Qt::ToolTipRole) return QCoreApplication::translate("TableColumns", info.tooltip);
     return {};
   }
   if (role != Qt::DisplayRole) return {};
-  if (section == 0) return QStringLiteral("起点");
-  if (section + 1 == rowCount()) return QStringLiteral("终点");
+  if (section == 0) return QCoreApplication::translate("TypedTables", "起点");
+  if (section + 1 == rowCount()) return QCoreApplication::translate("TypedTables", "终点");
   return section;
 }
 
