@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <array>
 
 #include "road_text/chainage_text.h"
@@ -32,9 +33,15 @@ enum Column {
   kColumnCount
 };
 
-constexpr std::array<const char16_t*, kColumnCount> kCaptions{
-    u"交点", u"转向", u"转角 α", u"R",       u"Ls1", u"Ls2", u"T1", u"T2",
-    u"L",    u"E",    u"D",      u"ZH (ZY)", u"HY",  u"QZ",  u"YH", u"HZ (YZ)"};
+constexpr std::array<const char*, kColumnCount> kCaptions{
+    QT_TRANSLATE_NOOP("ResultTables", "交点"),   QT_TRANSLATE_NOOP("ResultTables", "转向"),
+    QT_TRANSLATE_NOOP("ResultTables", "转角 α"), QT_TRANSLATE_NOOP("ResultTables", "R"),
+    QT_TRANSLATE_NOOP("ResultTables", "Ls1"),    QT_TRANSLATE_NOOP("ResultTables", "Ls2"),
+    QT_TRANSLATE_NOOP("ResultTables", "T1"),     QT_TRANSLATE_NOOP("ResultTables", "T2"),
+    QT_TRANSLATE_NOOP("ResultTables", "L"),      QT_TRANSLATE_NOOP("ResultTables", "E"),
+    QT_TRANSLATE_NOOP("ResultTables", "D"),      QT_TRANSLATE_NOOP("ResultTables", "ZH (ZY)"),
+    QT_TRANSLATE_NOOP("ResultTables", "HY"),     QT_TRANSLATE_NOOP("ResultTables", "QZ"),
+    QT_TRANSLATE_NOOP("ResultTables", "YH"),     QT_TRANSLATE_NOOP("ResultTables", "HZ (YZ)")};
 
 constexpr int kLengthDecimals = 3;
 
@@ -52,9 +59,9 @@ int mainPointColumn(const std::string& code) {
 QString turnText(road::Turn turn) {
   switch (turn) {
     case road::Turn::Left:
-      return QStringLiteral("左");
+      return QCoreApplication::translate("ResultTables", "左");
     case road::Turn::Right:
-      return QStringLiteral("右");
+      return QCoreApplication::translate("ResultTables", "右");
     case road::Turn::None:
       return QStringLiteral("—");
   }
@@ -127,7 +134,7 @@ QVariant ElementTableModel::headerData(int section, Qt::Orientation orientation,
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= kColumnCount) return {};
-  return QString::fromUtf16(kCaptions[static_cast<std::size_t>(section)]);
+  return QCoreApplication::translate("ResultTables", kCaptions[static_cast<std::size_t>(section)]);
 }
 
 void ElementTableModel::showResult(SharedRoadResult result) {

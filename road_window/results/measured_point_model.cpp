@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 
@@ -13,8 +14,12 @@ namespace {
 
 enum Column { kName, kX, kY, kZ, kChainage, kOffset, kWhere, kDesignZ, kCutFill, kColumnCount };
 
-constexpr std::array<const char16_t*, kColumnCount> kCaptions{
-    u"点名", u"X", u"Y", u"Z", u"里程", u"偏距", u"位置", u"设计高程", u"挖/填"};
+constexpr std::array<const char*, kColumnCount> kCaptions{
+    QT_TRANSLATE_NOOP("ResultTables", "点名"), QT_TRANSLATE_NOOP("ResultTables", "X"),
+    QT_TRANSLATE_NOOP("ResultTables", "Y"),    QT_TRANSLATE_NOOP("ResultTables", "Z"),
+    QT_TRANSLATE_NOOP("ResultTables", "里程"), QT_TRANSLATE_NOOP("ResultTables", "偏距"),
+    QT_TRANSLATE_NOOP("ResultTables", "位置"), QT_TRANSLATE_NOOP("ResultTables", "设计高程"),
+    QT_TRANSLATE_NOOP("ResultTables", "挖/填")};
 
 constexpr int kDecimals = 4;
 constexpr int kHeightDecimals = 3;
@@ -24,12 +29,13 @@ bool isHeightColumn(int column) { return column == kDesignZ || column == kCutFil
 QString whereText(const road::Location& location) {
   switch (location.status) {
     case road::LocateStatus::On:
-      if (location.offset == 0) return QStringLiteral("中线上");
-      return location.offset > 0 ? QStringLiteral("中线右侧") : QStringLiteral("中线左侧");
+      if (location.offset == 0) return QCoreApplication::translate("ResultTables", "中线上");
+      return location.offset > 0 ? QCoreApplication::translate("ResultTables", "中线右侧")
+                                 : QCoreApplication::translate("ResultTables", "中线左侧");
     case road::LocateStatus::Before:
-      return QStringLiteral("起点之前");
+      return QCoreApplication::translate("ResultTables", "起点之前");
     case road::LocateStatus::After:
-      return QStringLiteral("终点之后");
+      return QCoreApplication::translate("ResultTables", "终点之后");
   }
   return {};
 }
@@ -39,7 +45,9 @@ QString cutFillText(double cutFill) {
   if (std::isnan(cutFill)) return {};
   const QString amount = fixedText(std::abs(cutFill), kHeightDecimals);
   if (amount == fixedText(0, kHeightDecimals)) return amount;
-  return (cutFill > 0 ? QStringLiteral("挖 ") : QStringLiteral("填 ")) + amount;
+  return (cutFill > 0 ? QCoreApplication::translate("ResultTables", "挖 ")
+                      : QCoreApplication::translate("ResultTables", "填 ")) +
+         amount;
 }
 
 QString cellText(const MeasuredPointRow& point, int column) {
@@ -104,7 +112,9 @@ QVariant MeasuredPointModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::ToolTipRole:
-      if (column == kCutFill) return QStringLiteral("挖/填 = 实测 Z − 设计高程：正为挖，负为填");
+      if (column == kCutFill)
+        return QCoreApplication::translate("ResultTables",
+                                           "挖/填 = 实测 Z − 设计高程：正为挖，负为填");
       return {};
     default:
       return {};
@@ -115,7 +125,7 @@ QVariant MeasuredPointModel::headerData(int section, Qt::Orientation orientation
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= kColumnCount) return {};
-  return QString::fromUtf16(kCaptions[static_cast<std::size_t>(section)]);
+  return QCoreApplication::translate("ResultTables", kCaptions[static_cast<std::size_t>(section)]);
 }
 
 void MeasuredPointModel::showPoints(const std::vector<MeasuredPointRow>* points, bool stale,

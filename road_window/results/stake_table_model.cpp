@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <array>
 #include <cmath>
@@ -30,9 +31,14 @@ enum Column {
   kColumnCount
 };
 
-constexpr std::array<const char16_t*, kColumnCount> kCaptions{
-    u"桩名", u"里程", u"X",        u"Y",        u"方位角",   u"左 X", u"左 Y",
-    u"右 X", u"右 Y", u"设计高程", u"左桩高程", u"右桩高程", u"线元"};
+constexpr std::array<const char*, kColumnCount> kCaptions{
+    QT_TRANSLATE_NOOP("ResultTables", "桩名"),     QT_TRANSLATE_NOOP("ResultTables", "里程"),
+    QT_TRANSLATE_NOOP("ResultTables", "X"),        QT_TRANSLATE_NOOP("ResultTables", "Y"),
+    QT_TRANSLATE_NOOP("ResultTables", "方位角"),   QT_TRANSLATE_NOOP("ResultTables", "左 X"),
+    QT_TRANSLATE_NOOP("ResultTables", "左 Y"),     QT_TRANSLATE_NOOP("ResultTables", "右 X"),
+    QT_TRANSLATE_NOOP("ResultTables", "右 Y"),     QT_TRANSLATE_NOOP("ResultTables", "设计高程"),
+    QT_TRANSLATE_NOOP("ResultTables", "左桩高程"), QT_TRANSLATE_NOOP("ResultTables", "右桩高程"),
+    QT_TRANSLATE_NOOP("ResultTables", "线元")};
 
 constexpr std::array<const char16_t*, kColumnCount> kWidest{
     u"ZH JD100",     u"999999.9999",  u"9999999.9999", u"9999999.9999", u"359°59′59.9″",
@@ -50,11 +56,11 @@ QString heightText(double elevation) {
 QString elementText(road::ElementKind kind) {
   switch (kind) {
     case road::ElementKind::Line:
-      return QStringLiteral("直线");
+      return QCoreApplication::translate("ResultTables", "直线");
     case road::ElementKind::Spiral:
-      return QStringLiteral("缓和曲线");
+      return QCoreApplication::translate("ResultTables", "缓和曲线");
     case road::ElementKind::Arc:
-      return QStringLiteral("圆曲线");
+      return QCoreApplication::translate("ResultTables", "圆曲线");
   }
   return {};
 }
@@ -135,7 +141,8 @@ QVariant StakeTableModel::headerData(int section, Qt::Orientation orientation, i
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= columnCount()) return {};
-  return QString::fromUtf16(
+  return QCoreApplication::translate(
+      "ResultTables",
       kCaptions[static_cast<std::size_t>(columns_[static_cast<std::size_t>(section)])]);
 }
 
@@ -170,8 +177,10 @@ void StakeTableModel::setStale(bool stale) {
 
 QString StakeTableModel::widestText(int section) const {
   if (section < 0 || section >= columnCount()) return {};
-  return QString::fromUtf16(
-      kWidest[static_cast<std::size_t>(columns_[static_cast<std::size_t>(section)])]);
+  const int column = columns_[static_cast<std::size_t>(section)];
+  // The element column is as wide as its longest word in the window's language.
+  if (column == kElement) return elementText(road::ElementKind::Spiral);
+  return QString::fromUtf16(kWidest[static_cast<std::size_t>(column)]);
 }
 
 }  // namespace curvestake::roadui

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <array>
 
 #include "road_text/chainage_text.h"
@@ -31,10 +32,23 @@ enum Column {
   kColumnCount
 };
 
-constexpr std::array<const char16_t*, kColumnCount> kCaptions{
-    u"变坡点桩号", u"高程",     u"i1 (%)",     u"i2 (%)",    u"ω (%)",    u"凸/凹",
-    u"R",          u"L",        u"T",          u"E",         u"起点桩号", u"起点高程",
-    u"终点桩号",   u"终点高程", u"极值点桩号", u"极值点高程"};
+constexpr std::array<const char*, kColumnCount> kCaptions{
+    QT_TRANSLATE_NOOP("ResultTables", "变坡点桩号"),
+    QT_TRANSLATE_NOOP("ResultTables", "高程"),
+    QT_TRANSLATE_NOOP("ResultTables", "i1 (%)"),
+    QT_TRANSLATE_NOOP("ResultTables", "i2 (%)"),
+    QT_TRANSLATE_NOOP("ResultTables", "ω (%)"),
+    QT_TRANSLATE_NOOP("ResultTables", "凸/凹"),
+    QT_TRANSLATE_NOOP("ResultTables", "R"),
+    QT_TRANSLATE_NOOP("ResultTables", "L"),
+    QT_TRANSLATE_NOOP("ResultTables", "T"),
+    QT_TRANSLATE_NOOP("ResultTables", "E"),
+    QT_TRANSLATE_NOOP("ResultTables", "起点桩号"),
+    QT_TRANSLATE_NOOP("ResultTables", "起点高程"),
+    QT_TRANSLATE_NOOP("ResultTables", "终点桩号"),
+    QT_TRANSLATE_NOOP("ResultTables", "终点高程"),
+    QT_TRANSLATE_NOOP("ResultTables", "极值点桩号"),
+    QT_TRANSLATE_NOOP("ResultTables", "极值点高程")};
 
 constexpr double kPercent = 100;
 constexpr int kGradeDecimals = 4;   // % : a grade to 1e-6, a millimetre in a kilometre
@@ -45,9 +59,9 @@ QString kText(double chainage) { return QString::fromStdString(road::chainageTex
 QString shapeText(road::CurveShape shape) {
   switch (shape) {
     case road::CurveShape::Convex:
-      return QStringLiteral("凸");
+      return QCoreApplication::translate("ResultTables", "凸");
     case road::CurveShape::Concave:
-      return QStringLiteral("凹");
+      return QCoreApplication::translate("ResultTables", "凹");
     case road::CurveShape::None:
       return QStringLiteral("—");
   }
@@ -130,7 +144,7 @@ QVariant VerticalCurveModel::headerData(int section, Qt::Orientation orientation
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= kColumnCount) return {};
-  return QString::fromUtf16(kCaptions[static_cast<std::size_t>(section)]);
+  return QCoreApplication::translate("ResultTables", kCaptions[static_cast<std::size_t>(section)]);
 }
 
 void VerticalCurveModel::showProfile(SharedProfile profile, bool stale) {
