@@ -1,14 +1,15 @@
 #include "road_window/long_section/section_painter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/station_steps.h"
 #include "road_text/chainage_text.h"
 #include "road_window/drawing/label_placer.h"
-#include "drawing/station_steps.h"
 #include "road_window/texts/number_text.h"
 
 namespace curvestake::roadui {
@@ -89,7 +90,8 @@ void drawTitle(QPainter& painter, const QRectF& plot, double exaggeration, const
   const QRectF strip(plot.left() + 2, 0, plot.width(), plot.top());
   painter.drawText(
       strip, Qt::AlignLeft | Qt::AlignVCenter,
-      QStringLiteral("纵断面    竖向放大 %1 倍    高程 (m)").arg(exaggeration, 0, 'g', 6));
+      QCoreApplication::translate("LongSection", "纵断面    竖向放大 %1 倍    高程 (m)")
+          .arg(exaggeration, 0, 'g', 6));
 }
 
 void drawElevationAxis(QPainter& painter, const SectionTransform& transform, const QRectF& plot,
@@ -293,7 +295,8 @@ void drawMeasuredPoints(QPainter& painter, LabelPlacer& labels,
       const QPointF design = transform.toScreen({chainage, point.placed->designZ});
       painter.setPen(QPen(amount > 0 ? cut : fill, 2));
       painter.drawLine(design, at);
-      text += (amount > 0 ? QStringLiteral(" 挖 ") : QStringLiteral(" 填 ")) +
+      text += (amount > 0 ? QCoreApplication::translate("LongSection", " 挖 ")
+                          : QCoreApplication::translate("LongSection", " 填 ")) +
               fixedText(std::abs(amount), 3);
     }
     painter.setPen(QPen(measured, 1.6));
@@ -310,8 +313,9 @@ void drawExtremeLabels(QPainter& painter, LabelPlacer& labels, const road::Profi
   painter.setPen(p.extreme);
   for (const road::VerticalCurve& curve : profile.curves) {
     if (!curve.extreme) continue;
-    const QString what = curve.shape == road::CurveShape::Convex ? QStringLiteral("最高点")
-                                                                 : QStringLiteral("最低点");
+    const QString what = curve.shape == road::CurveShape::Convex
+                             ? QCoreApplication::translate("LongSection", "最高点")
+                             : QCoreApplication::translate("LongSection", "最低点");
     const QString text = what + QStringLiteral(" ") + kText(curve.extreme->chainage, 3) +
                          QStringLiteral("  H=") + fixedText(curve.extreme->elevation, 3);
     const QPointF at = transform.toScreen({curve.extreme->chainage, curve.extreme->elevation});
@@ -383,8 +387,10 @@ void paintSection(QPainter& painter, const RoadResult* result, const SectionTran
   painter.setRenderHint(QPainter::TextAntialiasing);
   if (!result || !result->profile) {
     painter.setPen(QColor(110, 110, 110));
-    painter.drawText(view, Qt::AlignCenter,
-                     QStringLiteral("纵断面：在左侧变坡点表输入或粘贴起点、变坡点、终点，"
+    painter.drawText(
+        view, Qt::AlignCenter,
+        QCoreApplication::translate("LongSection",
+                                    "纵断面：在左侧变坡点表输入或粘贴起点、变坡点、终点，"
                                     "或从“文件”菜单打开纵断面文件"));
     return;
   }
