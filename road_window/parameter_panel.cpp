@@ -20,19 +20,19 @@ constexpr Parameter kLayout[3][2] = {{Parameter::StartChainage, Parameter::Inter
 }  // namespace
 
 ParameterPanel::ParameterPanel(RoadDocument& document, QWidget* parent)
-    : QGroupBox(QStringLiteral("里程与桩位"), parent), document_(document) {
+    : QGroupBox(tr("里程与桩位"), parent), document_(document) {
   auto* grid = new QGridLayout(this);
   for (int row = 0; row < 3; ++row) {
     for (int pair = 0; pair < 2; ++pair) {
       const ParameterField& info = fieldOf(kLayout[row][pair]);
-      auto* label = new QLabel(QString::fromUtf16(info.caption), this);
-      label->setToolTip(QString::fromUtf16(info.tooltip));
+      auto* label = new QLabel(QCoreApplication::translate("RoadParameters", info.caption), this);
+      label->setToolTip(QCoreApplication::translate("RoadParameters", info.tooltip));
       auto* edit = new QLineEdit(this);
       edit->setObjectName(QString::fromLatin1(info.objectName));
       edit->setAlignment(Qt::AlignRight);
-      edit->setToolTip(QString::fromUtf16(info.tooltip));
+      edit->setToolTip(QCoreApplication::translate("RoadParameters", info.tooltip));
       label->setBuddy(edit);
-      auto* unit = new QLabel(QString::fromUtf16(info.unit), this);
+      auto* unit = new QLabel(QString::fromUtf8(info.unit), this);
       grid->addWidget(label, row, 3 * pair);
       grid->addWidget(edit, row, 3 * pair + 1);
       grid->addWidget(unit, row, 3 * pair + 2);
@@ -70,7 +70,8 @@ void ParameterPanel::showProblem() {
     bool& shown = refusedShown_[static_cast<std::size_t>(info.parameter)];
     if (refused != shown) edit.setStyleSheet(refused ? kRefusedStyle : QString());
     shown = refused;
-    edit.setToolTip(refused ? problem->message : QString::fromUtf16(info.tooltip));
+    edit.setToolTip(refused ? problem->message
+                            : QCoreApplication::translate("RoadParameters", info.tooltip));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <array>
 
@@ -16,6 +17,8 @@ class RoadDocument;
 // is left. A refused field keeps its text, marked, with the reason as its tooltip, until it is
 // mended.
 class ParameterPanel : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(ParameterPanel)
+
  public:
   ParameterPanel(RoadDocument& document, QWidget* parent = nullptr);
 

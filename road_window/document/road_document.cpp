@@ -1,5 +1,6 @@
 #include "road_window/document/road_document.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
 #include <algorithm>
@@ -17,7 +18,8 @@ namespace curvestake::roadui {
 namespace {
 
 QString tableName(TypedTable table) {
-  return table == TypedTable::Jd ? QStringLiteral("交点表") : QStringLiteral("变坡点表");
+  return table == TypedTable::Jd ? QCoreApplication::translate("RoadDocument", "交点表")
+                                 : QCoreApplication::translate("RoadDocument", "变坡点表");
 }
 
 // A block that gives every column a point needs, in as many rows as a start and an end point.
@@ -34,9 +36,10 @@ std::optional<QString> pasteInto(TextTableModel<Row>& model, TypedTable table, i
   const CellBlock block = withoutHeaderRows(parseTabSeparated(clipboardText));
   if (row == 0 && column == 0 && model.rowCount() > 0 && isWholeTable(block, model.layout())) {
     const int before = model.rowCount();
-    model.undoStack().push(
-        makeReplaceCommand(model, rowsOfBlock<Row>(block), QStringLiteral("粘贴整表")));
-    return QStringLiteral("粘贴的 %1 行替换了整个%2（原 %3 行）；撤销可恢复原表")
+    model.undoStack().push(makeReplaceCommand(
+        model, rowsOfBlock<Row>(block), QCoreApplication::translate("RoadDocument", "粘贴整表")));
+    return QCoreApplication::translate("RoadDocument",
+                                       "粘贴的 %1 行替换了整个%2（原 %3 行）；撤销可恢复原表")
         .arg(block.size())
         .arg(tableName(table))
         .arg(before);
@@ -58,7 +61,7 @@ template <typename Row>
 void removeRowsOf(TextTableModel<Row>& model, const std::set<int>& rows) {
   if (rows.empty()) return;
   QUndoStack& undo = model.undoStack();
-  undo.beginMacro(QStringLiteral("删除行"));
+  undo.beginMacro(QCoreApplication::translate("RoadDocument", "删除行"));
   // From the bottom up, so that the indices of the rows still to go hold.
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     if (*it >= 0 && *it < model.rowCount()) undo.push(new RemoveRowsCommand<Row>(model, *it, 1));
@@ -150,10 +153,11 @@ std::optional<QString> RoadDocument::openProfileFile(const QString& path) {
   LoadedProfile& profile = std::get<LoadedProfile>(loaded);
   // Into the same document as the JD table: one step on the undo stack, not a new start.
   pending_.newProfile = true;
-  undoStack_->push(
-      makeReplaceCommand(*profileTable_, std::move(profile.rows),
-                         QStringLiteral("打开纵断面 %1").arg(QFileInfo(path).fileName())));
-  if (!profile.notes.isEmpty()) emit noted(profile.notes.join(QStringLiteral("；")));
+  undoStack_->push(makeReplaceCommand(*profileTable_, std::move(profile.rows),
+                                      QCoreApplication::translate("RoadDocument", "打开纵断面 %1")
+                                          .arg(QFileInfo(path).fileName())));
+  if (!profile.notes.isEmpty())
+    emit noted(profile.notes.join(QCoreApplication::translate("RoadDocument", "；")));
   return std::nullopt;
 }
 
@@ -161,7 +165,7 @@ void RoadDocument::clearTables() {
   designFileName_.clear();
   emit designFileChanged();
   if (jdTable_->rowCount() + profileTable_->rowCount() == 0) return;
-  undoStack_->beginMacro(QStringLiteral("新建"));
+  undoStack_->beginMacro(QCoreApplication::translate("RoadDocument", "新建"));
   if (jdTable_->rowCount() > 0) {
     undoStack_->push(new RemoveRowsCommand<JdRow>(*jdTable_, 0, jdTable_->rowCount()));
   }

@@ -1,5 +1,6 @@
 #include "road_window/document/road_parameters.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <vector>
 
@@ -91,13 +92,16 @@ QString parameterText(Parameter parameter, double value) {
 
 std::variant<double, QString> readParameter(Parameter parameter, const QString& text) {
   const ParameterField& field = fieldOf(parameter);
-  const QString caption = QString::fromUtf16(field.caption);
-  if (text.trimmed().isEmpty()) return QStringLiteral("%1未填").arg(caption);
+  const QString caption = QCoreApplication::translate("RoadParameters", field.caption);
+  if (text.trimmed().isEmpty())
+    return QCoreApplication::translate("RoadParameters", "%1未填").arg(caption);
   const auto value = readNumber(text);
-  if (!value) return QStringLiteral("%1“%2”不是数").arg(caption, quotedCellText(text));
+  if (!value)
+    return QCoreApplication::translate("RoadParameters", "%1“%2”不是数")
+        .arg(caption, quotedCellText(text));
   const bool isOffset = parameter == Parameter::LeftOffset || parameter == Parameter::RightOffset;
   if (isOffset && *value < 0) {
-    return QStringLiteral("%1 %2 m 不能为负：边桩距是到中线的距离")
+    return QCoreApplication::translate("RoadParameters", "%1 %2 m 不能为负：边桩距是到中线的距离")
         .arg(caption, quotedCellText(text));
   }
   if (const auto refusal = limitRefusal(parameter, *value)) {

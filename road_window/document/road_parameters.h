@@ -26,23 +26,29 @@ inline constexpr int kParameterCount = 6;
 struct ParameterField {
   Parameter parameter;
   const char* objectName;
-  const char16_t* caption;
-  const char16_t* tooltip;
+  const char* caption;  // source texts of the context "RoadParameters", shown translated
+  const char* tooltip;
   double start;
-  const char16_t* unit;
+  const char* unit;
   int decimals;
 };
 
 // In the order of `Parameter`.
 inline constexpr std::array<ParameterField, kParameterCount> kParameterFields{{
-    {Parameter::StartChainage, "startChainage", u"起点里程", u"起点的里程 (m)", 0, u"m", 3},
-    {Parameter::Interval, "interval", u"桩距", u"整桩间距 (m)", 20, u"m", 3},
-    {Parameter::LeftOffset, "leftOffset", u"左边桩距", u"左边桩到中线的距离 (m)", 0, u"m", 3},
-    {Parameter::RightOffset, "rightOffset", u"右边桩距", u"右边桩到中线的距离 (m)", 0, u"m", 3},
-    {Parameter::LeftSlope, "leftSlope", u"左横坡", u"左侧横坡 (%)：负值为背离中线下降（路拱 −2 %）",
-     0, u"%", 2},
-    {Parameter::RightSlope, "rightSlope", u"右横坡",
-     u"右侧横坡 (%)：负值为背离中线下降（路拱 −2 %）", 0, u"%", 2},
+    {Parameter::StartChainage, "startChainage", QT_TRANSLATE_NOOP("RoadParameters", "起点里程"),
+     QT_TRANSLATE_NOOP("RoadParameters", "起点的里程 (m)"), 0, "m", 3},
+    {Parameter::Interval, "interval", QT_TRANSLATE_NOOP("RoadParameters", "桩距"),
+     QT_TRANSLATE_NOOP("RoadParameters", "整桩间距 (m)"), 20, "m", 3},
+    {Parameter::LeftOffset, "leftOffset", QT_TRANSLATE_NOOP("RoadParameters", "左边桩距"),
+     QT_TRANSLATE_NOOP("RoadParameters", "左边桩到中线的距离 (m)"), 0, "m", 3},
+    {Parameter::RightOffset, "rightOffset", QT_TRANSLATE_NOOP("RoadParameters", "右边桩距"),
+     QT_TRANSLATE_NOOP("RoadParameters", "右边桩到中线的距离 (m)"), 0, "m", 3},
+    {Parameter::LeftSlope, "leftSlope", QT_TRANSLATE_NOOP("RoadParameters", "左横坡"),
+     QT_TRANSLATE_NOOP("RoadParameters", "左侧横坡 (%)：负值为背离中线下降（路拱 −2 %）"), 0, "%",
+     2},
+    {Parameter::RightSlope, "rightSlope", QT_TRANSLATE_NOOP("RoadParameters", "右横坡"),
+     QT_TRANSLATE_NOOP("RoadParameters", "右侧横坡 (%)：负值为背离中线下降（路拱 −2 %）"), 0, "%",
+     2},
 }};
 
 const ParameterField& fieldOf(Parameter parameter);
