@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
 #include <cstdio>
 
 #include "icons/program_icons.h"
 #include "road_window/road_window.h"
+#include "road_window/window_language.h"
 
 namespace {
 
@@ -30,13 +32,15 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("curvestake-road"));
   QApplication::setDesktopFileName(QStringLiteral("curvestake-road"));
   QApplication::setWindowIcon(curvestake::icons::windowIcon(curvestake::icons::roadIcon));
+  curvestake::roadui::installWindowLanguage(app, QLocale::system().uiLanguages());
 
   curvestake::roadui::RoadWindow window;
   const QStringList arguments = QApplication::arguments();
   window.show();
   if (arguments.size() > 1) {
     if (const auto failure = window.document().openDesignFile(arguments.at(1))) {
-      QMessageBox::warning(&window, QStringLiteral("无法打开"), *failure);
+      QMessageBox::warning(&window, QCoreApplication::translate("RoadWindow", "无法打开"),
+                           *failure);
     }
   }
   return QApplication::exec();

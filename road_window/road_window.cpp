@@ -186,84 +186,81 @@ void RoadWindow::createActions() {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  newAction_ = make(QStringLiteral("新建(&N)"), QKeySequence::New, &RoadWindow::onNew);
-  openAction_ = make(QStringLiteral("打开设计文件(&O)…"), QKeySequence::Open, &RoadWindow::onOpen);
+  newAction_ = make(tr("新建(&N)"), QKeySequence::New, &RoadWindow::onNew);
+  openAction_ = make(tr("打开设计文件(&O)…"), QKeySequence::Open, &RoadWindow::onOpen);
   openProfileAction_ =
-      make(QStringLiteral("打开纵断面文件(&R)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+      make(tr("打开纵断面文件(&R)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
            &RoadWindow::onOpenProfile);
-  saveAction_ =
-      make(QStringLiteral("保存交点表 CSV(&S)…"), QKeySequence::Save, &RoadWindow::onSaveTable);
-  saveProfileAction_ =
-      make(QStringLiteral("保存变坡点表 CSV…"), QKeySequence(), &RoadWindow::onSaveProfile);
-  openPointsAction_ =
-      make(QStringLiteral("打开测点文件(&P)…"), QKeySequence(), &RoadWindow::onOpenPoints);
-  clearPointsAction_ = make(QStringLiteral("清除测点"), QKeySequence(),
-                            [this] { document_->clearMeasuredPoints(); });
-  exportCsvAction_ = make(QStringLiteral("控制器坐标 CSV…"), QKeySequence(),
-                          [this] { onExport(ExportKind::ControllerCsv); });
+  saveAction_ = make(tr("保存交点表 CSV(&S)…"), QKeySequence::Save, &RoadWindow::onSaveTable);
+  saveProfileAction_ = make(tr("保存变坡点表 CSV…"), QKeySequence(), &RoadWindow::onSaveProfile);
+  openPointsAction_ = make(tr("打开测点文件(&P)…"), QKeySequence(), &RoadWindow::onOpenPoints);
+  clearPointsAction_ =
+      make(tr("清除测点"), QKeySequence(), [this] { document_->clearMeasuredPoints(); });
+  exportCsvAction_ =
+      make(tr("控制器坐标 CSV…"), QKeySequence(), [this] { onExport(ExportKind::ControllerCsv); });
   exportLandXmlAction_ =
       make(QStringLiteral("LandXML…"), QKeySequence(), [this] { onExport(ExportKind::LandXml); });
-  exportSvgAction_ = make(QStringLiteral("平面图 SVG…"), QKeySequence(),
-                          [this] { onExportWindowFile(WindowFile::PlanSvg); });
-  exportPngAction_ = make(QStringLiteral("平面图 PNG…"), QKeySequence(), &RoadWindow::onExportPng);
-  exportDxfAction_ = make(QStringLiteral("导出 DXF…"), QKeySequence(),
-                          [this] { onExportWindowFile(WindowFile::PlanDxf); });
+  exportSvgAction_ =
+      make(tr("平面图 SVG…"), QKeySequence(), [this] { onExportWindowFile(WindowFile::PlanSvg); });
+  exportPngAction_ = make(tr("平面图 PNG…"), QKeySequence(), &RoadWindow::onExportPng);
+  exportDxfAction_ =
+      make(tr("导出 DXF…"), QKeySequence(), [this] { onExportWindowFile(WindowFile::PlanDxf); });
   exportDxfAction_->setObjectName(QStringLiteral("exportDxf"));
   exportDxfAction_->setToolTip(
-      QStringLiteral("平面图存为 AutoCAD R12 DXF（1:1000），LibreCAD、AutoCAD 可打开"));
-  exportCassAction_ = make(QStringLiteral("导出 CASS 点…"), QKeySequence(),
+      tr("平面图存为 AutoCAD R12 DXF（1:1000），LibreCAD、AutoCAD 可打开"));
+  exportCassAction_ = make(tr("导出 CASS 点…"), QKeySequence(),
                            [this] { onExportWindowFile(WindowFile::CassPoints); });
   exportCassAction_->setObjectName(QStringLiteral("exportCass"));
   exportCassAction_->setToolTip(
-      QStringLiteral("逐桩坐标存为 CASS 坐标数据文件 .dat：点名,编码,东坐标,北坐标,高程"));
+      tr("逐桩坐标存为 CASS 坐标数据文件 .dat：点名,编码,东坐标,北坐标,高程"));
   stakeWorkbookAction_ =
-      make(QStringLiteral("写进电子表格(&W)"), QKeySequence(), &RoadWindow::onWriteStakeWorkbook);
+      make(tr("写进电子表格(&W)"), QKeySequence(), &RoadWindow::onWriteStakeWorkbook);
   stakeWorkbookAction_->setObjectName(QStringLiteral("writeStakeWorkbook"));
   stakeWorkbookAction_->setToolTip(
-      QStringLiteral("把逐桩坐标追加到程序旁的电子表格“里程坐标数据.xls”（没有时新建）"));
-  quitAction_ = make(QStringLiteral("退出(&X)"), QKeySequence::Quit, &QWidget::close);
+      tr("把逐桩坐标追加到程序旁的电子表格“里程坐标数据.xls”（没有时新建）"));
+  quitAction_ = make(tr("退出(&X)"), QKeySequence::Quit, &QWidget::close);
 
   QUndoStack& undo = document_->undoStack();
-  undoAction_ = undo.createUndoAction(this, QStringLiteral("撤销"));
+  undoAction_ = undo.createUndoAction(this, tr("撤销"));
   undoAction_->setShortcut(QKeySequence::Undo);
-  redoAction_ = undo.createRedoAction(this, QStringLiteral("重做"));
+  redoAction_ = undo.createRedoAction(this, tr("重做"));
   redoAction_->setShortcuts({QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  copyAction_ = make(QStringLiteral("复制(&C)"), QKeySequence::Copy, &RoadWindow::copySelection);
-  pasteAction_ = make(QStringLiteral("粘贴(&V)"), QKeySequence::Paste,
+  copyAction_ = make(tr("复制(&C)"), QKeySequence::Copy, &RoadWindow::copySelection);
+  pasteAction_ = make(tr("粘贴(&V)"), QKeySequence::Paste,
                       [this] { paste(QApplication::clipboard()->text()); });
-  insertRowAction_ = make(QStringLiteral("插入行(&I)"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
-                          &RoadWindow::insertRow);
-  removeRowsAction_ = make(QStringLiteral("删除行(&D)"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+  insertRowAction_ =
+      make(tr("插入行(&I)"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &RoadWindow::insertRow);
+  removeRowsAction_ = make(tr("删除行(&D)"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
                            &RoadWindow::removeSelectedRows);
-  fitAction_ = make(QStringLiteral("全图(&F)"), QKeySequence(Qt::Key_Home), [this] {
+  fitAction_ = make(tr("全图(&F)"), QKeySequence(Qt::Key_Home), [this] {
     plan_->fitToRoad();
     section_->fitToProfile();
   });
 }
 
 void RoadWindow::createMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+  QMenu* file = menuBar()->addMenu(tr("文件(&F)"));
   file->addActions({newAction_, openAction_, openProfileAction_});
   file->addActions({saveAction_, saveProfileAction_});
   file->addSeparator();
-  QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));
+  QMenu* exports = file->addMenu(tr("导出(&E)"));
   exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_,
                        exportDxfAction_, exportCassAction_});
   file->addAction(stakeWorkbookAction_);
   file->addSeparator();
   file->addAction(quitAction_);
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+  QMenu* edit = menuBar()->addMenu(tr("编辑(&E)"));
   edit->addActions({undoAction_, redoAction_});
   edit->addSeparator();
   edit->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
-  QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+  QMenu* view = menuBar()->addMenu(tr("视图(&V)"));
   view->addAction(fitAction_);
-  QMenu* points = menuBar()->addMenu(QStringLiteral("测点(&P)"));
+  QMenu* points = menuBar()->addMenu(tr("测点(&P)"));
   points->addActions({openPointsAction_, clearPointsAction_});
 }
 
 void RoadWindow::createToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("工具栏"));
+  QToolBar* bar = addToolBar(tr("工具栏"));
   bar->setObjectName(QStringLiteral("toolBar"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -286,20 +283,20 @@ QWidget* RoadWindow::createEditorPanel() {
   layout->setContentsMargins(6, 6, 3, 6);
   auto* tables = new QSplitter(Qt::Vertical, panel);
   struct TypedTableBox {
-    const char16_t* title;
+    const char* title;
     const char* objectName;
     QAbstractItemModel* model;
     std::vector<QString> widest;  // texts the columns are sized for
     TypedTableView** view;
   };
   const TypedTableBox boxes[] = {
-      {u"交点表（起点、交点 JD、终点）",
+      {QT_TR_NOOP("交点表（起点、交点 JD、终点）"),
        "jdTable",
        &document_->jdTable(),
        {QStringLiteral("JD10"), QStringLiteral("3512345.678"), QStringLiteral("512345.678"),
         QStringLiteral("1200.0"), QStringLiteral("120.0"), QStringLiteral("120.0")},
        &jdView_},
-      {u"变坡点表（起点、变坡点、终点；竖曲线给 R 或 L）",
+      {QT_TR_NOOP("变坡点表（起点、变坡点、终点；竖曲线给 R 或 L）"),
        "profileTable",
        &document_->profileTable(),
        {QStringLiteral("K12+345.678"), QStringLiteral("1234.567"), QStringLiteral("12000"),
@@ -307,7 +304,7 @@ QWidget* RoadWindow::createEditorPanel() {
        &profileView_},
   };
   for (const TypedTableBox& box : boxes) {
-    auto* group = new QGroupBox(QString::fromUtf16(box.title), panel);
+    auto* group = new QGroupBox(tr(box.title), panel);
     auto* groupLayout = new QVBoxLayout(group);
     auto* view = new TypedTableView(group);
     setUpTableView(view, box.model, box.objectName);
@@ -337,10 +334,10 @@ QWidget* RoadWindow::createResultTabs() {
   stakeView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   sizeStakeColumns();
   for (QTableView* view : {elementView_, curveView_, stakeView_}) view->addAction(copyAction_);
-  resultTabs_->addTab(elementView_, QStringLiteral("曲线要素表"));
-  resultTabs_->addTab(curveView_, QStringLiteral("竖曲线要素表"));
-  resultTabs_->addTab(stakeView_, QStringLiteral("逐桩坐标表"));
-  resultTabs_->addTab(createPointsTab(), QStringLiteral("测点定位"));
+  resultTabs_->addTab(elementView_, tr("曲线要素表"));
+  resultTabs_->addTab(curveView_, tr("竖曲线要素表"));
+  resultTabs_->addTab(stakeView_, tr("逐桩坐标表"));
+  resultTabs_->addTab(createPointsTab(), tr("测点定位"));
   return resultTabs_;
 }
 
@@ -356,12 +353,11 @@ QWidget* RoadWindow::createPointsTab() {
   pointXField_ = field("pointX");
   pointYField_ = field("pointY");
   pointZField_ = field("pointZ");
-  pointZField_->setPlaceholderText(QStringLiteral("可空"));
-  pointZField_->setToolTip(
-      QStringLiteral("实测高程：有纵断面时求设计高程与挖填（正为挖，负为填）"));
-  auto* locate = new QPushButton(QStringLiteral("求里程偏距、挖填"), tab);
+  pointZField_->setPlaceholderText(tr("可空"));
+  pointZField_->setToolTip(tr("实测高程：有纵断面时求设计高程与挖填（正为挖，负为填）"));
+  auto* locate = new QPushButton(tr("求里程偏距、挖填"), tab);
   locate->setObjectName(QStringLiteral("locatePoint"));
-  auto* fromFile = new QPushButton(QStringLiteral("打开测点文件…"), tab);
+  auto* fromFile = new QPushButton(tr("打开测点文件…"), tab);
   for (auto [caption, edit] :
        {std::pair{"X", pointXField_}, std::pair{"Y", pointYField_}, std::pair{"Z", pointZField_}}) {
     entry->addWidget(new QLabel(QString::fromLatin1(caption), tab));
@@ -387,8 +383,8 @@ void RoadWindow::createStatusBar() {
   cursorLabel_ = new QLabel(this);
   cursorLabel_->setObjectName(QStringLiteral("cursorReadout"));
   cursorLabel_->setMinimumWidth(cursorLabel_->fontMetrics().horizontalAdvance(
-      QStringLiteral("X 3512345.678  Y 512345.678   K123+456.789  偏距 右 1234.567  设计高程 "
-                     "1234.567")));
+      tr("X 3512345.678  Y 512345.678   K123+456.789  偏距 右 1234.567  设计高程 "
+         "1234.567")));
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->addPermanentWidget(cursorLabel_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <filesystem>
 #include <optional>
@@ -39,6 +40,8 @@ struct SectionCursor {
 // the right, all showing one road document. The window builds the widgets and wires them to the
 // document; the document computes, keeps the last good answers and says what is stale.
 class RoadWindow : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(RoadWindow)
+
  public:
   explicit RoadWindow(QWidget* parent = nullptr);
   ~RoadWindow() override;

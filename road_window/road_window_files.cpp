@@ -25,11 +25,13 @@ namespace curvestake::roadui {
 
 namespace {
 
-const QString kDesignFilter = QStringLiteral(
+const char* const kDesignFilter = QT_TRANSLATE_NOOP(
+    "RoadWindow",
     "设计文件 (*.csv *.txt *.xls *.xml *.landxml);;CSV (*.csv *.txt);;Excel 97-2003 (*.xls);;"
     "LandXML (*.xml *.landxml);;所有文件 (*)");
 
-const QString kProfileFilter = QStringLiteral(
+const char* const kProfileFilter = QT_TRANSLATE_NOOP(
+    "RoadWindow",
     "纵断面文件 (*.csv *.txt *.xls *.xml *.landxml);;CSV (*.csv *.txt);;Excel 97-2003 (*.xls);;"
     "LandXML (*.xml *.landxml);;所有文件 (*)");
 
@@ -60,14 +62,14 @@ QString writtenBlocksText(const std::filesystem::path& workbook,
                           const std::vector<RoadBlockPlacement>& blocks) {
   QStringList places;
   for (const RoadBlockPlacement& block : blocks) {
-    places << QStringLiteral("%1 第 %2–%3 行")
+    places << QCoreApplication::translate("RoadWindow", "%1 第 %2–%3 行")
                   .arg(QString::fromUtf16(sheetName(block.sheet).data(),
                                           static_cast<qsizetype>(sheetName(block.sheet).size())))
                   .arg(block.placement.baseRow + 1)
                   .arg(block.placement.nextRowValue - 1);
   }
-  return QStringLiteral("已写进 %1：%2")
-      .arg(nativePath(workbook), places.join(QStringLiteral("；")));
+  return QCoreApplication::translate("RoadWindow", "已写进 %1：%2")
+      .arg(nativePath(workbook), places.join(QCoreApplication::translate("RoadWindow", "；")));
 }
 
 struct ExportTarget {
@@ -79,13 +81,13 @@ struct ExportTarget {
 ExportTarget exportTarget(ExportKind kind) {
   switch (kind) {
     case ExportKind::ControllerCsv:
-      return {QStringLiteral("导出控制器坐标"), QStringLiteral("-stakes.csv"),
-              QStringLiteral("CSV (*.csv)")};
+      return {QCoreApplication::translate("RoadWindow", "导出控制器坐标"),
+              QStringLiteral("-stakes.csv"), QStringLiteral("CSV (*.csv)")};
     case ExportKind::LandXml:
-      return {QStringLiteral("导出 LandXML"), QStringLiteral(".xml"),
+      return {QCoreApplication::translate("RoadWindow", "导出 LandXML"), QStringLiteral(".xml"),
               QStringLiteral("LandXML (*.xml)")};
     case ExportKind::PlanSvg:
-      return {QStringLiteral("导出平面图"), QStringLiteral("-plan.svg"),
+      return {QCoreApplication::translate("RoadWindow", "导出平面图"), QStringLiteral("-plan.svg"),
               QStringLiteral("SVG (*.svg)")};
   }
   return {};
@@ -105,33 +107,33 @@ void RoadWindow::onNew() {
 }
 
 void RoadWindow::onOpen() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开设计文件"),
-                                                    lastFolder(), kDesignFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("打开设计文件"), lastFolder(), tr(kDesignFilter));
   if (path.isEmpty()) return;
   rememberFolderOf(path);
   if (const auto failure = document_->openDesignFile(path)) {
-    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
+    QMessageBox::warning(this, tr("无法打开"), *failure);
   }
 }
 
 void RoadWindow::onOpenProfile() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开纵断面文件"),
-                                                    lastFolder(), kProfileFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("打开纵断面文件"), lastFolder(), tr(kProfileFilter));
   if (path.isEmpty()) return;
   rememberFolderOf(path);
   if (const auto failure = document_->openProfileFile(path)) {
-    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
+    QMessageBox::warning(this, tr("无法打开"), *failure);
   }
 }
 
 void RoadWindow::onSaveTable() {
   auto read = readJdRows(document_->jdTable().rows());
   if (const auto* problem = std::get_if<TableProblem>(&read)) {
-    QMessageBox::warning(this, QStringLiteral("无法保存"), problem->message);
+    QMessageBox::warning(this, tr("无法保存"), problem->message);
     return;
   }
-  const QString path = askSavePath(QStringLiteral("保存交点表"), QStringLiteral(".csv"),
-                                   QStringLiteral("CSV (*.csv)"));
+  const QString path =
+      askSavePath(tr("保存交点表"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
   const auto failure = saveFile(path, road::writeDesignTableCsv(std::get<road::DesignTable>(read)));
   reportFileResult(failure, path);
@@ -143,39 +145,38 @@ void RoadWindow::onSaveTable() {
 void RoadWindow::onSaveProfile() {
   auto read = readProfileRows(document_->profileTable().rows());
   if (const auto* problem = std::get_if<TableProblem>(&read)) {
-    QMessageBox::warning(this, QStringLiteral("无法保存"), problem->message);
+    QMessageBox::warning(this, tr("无法保存"), problem->message);
     return;
   }
-  const QString path = askSavePath(QStringLiteral("保存变坡点表"), QStringLiteral("-profile.csv"),
+  const QString path = askSavePath(tr("保存变坡点表"), QStringLiteral("-profile.csv"),
                                    QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
   reportFileResult(saveFile(path, road::writeProfileCsv(std::get<road::ProfileTable>(read))), path);
 }
 
 void RoadWindow::onOpenPoints() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("打开测点文件"), lastFolder(),
-                                   QStringLiteral("测点 (*.csv *.txt);;所有文件 (*)"));
+  const QString path = QFileDialog::getOpenFileName(this, tr("打开测点文件"), lastFolder(),
+                                                    tr("测点 (*.csv *.txt);;所有文件 (*)"));
   if (path.isEmpty()) return;
   rememberFolderOf(path);
   auto loaded = loadMeasuredPoints(path);
   if (const auto* failure = std::get_if<QString>(&loaded)) {
-    QMessageBox::warning(this, QStringLiteral("无法打开"), *failure);
+    QMessageBox::warning(this, tr("无法打开"), *failure);
     return;
   }
   if (const auto refused = document_->addMeasuredPoints(
           std::get<std::vector<MeasuredPointRow>>(std::move(loaded)))) {
     QMessageBox::warning(
-        this, QStringLiteral("无法加入测点"),
-        QStringLiteral("%1：%2\n文件中的测点都未加入。").arg(QFileInfo(path).fileName(), *refused));
+        this, tr("无法加入测点"),
+        tr("%1：%2\n文件中的测点都未加入。").arg(QFileInfo(path).fileName(), *refused));
   }
 }
 
 void RoadWindow::onExport(ExportKind kind) {
   const SharedRoadResult& result = document_->result();
   if (!result || document_->resultIsStale()) {
-    QMessageBox::information(this, QStringLiteral("无法导出"),
-                             QStringLiteral("交点表目前无法计算，请先改正状态栏所指的单元格。"));
+    QMessageBox::information(this, tr("无法导出"),
+                             tr("交点表目前无法计算，请先改正状态栏所指的单元格。"));
     return;
   }
   const ExportTarget target = exportTarget(kind);
@@ -186,8 +187,8 @@ void RoadWindow::onExport(ExportKind kind) {
 
 void RoadWindow::onExportPng() {
   if (!document_->result()) return;
-  const QString path = askSavePath(QStringLiteral("导出平面图"), QStringLiteral("-plan.png"),
-                                   QStringLiteral("PNG (*.png)"));
+  const QString path =
+      askSavePath(tr("导出平面图"), QStringLiteral("-plan.png"), QStringLiteral("PNG (*.png)"));
   if (path.isEmpty()) return;
   const QImage image = plan_->renderWholeRoad(kPlanPictureSize);
   QByteArray bytes;
@@ -203,26 +204,25 @@ void RoadWindow::onExportWindowFile(WindowFile kind) {
   const bool cass = kind == WindowFile::CassPoints;
   const SharedRoadResult& result = document_->result();
   if (!result || document_->resultIsStale() || (cass && !document_->answersAreCurrent())) {
-    QMessageBox::information(
-        this, QStringLiteral("无法导出"),
-        result && !document_->resultIsStale()
-            ? QStringLiteral("变坡点表目前无法计算，请先改正状态栏所指的单元格。")
-            : QStringLiteral("交点表目前无法计算，请先改正状态栏所指的单元格。"));
+    QMessageBox::information(this, tr("无法导出"),
+                             result && !document_->resultIsStale()
+                                 ? tr("变坡点表目前无法计算，请先改正状态栏所指的单元格。")
+                                 : tr("交点表目前无法计算，请先改正状态栏所指的单元格。"));
     return;
   }
   QString path;
   switch (kind) {
     case WindowFile::PlanSvg:
-      path = askSavePath(QStringLiteral("导出平面图"), QStringLiteral("-plan.svg"),
-                         QStringLiteral("SVG (*.svg)"));
+      path =
+          askSavePath(tr("导出平面图"), QStringLiteral("-plan.svg"), QStringLiteral("SVG (*.svg)"));
       break;
     case WindowFile::PlanDxf:
-      path = askSavePath(QStringLiteral("导出平面图 DXF"), QStringLiteral("-plan.dxf"),
+      path = askSavePath(tr("导出平面图 DXF"), QStringLiteral("-plan.dxf"),
                          QStringLiteral("DXF (*.dxf)"));
       break;
     case WindowFile::CassPoints:
-      path = askSavePath(QStringLiteral("导出 CASS 坐标数据"), QStringLiteral("-stakes.dat"),
-                         QStringLiteral("CASS 坐标数据 (*.dat)"));
+      path = askSavePath(tr("导出 CASS 坐标数据"), QStringLiteral("-stakes.dat"),
+                         tr("CASS 坐标数据 (*.dat)"));
       break;
   }
   if (path.isEmpty()) return;
@@ -242,11 +242,10 @@ void RoadWindow::onWriteStakeWorkbook() {
       stakeWorkbookFile_, roadExportParameters(design.toStdU16String(), result.alignment, options),
       result.stakes, result.elevations);
   if (written.failure) {
-    QMessageBox::warning(
-        this, QStringLiteral("桩位未写进电子表格"),
-        QStringLiteral("道路的逐桩坐标没有写进电子表格，文件未改动。\n\n文件：%1\n原因：%2")
-            .arg(nativePath(written.failure->file),
-                 QString::fromStdU16String(written.failure->reason)));
+    QMessageBox::warning(this, tr("桩位未写进电子表格"),
+                         tr("道路的逐桩坐标没有写进电子表格，文件未改动。\n\n文件：%1\n原因：%2")
+                             .arg(nativePath(written.failure->file),
+                                  QString::fromStdU16String(written.failure->reason)));
     return;
   }
   statusBar()->showMessage(writtenBlocksText(stakeWorkbookFile_, written.blocks), 15000);
@@ -264,11 +263,10 @@ QString RoadWindow::askSavePath(const QString& caption, const QString& suggested
 
 void RoadWindow::reportFileResult(const std::optional<QString>& failure, const QString& path) {
   if (failure) {
-    QMessageBox::warning(this, QStringLiteral("无法写入"),
-                         *failure + QStringLiteral("\n原有文件未改动。"));
+    QMessageBox::warning(this, tr("无法写入"), *failure + tr("\n原有文件未改动。"));
     return;
   }
-  statusBar()->showMessage(QStringLiteral("已写入 %1").arg(QDir::toNativeSeparators(path)), 8000);
+  statusBar()->showMessage(tr("已写入 %1").arg(QDir::toNativeSeparators(path)), 8000);
 }
 
 }  // namespace curvestake::roadui

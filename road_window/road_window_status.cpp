@@ -22,21 +22,25 @@ namespace curvestake::roadui {
 
 namespace {
 
-const QString kWindowTitle = QStringLiteral("曲桩通 · 道路线形（平面与纵断面）");
+const char* const kWindowTitle =
+    QT_TRANSLATE_NOOP("RoadWindow", "曲桩通 · 道路线形（平面与纵断面）");
 
-const QString kEmptyTableHint =
-    QStringLiteral("请输入或粘贴交点表：起点、各交点（JD）、终点，或从“文件”菜单打开设计文件。");
+const char* const kEmptyTableHint = QT_TRANSLATE_NOOP(
+    "RoadWindow", "请输入或粘贴交点表：起点、各交点（JD）、终点，或从“文件”菜单打开设计文件。");
 
 // "5 个交点 · K0+000 — K4+608.642 · 全长 4608.642 m · 255 个桩 · 5 个变坡点".
 QString roadSummary(const RoadResult& result) {
   const road::Alignment& alignment = result.alignment;
-  QString text = QStringLiteral("%1 个交点  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
-                     .arg(alignment.curves().size())
-                     .arg(QString::fromStdString(road::chainageText(alignment.startChainage())),
-                          QString::fromStdString(road::chainageText(alignment.endChainage())),
-                          fixedText(alignment.endChainage() - alignment.startChainage(), 3))
-                     .arg(result.stakes.size());
-  if (result.profile) text += QStringLiteral("  ·  %1 个变坡点").arg(result.profile->curves.size());
+  QString text =
+      QCoreApplication::translate("RoadWindow", "%1 个交点  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
+          .arg(alignment.curves().size())
+          .arg(QString::fromStdString(road::chainageText(alignment.startChainage())),
+               QString::fromStdString(road::chainageText(alignment.endChainage())),
+               fixedText(alignment.endChainage() - alignment.startChainage(), 3))
+          .arg(result.stakes.size());
+  if (result.profile)
+    text += QCoreApplication::translate("RoadWindow", "  ·  %1 个变坡点")
+                .arg(result.profile->curves.size());
   return text;
 }
 
@@ -46,8 +50,8 @@ QString RoadWindow::statusText() const { return statusLabel_->text(); }
 
 void RoadWindow::showTitle() {
   const QString& file = document_->designFileName();
-  setWindowTitle(file.isEmpty() ? QStringLiteral("[*]") + kWindowTitle
-                                : QStringLiteral("%1[*] — %2").arg(file, kWindowTitle));
+  setWindowTitle(file.isEmpty() ? QStringLiteral("[*]") + tr(kWindowTitle)
+                                : QStringLiteral("%1[*] — %2").arg(file, tr(kWindowTitle)));
   if (!file.isEmpty()) setWindowModified(false);
 }
 
@@ -91,17 +95,16 @@ void RoadWindow::showStatus() {
   const auto& profile = document.profileProblem();
   QString text;
   if (road) {
-    text = (document.resultIsStale() ? QStringLiteral("无法计算（显示上次结果）：%1")
-                                     : QStringLiteral("无法计算：%1"))
+    text = (document.resultIsStale() ? tr("无法计算（显示上次结果）：%1") : tr("无法计算：%1"))
                .arg(road->message);
   } else if (profile) {
-    text = (document.heightsAreStale() ? QStringLiteral("纵断面无法计算（高程显示上次结果）：%1")
-                                       : QStringLiteral("纵断面无法计算：%1"))
+    text = (document.heightsAreStale() ? tr("纵断面无法计算（高程显示上次结果）：%1")
+                                       : tr("纵断面无法计算：%1"))
                .arg(profile->message);
   } else if (document.result()) {
     text = roadSummary(*document.result());
   } else {
-    text = kEmptyTableHint;
+    text = tr(kEmptyTableHint);
   }
   statusLabel_->setWarning(road || profile);
   statusLabel_->setText(text);
@@ -124,15 +127,14 @@ void RoadWindow::showCursor(double x, double y) {
   if (const auto placed = document_->placePoint(x, y)) {
     cursorLocation_ = placed->location;
     const road::Location& at = *cursorLocation_;
-    const QString side =
-        at.offset > 0 ? QStringLiteral("右 ") : (at.offset < 0 ? QStringLiteral("左 ") : QString());
-    text += QStringLiteral("   %1  偏距 %2%3")
+    const QString side = at.offset > 0 ? tr("右 ") : (at.offset < 0 ? tr("左 ") : QString());
+    text += tr("   %1  偏距 %2%3")
                 .arg(QString::fromStdString(road::chainageText(placed->chainage)), side,
                      fixedText(std::abs(at.offset), 3));
-    if (at.status == road::LocateStatus::Before) text += QStringLiteral("  起点之前");
-    if (at.status == road::LocateStatus::After) text += QStringLiteral("  终点之后");
+    if (at.status == road::LocateStatus::Before) text += tr("  起点之前");
+    if (at.status == road::LocateStatus::After) text += tr("  终点之后");
     if (!std::isnan(placed->designZ)) {
-      text += QStringLiteral("  设计高程 ") + fixedText(placed->designZ, 3);
+      text += tr("  设计高程 ") + fixedText(placed->designZ, 3);
     }
   }
   cursorLabel_->setText(text);
@@ -145,9 +147,9 @@ void RoadWindow::showSectionCursor(double chainage, double elevation) {
       result ? road::designElevation(result->profile.get(), result->crossSlopes, chainage, 0)
              : std::nan("");
   sectionCursor_ = SectionCursor{chainage, elevation, design};
-  QString text = QString::fromStdString(road::chainageText(chainage)) +
-                 QStringLiteral("  指针高程 ") + fixedText(elevation, 3);
-  if (!std::isnan(design)) text += QStringLiteral("   设计高程 ") + fixedText(design, 3);
+  QString text = QString::fromStdString(road::chainageText(chainage)) + tr("  指针高程 ") +
+                 fixedText(elevation, 3);
+  if (!std::isnan(design)) text += tr("   设计高程 ") + fixedText(design, 3);
   cursorLabel_->setText(text);
 }
 
@@ -157,14 +159,14 @@ void RoadWindow::addTypedPoint() {
   const bool hasZ = !pointZField_->text().trimmed().isEmpty();
   const auto z = hasZ ? readNumber(pointZField_->text()) : std::nullopt;
   if (!x || !y || (hasZ && !z)) {
-    statusLabel_->setText(QStringLiteral("测点的 X、Y（及填了的 Z）须为数字"));
+    statusLabel_->setText(tr("测点的 X、Y（及填了的 Z）须为数字"));
     return;
   }
   const auto count = document_->measuredPoints().size();
   if (const auto refused = document_->addMeasuredPoints(
           {{.name = QStringLiteral("P%1").arg(count + 1), .x = *x, .y = *y, .z = z}})) {
     statusLabel_->setWarning(true);
-    statusLabel_->setText(QStringLiteral("测点未加入：%1").arg(*refused));
+    statusLabel_->setText(tr("测点未加入：%1").arg(*refused));
     return;
   }
   pointView_->scrollToBottom();

@@ -13,6 +13,7 @@ packages=(
   libpugixml-dev
   # the window
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease: the road window's English translation
   fonts-arphic-uming fonts-noto-cjk
   fonts-unifont  # the results table: ° ′ ″ as wide as a digit, Chinese twice that
   # running the window without a display, screenshots
