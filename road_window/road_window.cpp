@@ -136,6 +136,9 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   connectDocument();
   connectSelections();
   resize(1500, 920);
+  // Below this the tables show too few points to work in and the plan's labels crowd out the
+  // road; it still fits a 1280 × 800 laptop screen with its panel.
+  setMinimumSize(1100, 700);
   showTitle();
   showResult(RoadUpdate{true, true});
 }
