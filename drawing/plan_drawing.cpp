@@ -127,15 +127,16 @@ const road::CurveElements* curveOf(const road::Alignment& alignment, std::size_t
 }
 
 // The screen direction from a curve's middle (QZ) to its JD: a JD's name written that way stays
-// off the curve, on its outer side. Up when the two are on one pixel.
-ScreenPoint outwardOf(const road::CurveElements* curve, ScreenPoint jd, const Frame& frame) {
+// off the curve, on its outer side. Taken from the world points, so that it holds however far the
+// view is zoomed out (the two on one pixel); up for a JD the road runs straight through.
+ScreenPoint outwardOf(const road::CurveElements* curve, Point jd) {
   if (curve) {
     for (const road::MainPoint& point : curve->mainPoints) {
       if (point.code != "QZ") continue;
-      const ScreenPoint middle = frame.toScreen({point.x, point.y});
-      const double dx = jd.x - middle.x, dy = jd.y - middle.y;
+      // The frame neither turns nor flips a plan: east is right and north up on the screen.
+      const double dx = jd.y - point.y, dy = -(jd.x - point.x);
       const double length = std::hypot(dx, dy);
-      if (length > 1) return {dx / length, dy / length};
+      if (length > 0) return {dx / length, dy / length};
     }
   }
   return {0, -1};
@@ -331,11 +332,11 @@ class PlanBuilder {
       list_.items.push_back(
           markerItem(at, MarkerShape::Saltire, 4, Stroke{palette_.jd, 1}, Layer::Jd));
       const ScreenPoint outward =
-          outwardOf(curveOf(*road_.alignment, i, points[i].name), frame_.toScreen(at), frame_);
-      // Beside the JD, along its tangents, when a label already stands outside it.
-      const ScreenPoint across{-outward.y, outward.x};
-      const std::array<Placement, 3> tries = {Placement{outward, 6}, Placement{across, 8},
-                                              Placement{-across, 8}};
+          outwardOf(curveOf(*road_.alignment, i, points[i].name), at);
+      // When a label already stands there, farther out along the same line: any other way
+      // would lead it towards the tangents, and the road running close along them.
+      const std::array<Placement, 3> tries = {Placement{outward, 6}, Placement{outward, 22},
+                                              Placement{outward, 38}};
       labels_.place(list_.labels,
                     labelOf(points[i].name, at, palette_.jd, LabelKind::Jd, Layer::Jd), tries);
     }

@@ -119,6 +119,7 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   section_ = new SectionView(right);
   section_->setObjectName(QStringLiteral("longSection"));
   section_->setMeasuredPoints(&document_->measuredPoints());
+  viewMenu_->addMenu(section_->createExaggerationMenu(viewMenu_));
   right->addWidget(plan_);
   right->addWidget(section_);
   right->addWidget(createResultTabs());
@@ -135,6 +136,9 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   connectDocument();
   connectSelections();
   resize(1500, 920);
+  // Below this the tables show too few points to work in and the plan's labels crowd out the
+  // road; it still fits a 1280 × 800 laptop screen with its panel.
+  setMinimumSize(1100, 700);
   showTitle();
   showResult(RoadUpdate{true, true});
 }
@@ -187,6 +191,7 @@ void RoadWindow::createActions() {
     return action;
   };
   newAction_ = make(QStringLiteral("新建(&N)"), QKeySequence::New, &RoadWindow::onNew);
+  newAction_->setObjectName(QStringLiteral("newDesign"));
   openAction_ = make(QStringLiteral("打开设计文件(&O)…"), QKeySequence::Open, &RoadWindow::onOpen);
   openProfileAction_ =
       make(QStringLiteral("打开纵断面文件(&R)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
@@ -209,6 +214,10 @@ void RoadWindow::createActions() {
   exportDxfAction_ = make(QStringLiteral("导出 DXF…"), QKeySequence(),
                           [this] { onExportWindowFile(WindowFile::PlanDxf); });
   exportDxfAction_->setObjectName(QStringLiteral("exportDxf"));
+  exportSectionAction_ =
+      make(QCoreApplication::translate("RoadWindow", "导出纵断面图…"), QKeySequence(),
+           &RoadWindow::onExportSection);
+  exportSectionAction_->setObjectName(QStringLiteral("exportLongSection"));
   exportDxfAction_->setToolTip(
       QStringLiteral("平面图存为 AutoCAD R12 DXF（1:1000），LibreCAD、AutoCAD 可打开"));
   exportCassAction_ = make(QStringLiteral("导出 CASS 点…"), QKeySequence(),
@@ -249,6 +258,7 @@ void RoadWindow::createMenus() {
   QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));
   exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_,
                        exportDxfAction_, exportCassAction_});
+  file->addAction(exportSectionAction_);
   file->addAction(stakeWorkbookAction_);
   file->addSeparator();
   file->addAction(quitAction_);
@@ -256,8 +266,8 @@ void RoadWindow::createMenus() {
   edit->addActions({undoAction_, redoAction_});
   edit->addSeparator();
   edit->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
-  QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
-  view->addAction(fitAction_);
+  viewMenu_ = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+  viewMenu_->addAction(fitAction_);
   QMenu* points = menuBar()->addMenu(QStringLiteral("测点(&P)"));
   points->addActions({openPointsAction_, clearPointsAction_});
 }
@@ -311,7 +321,7 @@ QWidget* RoadWindow::createEditorPanel() {
     auto* groupLayout = new QVBoxLayout(group);
     auto* view = new TypedTableView(group);
     setUpTableView(view, box.model, box.objectName);
-    sizeColumnsToTexts(view, box.widest);
+    view->setLeastColumnTexts(box.widest);
     view->horizontalHeader()->setStretchLastSection(true);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     view->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
@@ -375,8 +385,9 @@ QWidget* RoadWindow::createPointsTab() {
   pointView_->addAction(copyAction_);
   layout->addWidget(pointView_);
   connect(locate, &QPushButton::clicked, this, &RoadWindow::addTypedPoint);
-  connect(pointYField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
-  connect(pointZField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
+  for (QLineEdit* edit : {pointXField_, pointYField_, pointZField_}) {
+    connect(edit, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
+  }
   connect(fromFile, &QPushButton::clicked, this, &RoadWindow::onOpenPoints);
   return tab;
 }

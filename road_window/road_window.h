@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTabWidget;
 class QTableView;
 
@@ -71,6 +72,9 @@ class RoadWindow : public QMainWindow {
   const std::filesystem::path& stakeWorkbookFile() const { return stakeWorkbookFile_; }
   void setStakeWorkbookFile(std::filesystem::path file) { stakeWorkbookFile_ = std::move(file); }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void createActions();
   void createMenus();
@@ -101,9 +105,13 @@ class RoadWindow : public QMainWindow {
   void onOpenProfile();
   void onSaveTable();
   void onSaveProfile();
+  bool saveJdTable();
+  bool saveProfileTable();
+  bool maySetDesignAside();
   void onOpenPoints();
   void onExport(ExportKind kind);
   void onExportPng();
+  void onExportSection();
   void onExportWindowFile(WindowFile kind);
   void onWriteStakeWorkbook();
   QString designName() const;
@@ -130,6 +138,8 @@ class RoadWindow : public QMainWindow {
   QAction *newAction_, *openAction_, *openProfileAction_, *saveAction_, *saveProfileAction_,
       *undoAction_, *redoAction_, *copyAction_, *pasteAction_, *insertRowAction_,
       *removeRowsAction_, *fitAction_, *openPointsAction_, *clearPointsAction_, *quitAction_;
+  QAction* exportSectionAction_;
+  QMenu* viewMenu_;
   QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_,
       *exportDxfAction_, *exportCassAction_, *stakeWorkbookAction_;
 

@@ -1,5 +1,8 @@
 // The file menu of the road window: dialogs around the file functions of road_files.h.
 #include <QBuffer>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,6 +38,8 @@ const QString kProfileFilter = QStringLiteral(
 
 // A picture of the whole road large enough to print on A3 at 150 dpi.
 constexpr QSize kPlanPictureSize(2400, 1600);
+// A long section as long as the plan is wide, a third as high.
+constexpr QSize kSectionPictureSize(2400, 900);
 
 // The design cell of a table typed in rather than opened.
 const QString kUnnamedDesign = QStringLiteral("未命名");
@@ -99,12 +104,52 @@ QString RoadWindow::designName() const {
   return QFileInfo(document_->designFileName()).completeBaseName();
 }
 
+// A changed design is saved, left unsaved or kept on show, as the surveyor answers, before a new
+// one or the end of the window sets it aside.
+bool RoadWindow::maySetDesignAside() {
+  const bool nothingTyped =
+      document_->jdTable().rowCount() == 0 && document_->profileTable().rowCount() == 0;
+  if (document_->undoStack().isClean() || nothingTyped) return true;
+  const QString file = document_->designFileName();
+  QMessageBox ask(QMessageBox::Question, QCoreApplication::translate("RoadWindow", "保存修改"),
+                  file.isEmpty()
+                      ? QCoreApplication::translate("RoadWindow", "交点表或变坡点表已修改，是否保存？")
+                      : QCoreApplication::translate("RoadWindow", "“%1”已修改，是否保存？").arg(file),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  ask.setObjectName(QStringLiteral("saveChangesQuestion"));
+  ask.button(QMessageBox::Save)->setText(QCoreApplication::translate("RoadWindow", "保存"));
+  ask.button(QMessageBox::Discard)->setText(QCoreApplication::translate("RoadWindow", "不保存"));
+  ask.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("RoadWindow", "取消"));
+  ask.setDefaultButton(QMessageBox::Save);
+  switch (ask.exec()) {
+    case QMessageBox::Discard:
+      return true;
+    case QMessageBox::Save:
+      // Both tables are the design; a save refused or not done keeps it on show.
+      return saveJdTable() &&
+             (document_->profileTable().rowCount() == 0 || saveProfileTable());
+    default:
+      return false;
+  }
+}
+
 void RoadWindow::onNew() {
+  if (!maySetDesignAside()) return;
   // An undoable clearing of both tables, so that a slip of the keys costs nothing.
   document_->clearTables();
 }
 
+void RoadWindow::closeEvent(QCloseEvent* event) {
+  if (maySetDesignAside()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
 void RoadWindow::onOpen() {
+  // The table opened replaces the one on show for good (no undo into it).
+  if (!maySetDesignAside()) return;
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开设计文件"),
                                                     lastFolder(), kDesignFilter);
   if (path.isEmpty()) return;
@@ -124,32 +169,39 @@ void RoadWindow::onOpenProfile() {
   }
 }
 
-void RoadWindow::onSaveTable() {
+void RoadWindow::onSaveTable() { saveJdTable(); }
+
+bool RoadWindow::saveJdTable() {
   auto read = readJdRows(document_->jdTable().rows());
   if (const auto* problem = std::get_if<TableProblem>(&read)) {
     QMessageBox::warning(this, QStringLiteral("无法保存"), problem->message);
-    return;
+    return false;
   }
   const QString path = askSavePath(QStringLiteral("保存交点表"), QStringLiteral(".csv"),
                                    QStringLiteral("CSV (*.csv)"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   const auto failure = saveFile(path, road::writeDesignTableCsv(std::get<road::DesignTable>(read)));
   reportFileResult(failure, path);
   if (!failure) document_->undoStack().setClean();
+  return !failure;
 }
 
 // The profile table shares the undo history with the JD table, whose file is a different one:
 // saving the profile leaves the history's clean state to the JD table.
-void RoadWindow::onSaveProfile() {
+void RoadWindow::onSaveProfile() { saveProfileTable(); }
+
+bool RoadWindow::saveProfileTable() {
   auto read = readProfileRows(document_->profileTable().rows());
   if (const auto* problem = std::get_if<TableProblem>(&read)) {
     QMessageBox::warning(this, QStringLiteral("无法保存"), problem->message);
-    return;
+    return false;
   }
   const QString path = askSavePath(QStringLiteral("保存变坡点表"), QStringLiteral("-profile.csv"),
                                    QStringLiteral("CSV (*.csv)"));
-  if (path.isEmpty()) return;
-  reportFileResult(saveFile(path, road::writeProfileCsv(std::get<road::ProfileTable>(read))), path);
+  if (path.isEmpty()) return false;
+  const auto failure = saveFile(path, road::writeProfileCsv(std::get<road::ProfileTable>(read)));
+  reportFileResult(failure, path);
+  return !failure;
 }
 
 void RoadWindow::onOpenPoints() {
@@ -195,6 +247,33 @@ void RoadWindow::onExportPng() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   reportFileResult(saveFile(path, bytes.toStdString()), path);
+}
+
+// The long section as on show, but all of it: an SVG from the drawing the files share, or a
+// picture of the window's own.
+void RoadWindow::onExportSection() {
+  const SharedRoadResult& result = document_->result();
+  if (!result || !result->profile) {
+    QMessageBox::information(
+        this, QCoreApplication::translate("RoadWindow", "无法导出"),
+        QCoreApplication::translate("RoadWindow", "还没有纵断面：请先输入或打开变坡点表。"));
+    return;
+  }
+  const QString path = askSavePath(QCoreApplication::translate("RoadWindow", "导出纵断面图"),
+                                   QStringLiteral("-profile.svg"),
+                                   QStringLiteral("SVG (*.svg);;PNG (*.png)"));
+  if (path.isEmpty()) return;
+  if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    section_->renderWholeProfile(kSectionPictureSize).save(&buffer, "PNG");
+    reportFileResult(saveFile(path, bytes.toStdString()), path);
+    return;
+  }
+  reportFileResult(saveFile(path, sectionSvgBytes(*result, document_->measuredPoints(),
+                                                  section_->chosenExaggeration())),
+                   path);
 }
 
 // The CASS points carry the heights, so they wait, as the stake workbook does, for heights that

@@ -55,6 +55,10 @@ void RoadWindow::showResult(const RoadUpdate& update) {
   const RoadDocument& document = *document_;
   const SharedRoadResult& result = document.result();
   const bool heightsStale = document.heightsAreStale();
+  // The read-out was of the road before this answer: it waits for the mouse to move again.
+  cursorLocation_.reset();
+  sectionCursor_.reset();
+  cursorLabel_->clear();
   curveModel_->showProfile(document.profile(), heightsStale);
   curveView_->resizeColumnsToContents();  // a row per PVI: cheap to measure
   // Heights from the last good profile, or a greyed road, are not the tables on show: they go
@@ -160,7 +164,13 @@ void RoadWindow::addTypedPoint() {
     statusLabel_->setText(QStringLiteral("测点的 X、Y（及填了的 Z）须为数字"));
     return;
   }
-  const auto count = document_->measuredPoints().size();
+  const auto& points = document_->measuredPoints();
+  // Return and then the button (or Return twice) ask for one point: it is placed once.
+  if (!points.empty() && points.back().x == *x && points.back().y == *y && points.back().z == z) {
+    pointView_->selectRow(static_cast<int>(points.size()) - 1);
+    return;
+  }
+  const auto count = points.size();
   if (const auto refused = document_->addMeasuredPoints(
           {{.name = QStringLiteral("P%1").arg(count + 1), .x = *x, .y = *y, .z = z}})) {
     statusLabel_->setWarning(true);

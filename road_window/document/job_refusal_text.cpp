@@ -25,6 +25,7 @@ QString chainageText(double chainage) {
 
 // Lengths in a reason, to the millimetre (a JD's overlaps to 0.1 mm, as its elements are shown).
 QString metres(double value, int decimals = 3) {
+  if (std::isinf(value)) return QStringLiteral("无穷大");
   return fixedText(value, decimals) + QStringLiteral(" m");
 }
 
@@ -123,9 +124,12 @@ QString quantityName(std::string_view field, JobInput input) {
 
 QString outOfRangeText(const roadjob::OutOfRange& range, JobInput input) {
   const bool isSlope = range.limit == roadjob::Limit::SteepestCrossSlope;
-  const QString value = QStringLiteral("%1 %2 %3")
-                            .arg(quantityName(range.field, input), messageNumberText(range.value),
-                                 isSlope ? QStringLiteral("%") : QStringLiteral("m"));
+  // An infinite value ("∞") has no unit.
+  const QString unit = std::isinf(range.value) ? QString()
+                       : isSlope               ? QStringLiteral(" %")
+                                               : QStringLiteral(" m");
+  const QString value = QStringLiteral("%1 %2%3").arg(quantityName(range.field, input),
+                                                      messageNumberText(range.value), unit);
   const QString bound = messageNumberText(range.bound);
   switch (range.limit) {
     case roadjob::Limit::LargestCoordinate:
@@ -273,6 +277,7 @@ QString reasonText(const JobRefusal& refusal, const RoadJob& job) {
 QString messageNumberText(double value) {
   constexpr double kPlainUpTo = 1e15;  // beyond it, a fixed text is a row of digits nobody reads
   constexpr int kMostDecimals = 17;
+  if (std::isinf(value)) return value > 0 ? QStringLiteral("∞") : QStringLiteral("-∞");
   if (!std::isfinite(value) || std::fabs(value) >= kPlainUpTo) return shortestText(value);
   for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
     const QString text = fixedText(value, decimals);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QUndoStack>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "road_job/job_checks.h"
@@ -28,12 +29,14 @@ bool isWholeTable(const CellBlock& block, const TableLayout& layout) {
   });
 }
 
+// `newTable` is told before the table changes that the paste replaces it whole.
 template <typename Row>
 std::optional<QString> pasteInto(TextTableModel<Row>& model, TypedTable table, int row, int column,
-                                 const QString& clipboardText) {
+                                 const QString& clipboardText, const std::function<void()>& newTable) {
   const CellBlock block = withoutHeaderRows(parseTabSeparated(clipboardText));
   if (row == 0 && column == 0 && model.rowCount() > 0 && isWholeTable(block, model.layout())) {
     const int before = model.rowCount();
+    newTable();
     model.undoStack().push(
         makeReplaceCommand(model, rowsOfBlock<Row>(block), QStringLiteral("粘贴整表")));
     return QStringLiteral("粘贴的 %1 行替换了整个%2（原 %3 行）；撤销可恢复原表")
@@ -173,9 +176,14 @@ void RoadDocument::clearTables() {
 }
 
 void RoadDocument::paste(TypedTable table, int row, int column, const QString& clipboardText) {
+  // A whole table pasted is a new road or profile, as a file opened is: the drawings show all of
+  // it.
+  const auto newTable = [this, table] {
+    (table == TypedTable::Jd ? pending_.newRoad : pending_.newProfile) = true;
+  };
   const auto note = table == TypedTable::Jd
-                        ? pasteInto(*jdTable_, table, row, column, clipboardText)
-                        : pasteInto(*profileTable_, table, row, column, clipboardText);
+                        ? pasteInto(*jdTable_, table, row, column, clipboardText, newTable)
+                        : pasteInto(*profileTable_, table, row, column, clipboardText, newTable);
   if (note) emit noted(*note);
 }
 

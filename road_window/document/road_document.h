@@ -25,8 +25,10 @@ enum class TypedTable { Jd, Profile };
 
 // What a new answer means for the views that draw the road.
 struct RoadUpdate {
-  bool newRoad = false;     // the first road of a design opened or typed into an empty table
-  bool newProfile = false;  // the first heights of a profile typed in or opened
+  // The first road of a design opened, pasted whole or typed into an empty table.
+  bool newRoad = false;
+  // The first heights of a profile typed in, pasted whole or opened.
+  bool newProfile = false;
 };
 
 // The road being worked on: the JD table and the profile table with their one undo history, the

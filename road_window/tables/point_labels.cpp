@@ -1,10 +1,20 @@
 #include "road_window/tables/point_labels.h"
 
+#include "road_text/chainage_text.h"
+#include "road_text/number_reading.h"
 #include "road_window/tables/text_table.h"
 
 namespace curvestake::roadui {
 
 namespace {
+
+// A profile point's chainage as a stake list writes it: metres typed as a number become a station
+// ("620" → "K0+620"); a K-form or anything else stays as typed.
+QString stationText(const QString& chainage) {
+  const road::NumberReading metres = road::readNumber(chainage.toStdString());
+  if (!metres.ok()) return chainage;
+  return QString::fromStdString(road::stationName(metres.value));
+}
 
 // The start or the end point, followed by what the table calls it.
 QString endLabel(const QString& end, const QString& name) {
@@ -21,7 +31,8 @@ QString jdPointLabel(const QString& name, int row, int rowCount) {
   return shown.isEmpty() ? QStringLiteral("JD%1").arg(row) : shown;
 }
 
-QString profilePointLabel(const QString& chainage, int row, int rowCount) {
+QString profilePointLabel(const QString& typedChainage, int row, int rowCount) {
+  const QString chainage = stationText(typedChainage);
   if (row == 0) return endLabel(QStringLiteral("起点"), chainage);
   if (row == rowCount - 1) return endLabel(QStringLiteral("终点"), chainage);
   const QString shown = quotedCellText(chainage);

@@ -11,8 +11,8 @@ namespace curvestake::roadui {
 // ("JD3" on the fourth row), and the start and end without one are "起点" and "终点".
 QString jdPointLabel(const QString& name, int row, int rowCount);
 
-// "起点 K0+000", "变坡点 K0+620", "终点 K4+610", by the chainage as typed; a PVI whose chainage
-// cell is empty is counted ("第 2 个变坡点").
+// "起点 K0+000", "变坡点 K0+620", "终点 K4+610", by the chainage as typed, metres written as a
+// station ("620" → "变坡点 K0+620"); a PVI whose chainage cell is empty is counted ("第 2 个变坡点").
 QString profilePointLabel(const QString& chainage, int row, int rowCount);
 
 }  // namespace curvestake::roadui

@@ -22,7 +22,12 @@ struct TableLayout {
   std::span<const TableColumn> columns;
   int firstCurveColumn;
   int nameColumn;  // left-aligned; -1 when every column holds numbers
+  int chainageColumn = -1;  // shown as K-forms; -1 for none
 };
+
+// The role under which a typed table's horizontal header gives the longest text a column shows,
+// for the view to fit the column to; none for a column of names, which may be cut short.
+inline constexpr int kWidestShownTextRole = Qt::UserRole + 1;
 
 // One row as typed: texts, so that whatever the surveyor types stays visible until it is
 // corrected.

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "road_window/tables/column_format.h"
 #include "road_window/tables/jd_columns.h"
 #include "road_window/tables/profile_columns.h"
 #include "road_window/tables/text_table.h"
@@ -12,7 +13,8 @@ class QUndoStack;
 namespace curvestake::roadui {
 
 // A table of points as the surveyor typed it: the start point first, the points between, the
-// end point last. Edits from a view become commands on the window's one undo stack; the commands
+// end point last. Each cell keeps its text as typed (the edit role); it shows it in its column's
+// one number format (column_format.h). Edits from a view become commands on the window's one undo stack; the commands
 // change the rows through the primitives below, which do not record anything themselves.
 template <typename Row>
 class TextTableModel : public QAbstractTableModel {
@@ -45,7 +47,13 @@ class TextTableModel : public QAbstractTableModel {
  private:
   bool isEndRow(int row) const { return row == 0 || row + 1 == rowCount(); }
   void refreshEndRows();
+  ColumnKind kindOf(int column) const;
+  QString shownText(int row, int column) const;
+  // The decimals every column (or `onlyColumn`) shows, found again after its texts changed; a
+  // column whose decimals change is shown again whole.
+  void refreshShownDecimals(int onlyColumn = -1);
 
+  std::array<int, kColumnCount> shownDecimals_{};
   QUndoStack& undoStack_;
   TableLayout layout_;
   std::vector<Row> rows_;

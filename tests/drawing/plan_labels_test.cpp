@@ -190,3 +190,44 @@ TEST(PlanLabels, NoLabelCoversAnotherOrTheFurnitureAtAnyScale) {
 
 }  // namespace
 }  // namespace curvestake::drawing
+
+namespace curvestake::drawing {
+namespace {
+
+// A JD's name stands outside its curve, off the road line however far the view is zoomed, and
+// however crowded its place outside is (side stakes and stations there first).
+TEST(PlanLabels, JdNamesStayOffTheRoadLine) {
+  const road::Alignment road = buildOrFail(testing::windingRoad());
+  const road::StakeOptions options{10, 7.5, 7.5};
+  const std::vector<road::Stake> stakes = road::stakeOut(road, options).stakes;
+  const road::DesignTable table = testing::windingRoad();
+  const PlanRoad plan{&road, stakes, options, table.points, {}};
+  const EstimatedTextMeasure measure;
+  const Frame whole = planPage(planBox(plan), 1400, 1000);
+  int named = 0;
+  for (const double zoom : {0.5, 1.0, 4.0, 20.0}) {
+    for (const road::DesignPoint& jd : table.points) {
+      Frame frame = whole;
+      frame.pxPerMetre = whole.pxPerMetre * zoom;
+      frame.left = jd.y - frame.width / 2 / frame.pxPerMetre;
+      frame.top = jd.x + frame.height / 2 / frame.pxPerMetre;
+      const DisplayList list = planDrawing(plan, {}, frame, measure);
+      for (const Label& label : list.labels) {
+        if (label.kind != LabelKind::Jd) continue;
+        ++named;
+        const ScreenBox box = screenBoxOf(label, frame);
+        // The centre line a pixel at a time.
+        const double step = 1 / frame.pxPerMetre;
+        for (double c = road.startChainage(); c <= road.endChainage(); c += step) {
+          const road::PlanePoint at = road.pointAt(c, 0);
+          EXPECT_FALSE(box.contains(frame.toScreen({at.x, at.y})))
+              << label.text << " over the road at " << c << " m, zoom " << zoom;
+        }
+      }
+    }
+  }
+  EXPECT_GT(named, 0);
+}
+
+}  // namespace
+}  // namespace curvestake::drawing
