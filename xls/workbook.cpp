@@ -11,6 +11,7 @@
 #include <string>
 
 #include "xls/atomic_file.h"
+#include "xls/number_format.h"
 #include "xls/biff_string.h"
 #include "xls/column_width.h"
 #include "xls/file_bytes.h"
@@ -109,6 +110,12 @@ void Sheet::setName(std::u16string_view name) {
 CellValue Sheet::value(int row, int column) const {
   const auto book = lockBook();
   return sheet_->value(rowIndex(row), columnIndex(column), book->strings);
+}
+
+bool Sheet::showsPercent(int row, int column) const {
+  const auto book = lockBook();
+  const std::optional<std::uint16_t> xf = sheet_->xfOf(rowIndex(row), columnIndex(column));
+  return xf && detail::xfShowsPercent(book->globals, *xf);
 }
 
 void Sheet::setNumber(int row, int column, double value) {
