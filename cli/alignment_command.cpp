@@ -115,8 +115,8 @@ bool writeOutputFiles(const AlignmentOptions& options, const CommandJob& command
   if (options.csvPath) {
     const std::span<const road::StakeElevations> heights =
         road.profile ? std::span(staked.elevations) : std::span<const road::StakeElevations>();
-    const std::string csv = road::writeControllerCsv(
-        staked.stakes, staked.stakeOptions, heights, roadjob::stakeSectionPoints(staked));
+    const std::string csv = road::writeControllerCsv(staked.stakes, staked.stakeOptions, heights,
+                                                     roadjob::stakeSectionPoints(staked));
     if (!writeOutputFile(*options.csvPath, csv)) return false;
   }
   if (options.landXmlPath) {

@@ -56,8 +56,8 @@ std::optional<roadjob::JobRefusal> readSectionInputs(const AlignmentOptions& opt
   if (options.groundFile) {
     auto read = sectionfiles::readGroundSectionsFile(*options.groundFile);
     if (!read.ok()) {
-      return JobRefusal{JobInput::Ground, 0, {},
-                        roadjob::FileRefused{*options.groundFile, read.error().message}};
+      return JobRefusal{
+          JobInput::Ground, 0, {}, roadjob::FileRefused{*options.groundFile, read.error().message}};
     }
     command.groundRows = std::move(read.value().fileRows);
     job.ground = std::move(read.value().input);

@@ -12,8 +12,8 @@ void addCatch(std::vector<road::StakeSectionPoint>& points, std::size_t stake, c
               const CatchAnswer& answer) {
   if (answer.miss != earthwork::CatchMiss::None || !answer.kind) return;
   const bool cut = *answer.kind == earthwork::SlopeKind::Cut;
-  points.push_back({stake, std::string(side) + (cut ? "PK" : "PJ"), cut ? "坡口" : "坡脚",
-                    answer.x, answer.y, answer.z});
+  points.push_back({stake, std::string(side) + (cut ? "PK" : "PJ"), cut ? "坡口" : "坡脚", answer.x,
+                    answer.y, answer.z});
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ Role roleOf(Heading header, Heading under) {
     if (h == Heading::Distance) return Role::Distance;
     if (h == Heading::Rise) return Role::Rise;
   }
-  const bool sideColumn = header == Heading::Blank || header == Heading::Left ||
-                          header == Heading::Right;
+  const bool sideColumn =
+      header == Heading::Blank || header == Heading::Left || header == Heading::Right;
   return sideColumn && under == Heading::Blank ? Role::Pair : Role::None;
 }
 
@@ -193,9 +193,8 @@ class BookReader {
       if (row_->holdsErrorValue(c))
         return refused(c, "the cell holds the error value " + row_->cells[c] + ", not a value");
       const std::string_view text =
-          c < row_->cells.size()
-              ? road::trimmedBlanks(road::withoutFormulaGuard(row_->cells[c]))
-              : std::string_view();
+          c < row_->cells.size() ? road::trimmedBlanks(road::withoutFormulaGuard(row_->cells[c]))
+                                 : std::string_view();
       if (text.empty()) continue;
       if (role == Role::Pair) {
         if (distanceColumn != kNone || riseColumn != kNone) break;  // refused below
@@ -207,8 +206,9 @@ class BookReader {
       std::size_t& slot = role == Role::Distance ? distanceColumn : riseColumn;
       if (slot != kNone) break;  // a second distance (or rise) before the first one's partner
       slot = c;
-      if (auto error = number(c, role == Role::Distance ? "a horizontal distance in metres (平距)"
-                                                        : "a rise in metres (高差)",
+      if (auto error = number(c,
+                              role == Role::Distance ? "a horizontal distance in metres (平距)"
+                                                     : "a rise in metres (高差)",
                               role == Role::Distance ? distance : rise)) {
         return error;
       }
@@ -263,8 +263,7 @@ std::optional<ReadResult<GroundBookFile>> readGroundBook(const detail::CellRows&
   layout.roles.assign(width, Role::None);
   for (std::size_t c = 0; c < width; ++c) {
     if (c == layout.chainage || c == layout.centre) continue;
-    layout.roles[c] =
-        roleOf(headingAt(header, c), under ? headingAt(*under, c) : Heading::Blank);
+    layout.roles[c] = roleOf(headingAt(header, c), under ? headingAt(*under, c) : Heading::Blank);
   }
 
   BookReader reader(layout);
@@ -276,7 +275,8 @@ std::optional<ReadResult<GroundBookFile>> readGroundBook(const detail::CellRows&
     file.book.stations.push_back(std::move(station));
     file.fileRows.push_back(row.number);
   }
-  if (file.book.stations.empty()) return ReadResult<GroundBookFile>(detail::noRowsBelow(header.number));
+  if (file.book.stations.empty())
+    return ReadResult<GroundBookFile>(detail::noRowsBelow(header.number));
   return ReadResult<GroundBookFile>(std::move(file));
 }
 

@@ -242,9 +242,8 @@ ReadResult<TableRows<earthwork::SlopeTableRow>> readSideSlopesFile(const std::st
 namespace {
 
 ReadResult<TableRows<roadjob::GroundInputRow>> readGroundPoints(const detail::CellRows& cells) {
-  const auto header =
-      detail::findHeader<GroundField, 3>(cells, kGroundSynonyms, kGroundRequired,
-                                         "chainage, offset and elevation (桩号, 偏距, 高程)");
+  const auto header = detail::findHeader<GroundField, 3>(
+      cells, kGroundSynonyms, kGroundRequired, "chainage, offset and elevation (桩号, 偏距, 高程)");
   if (!header.ok()) return header.error();
   return readRows<roadjob::GroundInputRow>(
       cells, header.value(),
@@ -286,9 +285,10 @@ ReadResult<GroundFile> readGroundSectionsFile(const std::string& path) {
   if (!points.ok()) {
     ReadError error = points.error();
     if (error.row == 0) {  // no header of either kind
-      error.message = "no header row with chainage, offset and elevation (桩号, 偏距, 高程) "
-                      "columns, nor a cross-section book's chainage and sides (桩号, 左侧, 右侧), "
-                      "was found";
+      error.message =
+          "no header row with chainage, offset and elevation (桩号, 偏距, 高程) "
+          "columns, nor a cross-section book's chainage and sides (桩号, 左侧, 右侧), "
+          "was found";
     }
     return error;
   }

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "xls/atomic_file.h"
-#include "xls/number_format.h"
 #include "xls/biff_string.h"
 #include "xls/column_width.h"
 #include "xls/file_bytes.h"
 #include "xls/io_error.h"
 #include "xls/new_workbook.h"
+#include "xls/number_format.h"
 #include "xls/sheet_limits.h"
 #include "xls/utf8_text.h"
 #include "xls/workbook_model.h"

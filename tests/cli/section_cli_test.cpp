@@ -6,9 +6,8 @@
 // K0+100 and K0+140. Every number below is a hand computation on these.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <cmath>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -329,10 +328,8 @@ TEST(SectionCli, LandXmlHoldsTheCrossSections) {
   const std::string text = readFile(xml);
   pugi::xml_document document;
   ASSERT_TRUE(document.load_string(text.c_str()));
-  const pugi::xml_node sections = document.child("LandXML")
-                                      .child("Alignments")
-                                      .child("Alignment")
-                                      .child("CrossSects");
+  const pugi::xml_node sections =
+      document.child("LandXML").child("Alignments").child("Alignment").child("CrossSects");
   ASSERT_TRUE(sections);
   std::vector<pugi::xml_node> each;
   for (pugi::xml_node node : sections.children("CrossSect")) each.push_back(node);
@@ -344,8 +341,7 @@ TEST(SectionCli, LandXmlHoldsTheCrossSections) {
   EXPECT_FALSE(each[0].attribute("volumeFill"));
   EXPECT_NEAR(each[1].attribute("volumeFill").as_double(), 438.675, 1e-9);
   EXPECT_STREQ(each[0].child("CrossSectSurf").attribute("name").value(), "ground");
-  EXPECT_STREQ(each[0].child("CrossSectSurf").child_value("PntList2D"),
-               "-20 99.9025 20 99.9025");
+  EXPECT_STREQ(each[0].child("CrossSectSurf").child_value("PntList2D"), "-20 99.9025 20 99.9025");
   struct Point {
     const char* code;
     double offset, z;
@@ -398,8 +394,7 @@ TEST(SectionCli, CrossSectionBooksReadAsTheirPoints) {
       const auto& b = stakeNamed(want, name);
       for (const char* side : {"left", "right"}) {
         EXPECT_EQ(a["catch"][side]["kind"].text(), b["catch"][side]["kind"].text());
-        EXPECT_NEAR(a["catch"][side]["offset"].number(), b["catch"][side]["offset"].number(),
-                    1e-9);
+        EXPECT_NEAR(a["catch"][side]["offset"].number(), b["catch"][side]["offset"].number(), 1e-9);
         EXPECT_NEAR(a["catch"][side]["z"].number(), b["catch"][side]["z"].number(), 1e-9);
       }
       EXPECT_NEAR(a["areas"]["fill"].number(), b["areas"]["fill"].number(), 1e-9);
@@ -424,14 +419,18 @@ TEST(SectionCli, CrossSectionBookRefusalsNameRowAndField) {
     std::vector<std::string> words;
   };
   const Case cases[] = {
-      {"pair.csv", head + ",-0.3/6,K0+100,99.9,-0.2/5,\n,-0.3/x,K0+140,100.3,-0.2/5,\n",
+      {"pair.csv",
+       head + ",-0.3/6,K0+100,99.9,-0.2/5,\n,-0.3/x,K0+140,100.3,-0.2/5,\n",
        {"pair.csv", "row 3", "column B", "\"-0.3/x\""}},
       {"centre.csv", head + ",-0.3/6,K0+100,,-0.2/5,\n", {"centre.csv", "row 2", "centre"}},
-      {"zero.csv", head + ",-0.3/6,K0+100,99.9,-0.2/5,0/0\n",
+      {"zero.csv",
+       head + ",-0.3/6,K0+100,99.9,-0.2/5,0/0\n",
        {"zero.csv", "row 2", "distance", "pair 2 on the right"}},
-      {"half.csv", "平距,高差,桩号,中桩高程,平距,高差\n6,-0.3,K0+100,99.9,5,\n",
+      {"half.csv",
+       "平距,高差,桩号,中桩高程,平距,高差\n6,-0.3,K0+100,99.9,5,\n",
        {"half.csv", "row 2", "column E", "no rise"}},
-      {"order.csv", head + ",-0.3/6,K0+140,99.9,-0.2/5,\n,-0.3/6,K0+100,99.9,-0.2/5,\n",
+      {"order.csv",
+       head + ",-0.3/6,K0+140,99.9,-0.2/5,\n,-0.3/6,K0+100,99.9,-0.2/5,\n",
        {"order.csv", "row 3", "chainage"}},
   };
   for (const Case& c : cases) {
