@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GroundBookFile : public ::testing::Test {
+class GroundSectionsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "ground-book-XXXXXX").string();
@@ -43,7 +43,7 @@ Pairs pairsOf(const std::vector<earthwork::BookPair>& side) {
 
 // The paper form's variants each give one station K0+100, centre 99.9, left (6, −0.3) then
 // (8, −0.5), right (5, −0.2).
-TEST_F(GroundBookFile, TheBooksLayoutsGiveOneStation) {
+TEST_F(GroundSectionsFile, TheBooksLayoutsGiveOneStation) {
   struct Case {
     const char* what;
     std::string text;
@@ -84,7 +84,7 @@ TEST_F(GroundBookFile, TheBooksLayoutsGiveOneStation) {
 }
 
 // A table of points whose offsets are headed 平距 stays a table of points.
-TEST_F(GroundBookFile, APointTableHeadedWithDistanceIsNoBook) {
+TEST_F(GroundSectionsFile, APointTableHeadedWithDistanceIsNoBook) {
   const auto file = read("桩号,平距,高程\nK0+100,-5,99\nK0+100,5,99.5\n");
   ASSERT_TRUE(file.ok()) << file.error().message;
   const auto* rows = std::get_if<std::vector<roadjob::GroundInputRow>>(&file.value().input);
@@ -94,7 +94,7 @@ TEST_F(GroundBookFile, APointTableHeadedWithDistanceIsNoBook) {
   EXPECT_EQ(file.value().fileRows, (std::vector<int>{2, 3}));
 }
 
-TEST_F(GroundBookFile, AFileOfNeitherFormNamesBoth) {
+TEST_F(GroundSectionsFile, AFileOfNeitherFormNamesBoth) {
   const auto file = read("a,b,c\n1,2,3\n");
   ASSERT_FALSE(file.ok());
   EXPECT_NE(file.error().message.find("偏距"), std::string::npos) << file.error().message;
