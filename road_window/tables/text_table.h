@@ -15,13 +15,16 @@ struct TableColumn {
   const char16_t* tooltip;
 };
 
-// Both typed tables run from a start point through the points between to an end point; the
-// columns from `firstCurveColumn` on describe a curve at a point between and are not read on
-// the first and last rows.
+// The JD and profile tables run from a start point through the points between to an end point;
+// the columns from `firstCurveColumn` on describe a curve at a point between and are not read on
+// the first and last rows. Tables of rows alike (the cross-section's) have no end rows: their
+// rows are numbered, and a block pasted on the first cell replaces the table when its rows give
+// the first `firstCurveColumn` columns.
 struct TableLayout {
   std::span<const TableColumn> columns;
   int firstCurveColumn;
   int nameColumn;  // left-aligned; -1 when every column holds numbers
+  bool endRows = true;
 };
 
 // One row as typed: texts, so that whatever the surveyor types stays visible until it is
