@@ -24,15 +24,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "road_window/cross_section_view/cross_section_view.h"
 #include "road_window/elided_label.h"
 #include "road_window/long_section/section_view.h"
 #include "road_window/parameter_panel.h"
 #include "road_window/plan/plan_view.h"
+#include "road_window/results/earthwork_model.h"
 #include "road_window/results/element_table_model.h"
 #include "road_window/results/measured_point_model.h"
 #include "road_window/results/stake_table_model.h"
 #include "road_window/results/vertical_curve_model.h"
 #include "road_window/road_fonts.h"
+#include "road_window/section_tab.h"
 #include "road_window/tables/text_table_model.h"
 #include "road_window/tables/typed_table_view.h"
 #include "stakebook/stake_workbook.h"
@@ -98,6 +101,7 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   elementModel_ = new ElementTableModel(this);
   stakeModel_ = new StakeTableModel(this);
   pointModel_ = new MeasuredPointModel(this);
+  earthworkModel_ = new EarthworkModel(this);
   // The calculator's workbook: one running record of every computation, road or curve, beside
   // the program or, when its folder cannot be written, in the documents folder.
   stakeWorkbookFile_ = curvestake::stakeWorkbookPath(curvestake::chooseWorkbookFolder(
@@ -116,12 +120,20 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   plan_ = new PlanView(right);
   plan_->setObjectName(QStringLiteral("plan"));
   plan_->setMeasuredPoints(&document_->measuredPoints());
-  section_ = new SectionView(right);
+  // The cross-section at the selected stake beside the long section through it.
+  auto* sections = new QSplitter(Qt::Horizontal, right);
+  section_ = new SectionView(sections);
   section_->setObjectName(QStringLiteral("longSection"));
   section_->setMeasuredPoints(&document_->measuredPoints());
   viewMenu_->addMenu(section_->createExaggerationMenu(viewMenu_));
+  crossSection_ = new CrossSectionView(sections);
+  crossSection_->setObjectName(QStringLiteral("crossSection"));
+  sections->addWidget(section_);
+  sections->addWidget(crossSection_);
+  sections->setStretchFactor(0, 3);
+  sections->setStretchFactor(1, 2);
   right->addWidget(plan_);
-  right->addWidget(section_);
+  right->addWidget(sections);
   right->addWidget(createResultTabs());
   right->setStretchFactor(0, 5);
   right->setStretchFactor(1, 3);
@@ -166,16 +178,22 @@ void RoadWindow::connectDocument() {
   // The title's mark says the table differs from the file it came from (or from nothing).
   connect(&document_->undoStack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
-  for (TypedTableView* table : {jdView_, profileView_}) {
-    const TypedTable kind = table == jdView_ ? TypedTable::Jd : TypedTable::Profile;
-    connect(table, &TypedTableView::blockPasted, this,
+  const std::pair<TypedTableView*, TypedTable> typedTables[] = {
+      {jdView_, TypedTable::Jd},
+      {profileView_, TypedTable::Profile},
+      {&sectionTab_->templateView(), TypedTable::Template},
+      {&sectionTab_->superelevationView(), TypedTable::Superelevation}};
+  for (const auto& typed : typedTables) {
+    const TypedTable kind = typed.second;
+    connect(typed.first, &TypedTableView::blockPasted, this,
             [this, kind](int row, int column, const QString& text) {
               document_->paste(kind, row, column, text);
             });
   }
   // The edit menu acts on the typed table worked in last.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    for (TypedTableView* table : {jdView_, profileView_}) {
+    for (TypedTableView* table : {jdView_, profileView_, &sectionTab_->templateView(),
+                                  &sectionTab_->superelevationView()}) {
       if (now && (now == table || table->isAncestorOf(now))) lastEditedTable_ = table;
     }
   });
@@ -231,6 +249,19 @@ void RoadWindow::createActions() {
   stakeWorkbookAction_->setToolTip(
       QStringLiteral("把逐桩坐标追加到程序旁的电子表格“里程坐标数据.xls”（没有时新建）"));
   quitAction_ = make(QStringLiteral("退出(&X)"), QKeySequence::Quit, &QWidget::close);
+  const auto translate = [](const char* text) {
+    return QCoreApplication::translate("RoadWindow", text);
+  };
+  openTemplateAction_ = make(translate("打开横断面模板…"), QKeySequence(),
+                             [this] { onOpenSectionFile(SectionFile::Template); });
+  openSuperelevationAction_ = make(translate("打开超高加宽表…"), QKeySequence(),
+                                   [this] { onOpenSectionFile(SectionFile::Superelevation); });
+  openSideSlopesAction_ = make(translate("打开边坡表…"), QKeySequence(),
+                               [this] { onOpenSectionFile(SectionFile::SideSlopes); });
+  openGroundAction_ = make(translate("打开地面线（横断面测量）…"), QKeySequence(),
+                           [this] { onOpenSectionFile(SectionFile::Ground); });
+  clearEarthworksAction_ = make(translate("清除边坡表与地面线"), QKeySequence(),
+                                [this] { document_->clearEarthworks(); });
 
   QUndoStack& undo = document_->undoStack();
   undoAction_ = undo.createUndoAction(this, QStringLiteral("撤销"));
@@ -254,6 +285,9 @@ void RoadWindow::createMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
   file->addActions({newAction_, openAction_, openProfileAction_});
   file->addActions({saveAction_, saveProfileAction_});
+  file->addSeparator();
+  file->addActions({openTemplateAction_, openSuperelevationAction_, openSideSlopesAction_,
+                    openGroundAction_, clearEarthworksAction_});
   file->addSeparator();
   QMenu* exports = file->addMenu(QStringLiteral("导出(&E)"));
   exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_,
@@ -331,7 +365,7 @@ QWidget* RoadWindow::createEditorPanel() {
   }
   tables->setStretchFactor(0, 1);
   tables->setStretchFactor(1, 1);
-  layout->addWidget(tables, 1);
+  layout->addWidget(createSectionTabs(tables), 1);
   parameterPanel_ = new ParameterPanel(*document_, panel);
   layout->addWidget(parameterPanel_);
   lastEditedTable_ = jdView_;
@@ -351,6 +385,9 @@ QWidget* RoadWindow::createResultTabs() {
   resultTabs_->addTab(curveView_, QStringLiteral("竖曲线要素表"));
   resultTabs_->addTab(stakeView_, QStringLiteral("逐桩坐标表"));
   resultTabs_->addTab(createPointsTab(), QStringLiteral("测点定位"));
+  earthworkView_ = makeResultView(earthworkModel_, "earthworkTable", resultTabs_);
+  earthworkView_->addAction(copyAction_);
+  resultTabs_->addTab(earthworkView_, QCoreApplication::translate("RoadWindow", "土方表"));
   return resultTabs_;
 }
 
@@ -412,7 +449,10 @@ void RoadWindow::connectSelections() {
             if (!current.isValid()) return;
             plan_->selectStake(current.row(), true);
             section_->selectStake(current.row(), true);
+            crossSection_->selectStake(current.row());
           });
+  connect(pointView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &RoadWindow::showSelectedPointSection);
   connect(plan_, &PlanView::stakeClicked, this, &RoadWindow::selectStakeEverywhere);
   connect(section_, &SectionView::stakeClicked, this, &RoadWindow::selectStakeEverywhere);
 }

@@ -18,11 +18,14 @@ class QTableView;
 
 namespace curvestake::roadui {
 
+class CrossSectionView;
+class EarthworkModel;
 class ElementTableModel;
 class ElidedLabel;
 class MeasuredPointModel;
 class ParameterPanel;
 class PlanView;
+class SectionTab;
 class SectionView;
 class StakeTableModel;
 class TypedTableView;
@@ -50,8 +53,11 @@ class RoadWindow : public QMainWindow {
   QTableView& jdView();
   QTableView& profileView();
   QTableView& stakeView();
+  QTableView& earthworkView() { return *earthworkView_; }
   PlanView& planView() { return *plan_; }
   SectionView& sectionView() { return *section_; }
+  CrossSectionView& crossSectionView() { return *crossSection_; }
+  SectionTab& sectionTab() { return *sectionTab_; }
   ParameterPanel& parameterPanel() { return *parameterPanel_; }
   // The whole of the status line (it shows one line of it, cut to its width).
   QString statusText() const;
@@ -114,6 +120,11 @@ class RoadWindow : public QMainWindow {
   void onExportSection();
   void onExportWindowFile(WindowFile kind);
   void onWriteStakeWorkbook();
+  // The cross-section's and earthworks' files (road_window_sections.cpp).
+  enum class SectionFile { Template, Superelevation, SideSlopes, Ground };
+  void onOpenSectionFile(SectionFile kind);
+  QWidget* createSectionTabs(QWidget* alignmentTables);
+  void showSelectedPointSection();
   QString designName() const;
   QString askSavePath(const QString& caption, const QString& suggestedName, const QString& filter);
   void reportFileResult(const std::optional<QString>& failure, const QString& path);
@@ -123,14 +134,18 @@ class RoadWindow : public QMainWindow {
   ElementTableModel* elementModel_;
   StakeTableModel* stakeModel_;
   MeasuredPointModel* pointModel_;
+  EarthworkModel* earthworkModel_;
 
   TypedTableView *jdView_, *profileView_;
-  QTableView *elementView_, *curveView_, *stakeView_, *pointView_;
+  QTableView *elementView_, *curveView_, *stakeView_, *pointView_, *earthworkView_;
   TypedTableView* lastEditedTable_ = nullptr;  // the typed table the edit menu acts on
   ParameterPanel* parameterPanel_;
   QLineEdit *pointXField_, *pointYField_, *pointZField_;
   PlanView* plan_;
   SectionView* section_;
+  CrossSectionView* crossSection_;
+  SectionTab* sectionTab_;
+  QTabWidget* editorTabs_;
   QTabWidget* resultTabs_;
   ElidedLabel* statusLabel_;
   QLabel* cursorLabel_;
@@ -142,6 +157,8 @@ class RoadWindow : public QMainWindow {
   QMenu* viewMenu_;
   QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_,
       *exportDxfAction_, *exportCassAction_, *stakeWorkbookAction_;
+  QAction *openTemplateAction_, *openSuperelevationAction_, *openSideSlopesAction_,
+      *openGroundAction_, *clearEarthworksAction_;
 
   std::optional<road::Location> cursorLocation_;
   std::optional<SectionCursor> sectionCursor_;

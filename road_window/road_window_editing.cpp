@@ -6,6 +6,7 @@
 #include <set>
 
 #include "road_window/road_window.h"
+#include "road_window/section_tab.h"
 #include "road_window/tables/spreadsheet_block.h"
 #include "road_window/tables/typed_table_view.h"
 
@@ -16,7 +17,11 @@ TypedTableView& RoadWindow::activeTable() const {
 }
 
 TypedTable RoadWindow::activeTableKind() const {
-  return &activeTable() == profileView_ ? TypedTable::Profile : TypedTable::Jd;
+  const TypedTableView* view = &activeTable();
+  if (view == profileView_) return TypedTable::Profile;
+  if (view == &sectionTab_->templateView()) return TypedTable::Template;
+  if (view == &sectionTab_->superelevationView()) return TypedTable::Superelevation;
+  return TypedTable::Jd;
 }
 
 void RoadWindow::paste(const QString& clipboardText) {

@@ -8,9 +8,11 @@
 
 #include "profile/design_heights.h"
 #include "road_text/chainage_text.h"
+#include "road_window/cross_section_view/cross_section_view.h"
 #include "road_window/elided_label.h"
 #include "road_window/long_section/section_view.h"
 #include "road_window/plan/plan_view.h"
+#include "road_window/results/earthwork_model.h"
 #include "road_window/results/element_table_model.h"
 #include "road_window/results/measured_point_model.h"
 #include "road_window/results/stake_table_model.h"
@@ -74,17 +76,23 @@ void RoadWindow::showResult(const RoadUpdate& update) {
     plan_->showResult(result, update.newRoad && result);
     section_->showResult(result, update.newProfile && result && result->profile);
     section_->setHeightsStale(heightsStale);
+    crossSection_->showResult(result);
+    earthworkModel_->showResult(result);
+    earthworkView_->resizeColumnsToContents();  // a row per surveyed station
     if (result && selected >= 0 && selected < stakeModel_->rowCount()) {
       // Kept quietly: an edit must not pan the drawings away from where the surveyor is looking.
       const QSignalBlocker quiet(stakeView_->selectionModel());
       stakeView_->selectRow(selected);
       section_->selectStake(selected, false);
+      if (crossSection_->selectedStake() < 0) crossSection_->selectStake(selected);
     }
   } else {
     elementModel_->setStale(true);
     stakeModel_->setStale(true);
     plan_->setStale(true);
     section_->setStale(true);
+    crossSection_->setStale(true);
+    earthworkModel_->setStale(true);
   }
   showStatus();
 }
@@ -118,6 +126,7 @@ void RoadWindow::showMeasuredPoints() {
                           document.heightsAreStale());
   plan_->update();
   section_->update();
+  showSelectedPointSection();
 }
 
 void RoadWindow::showCursor(double x, double y) {

@@ -113,6 +113,20 @@ QString quantityName(std::string_view field, JobInput input) {
       {"start_chainage", u"起点里程"},
       {"end_chainage", u"终点里程"},
       {"interval", u"桩距"},
+      {"width", u"宽度"},
+      {"slope", u"横坡"},
+      {"left_widening", u"左加宽"},
+      {"right_widening", u"右加宽"},
+      {"layer_depth", u"路面结构层厚"},
+      {"ratio", u"坡率"},
+      {"height", u"每级高度"},
+      {"berm", u"平台宽"},
+      {"depth", u"沟深"},
+      {"inner", u"内侧坡率"},
+      {"outer", u"外侧坡率"},
+      {"distance", u"平距"},
+      {"rise", u"高差"},
+      {"centre_elevation", u"中桩地面高程"},
   };
   for (const Name& name : kNames) {
     if (name.field == field) return QString::fromUtf16(name.name);
@@ -232,6 +246,167 @@ QString engineText(const roadjob::EngineRefused& why, const RoadJob& job) {
   return QString::fromStdString(why.message);
 }
 
+QString sectionColumnCaption(road::SectionColumn column) {
+  switch (column) {
+    case road::SectionColumn::Side:
+      return QStringLiteral("侧");
+    case road::SectionColumn::Code:
+      return QStringLiteral("代码");
+    case road::SectionColumn::Width:
+      return QStringLiteral("宽度");
+    case road::SectionColumn::Slope:
+      return QStringLiteral("横坡");
+    case road::SectionColumn::Rotates:
+      return QStringLiteral("旋转");
+    case road::SectionColumn::Widens:
+      return QStringLiteral("加宽");
+    case road::SectionColumn::Chainage:
+      return QStringLiteral("桩号");
+    case road::SectionColumn::LeftSlope:
+      return QStringLiteral("左横坡");
+    case road::SectionColumn::RightSlope:
+      return QStringLiteral("右横坡");
+    case road::SectionColumn::LeftWidening:
+      return QStringLiteral("左加宽");
+    case road::SectionColumn::RightWidening:
+      return QStringLiteral("右加宽");
+    case road::SectionColumn::None:
+      return {};
+  }
+  return {};
+}
+
+// The cross-section engine's refusal of a template or superelevation cell, or of the layer depth.
+QString sectionText(const road::SectionRefusal& refusal) {
+  using road::SectionRefusalKind;
+  const QString column = sectionColumnCaption(refusal.column);
+  const QString value = QString::fromStdString(refusal.value);
+  switch (refusal.kind) {
+    case SectionRefusalKind::NoRows:
+      return refusal.table == road::SectionTable::Template
+                 ? QStringLiteral("横断面模板没有任何部分")
+                 : QStringLiteral("超高加宽表没有行");
+    case SectionRefusalKind::UnknownSide:
+      return QStringLiteral("侧 “%1” 不是 左、右 或 两侧").arg(value);
+    case SectionRefusalKind::UnknownYesNo:
+      return QStringLiteral("%1 “%2” 不是 是 或 否").arg(column, value);
+    case SectionRefusalKind::EmptyCode:
+      return QStringLiteral("代码 未填：该部分外边缘的点以它命名");
+    case SectionRefusalKind::RepeatedCode:
+      return QStringLiteral("代码 “%1” 在同一侧已经用过").arg(value);
+    case SectionRefusalKind::NotANumber:
+      return QStringLiteral("%1 不是有限的数")
+          .arg(column.isEmpty() ? QStringLiteral("层厚") : column);
+    case SectionRefusalKind::NegativeWidth:
+      return QStringLiteral("宽度 %1 m 不能为负").arg(value);
+    case SectionRefusalKind::NegativeWidening:
+      return QStringLiteral("%1 %2 m 不能为负").arg(column, value);
+    case SectionRefusalKind::SecondWideningPart:
+      return QStringLiteral("同一侧只能有一个加宽的部分");
+    case SectionRefusalKind::ChainageOutOfOrder:
+      return QStringLiteral("桩号 %1 不在上一行之后：各行须按桩号由小到大排列").arg(value);
+    case SectionRefusalKind::WideningWithoutPart:
+      return QStringLiteral("%1 %2 m，但横断面模板在这一侧没有加宽的部分").arg(column, value);
+    case SectionRefusalKind::NegativeLayerDepth:
+      return QStringLiteral("%1 m 不能为负").arg(value);
+  }
+  return QString::fromStdString(refusal.message);
+}
+
+QString earthworkFieldCaption(earthwork::TableField field) {
+  using earthwork::TableField;
+  switch (field) {
+    case TableField::Side:
+      return QStringLiteral("侧");
+    case TableField::Kind:
+      return QStringLiteral("类型");
+    case TableField::Ratio:
+      return QStringLiteral("坡率");
+    case TableField::Height:
+      return QStringLiteral("每级高度");
+    case TableField::Berm:
+      return QStringLiteral("平台宽");
+    case TableField::Width:
+      return QStringLiteral("沟底宽");
+    case TableField::Depth:
+      return QStringLiteral("沟深");
+    case TableField::InnerRatio:
+      return QStringLiteral("内侧坡率");
+    case TableField::OuterRatio:
+      return QStringLiteral("外侧坡率");
+    case TableField::Chainage:
+      return QStringLiteral("桩号");
+    case TableField::Offset:
+      return QStringLiteral("偏距");
+    case TableField::Elevation:
+      return QStringLiteral("高程");
+    case TableField::CentreElevation:
+      return QStringLiteral("中桩地面高程");
+    case TableField::Distance:
+      return QStringLiteral("平距");
+    case TableField::Rise:
+      return QStringLiteral("高差");
+  }
+  return {};
+}
+
+// The earthwork engine's refusal of a side-slope row or a ground section.
+QString earthworkText(const earthwork::EarthworkRefusal& refusal) {
+  using earthwork::RefusalKind;
+  const QString field = refusal.field ? earthworkFieldCaption(*refusal.field) : QString();
+  const QString text = QString::fromStdString(refusal.text);
+  auto value = [&](std::size_t i) {
+    return i < refusal.values.size() ? messageNumberText(refusal.values[i]) : QString();
+  };
+  const QString otherRow =
+      refusal.otherRow ? QString::number(*refusal.otherRow + 1) : QStringLiteral("?");
+  switch (refusal.kind) {
+    case RefusalKind::NoRows:
+      return QStringLiteral("表中没有数据行");
+    case RefusalKind::UnknownSide:
+      return QStringLiteral("侧 “%1” 不是 左、右 或 两侧").arg(text);
+    case RefusalKind::UnknownKind:
+      return QStringLiteral("类型 “%1” 不是 填、挖 或 边沟").arg(text);
+    case RefusalKind::MissingValue:
+      return QStringLiteral("%1 未填").arg(field);
+    case RefusalKind::NotFinite:
+      return QStringLiteral("%1 不是有限的数").arg(field);
+    case RefusalKind::RatioNotPositive:
+      return QStringLiteral("坡率 1:%1 须大于 0").arg(value(0));
+    case RefusalKind::NegativeRatio:
+      return QStringLiteral("%1 1:%2 不能为负").arg(field, value(0));
+    case RefusalKind::HeightNotPositive:
+      return QStringLiteral("每级高度 %1 m 须大于 0").arg(value(0));
+    case RefusalKind::NegativeLength:
+      return QStringLiteral("%1 %2 m 不能为负").arg(field, value(0));
+    case RefusalKind::DepthNotPositive:
+      return QStringLiteral("沟深 %1 m 须大于 0").arg(value(0));
+    case RefusalKind::NotForKind:
+      return QStringLiteral("“%1” 行不用填 %2").arg(text, field);
+    case RefusalKind::StageAfterUnlimited:
+      return QStringLiteral("第 %1 行那一级没有高度，其后不能再有一级").arg(otherRow);
+    case RefusalKind::BermAfterUnlimited:
+      return QStringLiteral("没有高度的一级之后不能有平台");
+    case RefusalKind::SecondDitch:
+      return QStringLiteral("这一侧已有边沟（第 %1 行）").arg(otherRow);
+    case RefusalKind::NoOuterSlope:
+      return QStringLiteral("边沟没有外侧坡率，这一侧也没有挖方边坡可借");
+    case RefusalKind::StationsOutOfOrder:
+      return QStringLiteral("桩号 %1 不在前一断面 %2 之后").arg(value(0), value(1));
+    case RefusalKind::OffsetsOutOfOrder:
+      return QStringLiteral("偏距 %1 不在前一点 %2 之后：各点须由左向右").arg(value(0), value(1));
+    case RefusalKind::TooFewGroundPoints:
+      return QStringLiteral("该断面只有 %1 个点，至少要 2 个").arg(value(0));
+    case RefusalKind::DistanceNotPositive:
+      return QStringLiteral("平距 %1 须大于 0").arg(value(0));
+    case RefusalKind::DistancesOutOfOrder:
+      return QStringLiteral("平距 %1 不大于前一对的 %2").arg(value(0), value(1));
+    case RefusalKind::NoCentreElevation:
+      return QStringLiteral("没有中桩地面高程");
+  }
+  return QString::fromStdString(earthwork::refusalMessage(refusal));
+}
+
 QString reasonText(const JobRefusal& refusal, const RoadJob& job) {
   return std::visit(
       [&](const auto& why) -> QString {
@@ -254,10 +429,10 @@ QString reasonText(const JobRefusal& refusal, const RoadJob& job) {
         } else if constexpr (std::is_same_v<Reason, roadjob::InShortChain>) {
           return QStringLiteral("桩号 %1 落在短链 %2 = %3 之内，不对应路上的任何点")
               .arg(chainageText(why.chainage), chainageText(why.back), chainageText(why.ahead));
-        } else if constexpr (std::is_same_v<Reason, roadjob::SectionRefused> ||
-                             std::is_same_v<Reason, roadjob::EarthworkRefused>) {
-          // The window takes no section or earthwork tables yet: their rows are named above.
-          return QStringLiteral("该行的数据不能使用");
+        } else if constexpr (std::is_same_v<Reason, roadjob::SectionRefused>) {
+          return sectionText(why.refusal);
+        } else if constexpr (std::is_same_v<Reason, roadjob::EarthworkRefused>) {
+          return earthworkText(why.refusal);
         } else if constexpr (std::is_same_v<Reason, roadjob::BothGiven>) {
           return QStringLiteral("横断面模板与横坡只能给一种");
         } else if constexpr (std::is_same_v<Reason, roadjob::NeedsInput>) {

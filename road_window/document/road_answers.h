@@ -11,6 +11,7 @@
 #include "road_window/document/road_result.h"
 #include "road_window/tables/jd_columns.h"
 #include "road_window/tables/profile_columns.h"
+#include "road_window/tables/section_columns.h"
 #include "road_window/tables/text_table.h"
 
 namespace curvestake::roadui {
@@ -32,7 +33,7 @@ class RoadAnswers {
   };
 
   Answer answer(const std::vector<JdRow>& jdRows, const std::vector<ProfileRow>& profileRows,
-                const RoadParameters& parameters);
+                const SectionInputs& sections, const RoadParameters& parameters);
 
   // The last profile the job took; null before the first.
   const SharedProfile& lastGoodProfile() const { return lastGoodProfile_; }
@@ -56,6 +57,7 @@ class RoadAnswers {
     double startChainage = 0;
     double leftSlopePercent = 0;
     double rightSlopePercent = 0;
+    SectionInputs sections;
 
     bool operator==(const BuildKey&) const = default;
   };
@@ -75,7 +77,7 @@ class RoadAnswers {
   std::variant<roadjob::StakedRoad, RoadProblem> stake(const roadjob::RoadJob& job);
 
   std::optional<Built> built_;
-  std::optional<roadjob::BuiltRoad> shownRoad_;  // the road of the last result
+  std::shared_ptr<const roadjob::StakedRoad> shownRoad_;  // the road of the last result
   SharedProfile lastGoodProfile_;
   std::vector<ProfileRow> lastGoodProfileRows_;  // the table lastGoodProfile_ was built from
 };

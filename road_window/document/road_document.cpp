@@ -5,20 +5,41 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "road_job/job_checks.h"
 #include "road_window/document/job_refusal_text.h"
 #include "road_window/document/road_files.h"
+#include "road_window/tables/section_table_reading.h"
 #include "road_window/tables/spreadsheet_block.h"
 #include "road_window/tables/table_commands.h"
 #include "road_window/tables/text_table_model.h"
+#include "road_window/texts/number_text.h"
+#include "section_files/section_tables.h"
 
 namespace curvestake::roadui {
 
 namespace {
 
 QString tableName(TypedTable table) {
-  return table == TypedTable::Jd ? QStringLiteral("交点表") : QStringLiteral("变坡点表");
+  switch (table) {
+    case TypedTable::Jd:
+      return QStringLiteral("交点表");
+    case TypedTable::Profile:
+      return QStringLiteral("变坡点表");
+    case TypedTable::Template:
+      return QStringLiteral("横断面模板");
+    case TypedTable::Superelevation:
+      return QStringLiteral("超高加宽表");
+  }
+  return {};
+}
+
+// A reader's refusal as the window says it: the file, then the reader's words (they name the row
+// and column).
+QString fileRefusal(const QString& path, const road::ReadError& error) {
+  return QStringLiteral("无法读取 %1：%2")
+      .arg(QFileInfo(path).fileName(), QString::fromStdString(error.message));
 }
 
 // A block that gives every column a point needs, in as many rows as a start and an end point.
@@ -32,7 +53,8 @@ bool isWholeTable(const CellBlock& block, const TableLayout& layout) {
 // `newTable` is told before the table changes that the paste replaces it whole.
 template <typename Row>
 std::optional<QString> pasteInto(TextTableModel<Row>& model, TypedTable table, int row, int column,
-                                 const QString& clipboardText, const std::function<void()>& newTable) {
+                                 const QString& clipboardText,
+                                 const std::function<void()>& newTable) {
   const CellBlock block = withoutHeaderRows(parseTabSeparated(clipboardText));
   if (row == 0 && column == 0 && model.rowCount() > 0 && isWholeTable(block, model.layout())) {
     const int before = model.rowCount();
@@ -52,8 +74,9 @@ std::optional<QString> pasteInto(TextTableModel<Row>& model, TypedTable table, i
 
 template <typename Row>
 void insertRowInto(TextTableModel<Row>& model, int row) {
-  // Without a row the new one goes before the end point: a new JD or PVI.
-  if (row < 0) row = std::max(0, model.rowCount() - 1);
+  // Without a row the new one goes before the end point (a new JD or PVI), or at the end of a
+  // table without end rows.
+  if (row < 0) row = model.layout().endRows ? std::max(0, model.rowCount() - 1) : model.rowCount();
   model.undoStack().push(new InsertRowsCommand<Row>(model, row, {Row{}}));
 }
 
@@ -75,6 +98,8 @@ RoadDocument::RoadDocument(QObject* parent) : QObject(parent) {
   undoStack_ = new QUndoStack(this);
   jdTable_ = new JdTableModel(*undoStack_, this);
   profileTable_ = new ProfileTableModel(*undoStack_, this);
+  templateTable_ = new TemplateTableModel(*undoStack_, this);
+  superelevationTable_ = new SuperelevationTableModel(*undoStack_, this);
   for (const ParameterField& field : kParameterFields) {
     setValueOf(parameters_, field.parameter, field.start);
     parameterTexts_[static_cast<std::size_t>(field.parameter)] =
@@ -163,7 +188,12 @@ std::optional<QString> RoadDocument::openProfileFile(const QString& path) {
 void RoadDocument::clearTables() {
   designFileName_.clear();
   emit designFileChanged();
-  if (jdTable_->rowCount() + profileTable_->rowCount() == 0) return;
+  clearEarthworks();
+  if (jdTable_->rowCount() + profileTable_->rowCount() + templateTable_->rowCount() +
+          superelevationTable_->rowCount() ==
+      0) {
+    return;
+  }
   undoStack_->beginMacro(QStringLiteral("新建"));
   if (jdTable_->rowCount() > 0) {
     undoStack_->push(new RemoveRowsCommand<JdRow>(*jdTable_, 0, jdTable_->rowCount()));
@@ -172,27 +202,157 @@ void RoadDocument::clearTables() {
     undoStack_->push(
         new RemoveRowsCommand<ProfileRow>(*profileTable_, 0, profileTable_->rowCount()));
   }
+  if (templateTable_->rowCount() > 0) {
+    undoStack_->push(
+        new RemoveRowsCommand<TemplateTextRow>(*templateTable_, 0, templateTable_->rowCount()));
+  }
+  if (superelevationTable_->rowCount() > 0) {
+    undoStack_->push(new RemoveRowsCommand<SuperelevationTextRow>(
+        *superelevationTable_, 0, superelevationTable_->rowCount()));
+  }
   undoStack_->endMacro();
+}
+
+std::optional<QString> RoadDocument::openTemplateFile(const QString& path) {
+  auto read = sectionfiles::readTemplateFile(path.toStdString());
+  if (!read.ok()) return fileRefusal(path, read.error());
+  undoStack_->push(
+      makeReplaceCommand(*templateTable_, templateTextRowsOf(read.value().rows),
+                         QStringLiteral("打开横断面模板 %1").arg(QFileInfo(path).fileName())));
+  return std::nullopt;
+}
+
+std::optional<QString> RoadDocument::openSuperelevationFile(const QString& path) {
+  auto read = sectionfiles::readSuperelevationFile(path.toStdString());
+  if (!read.ok()) return fileRefusal(path, read.error());
+  std::vector<road::SuperelevationRow> rows;
+  for (const roadjob::SuperelevationInputRow& row : read.value().rows) rows.push_back(row.row);
+  undoStack_->push(
+      makeReplaceCommand(*superelevationTable_, superelevationTextRowsOf(rows),
+                         QStringLiteral("打开超高加宽表 %1").arg(QFileInfo(path).fileName())));
+  return std::nullopt;
+}
+
+std::optional<QString> RoadDocument::openSideSlopesFile(const QString& path) {
+  auto read = sectionfiles::readSideSlopesFile(path.toStdString());
+  if (!read.ok()) return fileRefusal(path, read.error());
+  SectionInputs inputs = sections_;
+  inputs.sideSlopes =
+      std::make_shared<const std::vector<earthwork::SlopeTableRow>>(std::move(read.value().rows));
+  if (auto refused = takeEarthworks(std::move(inputs), roadjob::JobInput::SideSlopes)) {
+    return QStringLiteral("%1：%2").arg(QFileInfo(path).fileName(), *refused);
+  }
+  sideSlopesFileName_ = QFileInfo(path).fileName();
+  emit sectionInputsChanged();
+  return std::nullopt;
+}
+
+std::optional<QString> RoadDocument::openGroundFile(const QString& path) {
+  auto read = sectionfiles::readGroundFile(path.toStdString());
+  if (!read.ok()) return fileRefusal(path, read.error());
+  SectionInputs inputs = sections_;
+  inputs.ground =
+      std::make_shared<const std::vector<roadjob::GroundInputRow>>(std::move(read.value().rows));
+  if (auto refused = takeEarthworks(std::move(inputs), roadjob::JobInput::Ground)) {
+    return QStringLiteral("%1：%2").arg(QFileInfo(path).fileName(), *refused);
+  }
+  groundFileName_ = QFileInfo(path).fileName();
+  emit sectionInputsChanged();
+  if (!sections_.sideSlopes || profileTable_->rowCount() == 0) {
+    emit noted(QStringLiteral("地面线已读入；有了纵断面和边坡表才能求坡脚、坡口和土方"));
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> RoadDocument::takeEarthworks(SectionInputs inputs,
+                                                    roadjob::JobInput blamed) {
+  SectionInputs old = std::exchange(sections_, std::move(inputs));
+  recompute();
+  if (roadProblem_ && roadProblem_->input == blamed) {
+    const QString why = roadProblem_->message;
+    sections_ = std::move(old);
+    recompute();
+    return why;
+  }
+  return std::nullopt;
+}
+
+void RoadDocument::clearEarthworks() {
+  if (!sections_.sideSlopes && !sections_.ground) return;
+  sections_.sideSlopes.reset();
+  sections_.ground.reset();
+  sideSlopesFileName_.clear();
+  groundFileName_.clear();
+  emit sectionInputsChanged();
+  recompute();
+}
+
+void RoadDocument::setRotationAxis(road::RotationAxis axis) {
+  if (axis == sections_.axis) return;
+  sections_.axis = axis;
+  emit sectionInputsChanged();
+  recompute();
+}
+
+void RoadDocument::setLayerDepthText(const QString& text) {
+  layerDepthText_ = text;
+  readLayerDepthText();
+  recompute();
+}
+
+void RoadDocument::readLayerDepthText() {
+  layerDepthProblem_.reset();
+  if (layerDepthText_.trimmed().isEmpty()) {
+    sections_.layerDepth = 0;
+    return;
+  }
+  const auto depth = readNumber(layerDepthText_);
+  if (!depth) {
+    RoadProblem problem;
+    problem.layerDepth = true;
+    problem.message =
+        QStringLiteral("路面结构层厚 “%1” 不是数").arg(quotedCellText(layerDepthText_));
+    layerDepthProblem_ = std::move(problem);
+    return;
+  }
+  sections_.layerDepth = *depth;
+}
+
+// Calls `act` with the model of `table`.
+template <typename Act>
+void withTable(RoadDocument& document, TypedTable table, Act act) {
+  switch (table) {
+    case TypedTable::Jd:
+      return act(document.jdTable());
+    case TypedTable::Profile:
+      return act(document.profileTable());
+    case TypedTable::Template:
+      return act(document.templateTable());
+    case TypedTable::Superelevation:
+      return act(document.superelevationTable());
+  }
 }
 
 void RoadDocument::paste(TypedTable table, int row, int column, const QString& clipboardText) {
   // A whole table pasted is a new road or profile, as a file opened is: the drawings show all of
   // it.
   const auto newTable = [this, table] {
-    (table == TypedTable::Jd ? pending_.newRoad : pending_.newProfile) = true;
+    if (table == TypedTable::Jd) pending_.newRoad = true;
+    if (table == TypedTable::Profile) pending_.newProfile = true;
   };
-  const auto note = table == TypedTable::Jd
-                        ? pasteInto(*jdTable_, table, row, column, clipboardText, newTable)
-                        : pasteInto(*profileTable_, table, row, column, clipboardText, newTable);
+  std::optional<QString> note;
+  withTable(*this, table, [&](auto& model) {
+    note = pasteInto(model, table, row, column, clipboardText, newTable);
+  });
   if (note) emit noted(*note);
 }
 
 void RoadDocument::insertRow(TypedTable table, int row) {
-  table == TypedTable::Jd ? insertRowInto(*jdTable_, row) : insertRowInto(*profileTable_, row);
+  withTable(*this, table, [&](auto& model) { insertRowInto(model, row); });
 }
 
 void RoadDocument::removeRows(TypedTable table, const std::set<int>& rows) {
-  table == TypedTable::Jd ? removeRowsOf(*jdTable_, rows) : removeRowsOf(*profileTable_, rows);
+  withTable(*this, table, [&](auto& model) { removeRowsOf(model, rows); });
 }
 
 namespace {
@@ -255,6 +415,18 @@ void RoadDocument::placeMeasuredPoints() {
   }
 }
 
+// The cell to blame in whichever typed table it lies; the others unmarked.
+void RoadDocument::markProblem(const std::optional<RoadProblem>& problem) {
+  auto mark = [&](auto& model, TypedTable table) {
+    const bool here = problem && problem->table == table && !problem->layerDepth &&
+                      !problem->parameter && problem->row >= 0;
+    model.markProblem(here ? problem->row : -1, here ? problem->column : -1);
+  };
+  mark(*jdTable_, TypedTable::Jd);
+  mark(*templateTable_, TypedTable::Template);
+  mark(*superelevationTable_, TypedTable::Superelevation);
+}
+
 void RoadDocument::recompute() {
   const bool hadProfile = answers_.lastGoodProfile() != nullptr;
   if (jdTable_->rowCount() == 0) {
@@ -267,7 +439,7 @@ void RoadDocument::recompute() {
     roadProblem_ = parameterProblem_;
     profileProblem_.reset();
     heightsStale_ = false;
-    jdTable_->markProblem(-1, -1);
+    markProblem(std::nullopt);
     profileTable_->markProblem(-1, -1);
     pending_.newRoad = true;
     emit resultChanged(update);
@@ -275,10 +447,14 @@ void RoadDocument::recompute() {
     return;
   }
   RoadAnswers::Answer answer;
+  sections_.templateRows = templateTable_->rows();
+  sections_.superelevationRows = superelevationTable_->rows();
   if (parameterProblem_) {
     answer.road = *parameterProblem_;
+  } else if (layerDepthProblem_) {
+    answer.road = *layerDepthProblem_;
   } else {
-    answer = answers_.answer(jdTable_->rows(), profileTable_->rows(), parameters_);
+    answer = answers_.answer(jdTable_->rows(), profileTable_->rows(), sections_, parameters_);
   }
   profileProblem_ = std::move(answer.profileProblem);
   heightsStale_ = profileProblem_ && answers_.lastGoodProfile();
@@ -288,13 +464,13 @@ void RoadDocument::recompute() {
   const RoadUpdate update = pending_;
   if (auto* problem = std::get_if<RoadProblem>(&answer.road)) {
     stale_ = result_ != nullptr;
-    jdTable_->markProblem(problem->row, problem->column);
+    markProblem(*problem);
     roadProblem_ = std::move(*problem);
   } else {
     result_ = std::get<SharedRoadResult>(std::move(answer.road));
     stale_ = false;
     roadProblem_.reset();
-    jdTable_->markProblem(-1, -1);
+    markProblem(std::nullopt);
     placeMeasuredPoints();
     pending_.newRoad = false;
     if (result_->profile) pending_.newProfile = false;

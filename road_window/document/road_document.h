@@ -19,9 +19,8 @@ namespace curvestake::roadui {
 
 class JdTableModel;
 class ProfileTableModel;
-
-// The two tables the surveyor types into.
-enum class TypedTable { Jd, Profile };
+class SuperelevationTableModel;
+class TemplateTableModel;
 
 // What a new answer means for the views that draw the road.
 struct RoadUpdate {
@@ -45,6 +44,19 @@ class RoadDocument : public QObject {
   QUndoStack& undoStack() { return *undoStack_; }
   JdTableModel& jdTable() { return *jdTable_; }
   ProfileTableModel& profileTable() { return *profileTable_; }
+  // The cross-section's typed tables, on the same undo history. An empty template leaves the
+  // road to the cross slopes; with one, the cross slopes are not used and the superelevation
+  // table (none: the normal section everywhere) turns it.
+  TemplateTableModel& templateTable() { return *templateTable_; }
+  SuperelevationTableModel& superelevationTable() { return *superelevationTable_; }
+
+  // The rest of the cross-section and the earthworks, as the road job is given them.
+  const SectionInputs& sectionInputs() const { return sections_; }
+  void setRotationAxis(road::RotationAxis axis);
+  // The pavement layer's depth as typed (m; empty is 0): a text that is no number, or a depth
+  // the road job refuses, is refused like a parameter.
+  const QString& layerDepthText() const { return layerDepthText_; }
+  void setLayerDepthText(const QString& text);
 
   // The parameters last taken; a refused text leaves them as they were.
   const RoadParameters& parameters() const { return parameters_; }
@@ -61,7 +73,22 @@ class RoadDocument : public QObject {
   // Replaces the profile table with a file's, as one step to undo; a failure leaves everything as
   // it was, and the answer names the file and says why.
   std::optional<QString> openProfileFile(const QString& path);
-  // Both tables emptied, as one step to undo; the design is no longer a file's.
+  // The template or the superelevation table replaced with a file's (CSV or an .xls first
+  // sheet), as one step to undo. Side slopes and ground sections replace those on hand; a file
+  // whose rows the road job refuses is not taken. A failure leaves everything as it was, and
+  // the answer names the file, the row and why.
+  std::optional<QString> openTemplateFile(const QString& path);
+  std::optional<QString> openSuperelevationFile(const QString& path);
+  std::optional<QString> openSideSlopesFile(const QString& path);
+  std::optional<QString> openGroundFile(const QString& path);
+  // The side slopes and ground sections forgotten.
+  void clearEarthworks();
+  // The files the side slopes and ground sections came from ("slopes.csv"); empty for none.
+  const QString& sideSlopesFileName() const { return sideSlopesFileName_; }
+  const QString& groundFileName() const { return groundFileName_; }
+
+  // Every table emptied, as one step to undo, and the earthworks forgotten; the design is no
+  // longer a file's.
   void clearTables();
   // The design file's name ("road.csv"); empty for a table typed in.
   const QString& designFileName() const { return designFileName_; }
@@ -105,6 +132,7 @@ class RoadDocument : public QObject {
 
  signals:
   void resultChanged(const curvestake::roadui::RoadUpdate& update);
+  void sectionInputsChanged();  // the axis, the layer depth, the side slopes or ground files
   void measuredPointsChanged();
   void parametersChanged();  // texts set by the document: a design file's start chainage, …
   void designFileChanged();
@@ -114,10 +142,22 @@ class RoadDocument : public QObject {
   void recompute();
   void readParameterTexts();
   void placeMeasuredPoints();
+  void readLayerDepthText();
+  void markProblem(const std::optional<RoadProblem>& problem);
+  // Takes `inputs` when the road job does not refuse them for `blamed`; else keeps the old
+  // ones and answers the refusal.
+  std::optional<QString> takeEarthworks(SectionInputs inputs, roadjob::JobInput blamed);
 
   QUndoStack* undoStack_;
   JdTableModel* jdTable_;
   ProfileTableModel* profileTable_;
+  TemplateTableModel* templateTable_;
+  SuperelevationTableModel* superelevationTable_;
+  SectionInputs sections_;  // its typed tables are the models' rows when asked
+  QString layerDepthText_;
+  std::optional<RoadProblem> layerDepthProblem_;
+  QString sideSlopesFileName_;
+  QString groundFileName_;
 
   RoadParameters parameters_;
   std::array<QString, kParameterCount> parameterTexts_;

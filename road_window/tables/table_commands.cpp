@@ -134,5 +134,13 @@ template QUndoCommand* makeReplaceCommand(TextTableModel<JdRow>&, std::vector<Jd
                                           const QString&);
 template QUndoCommand* makeReplaceCommand(TextTableModel<ProfileRow>&, std::vector<ProfileRow>,
                                           const QString&);
+template class EditCellCommand<SuperelevationTextRow>;
+template class InsertRowsCommand<SuperelevationTextRow>;
+template class RemoveRowsCommand<SuperelevationTextRow>;
+template QUndoCommand* makePasteCommand(TextTableModel<SuperelevationTextRow>&, int, int,
+                                        const std::vector<std::vector<QString>>&);
+template std::vector<SuperelevationTextRow> rowsOfBlock(const std::vector<std::vector<QString>>&, int);
+template QUndoCommand* makeReplaceCommand(TextTableModel<SuperelevationTextRow>&,
+                                          std::vector<SuperelevationTextRow>, const QString&);
 
 }  // namespace curvestake::roadui

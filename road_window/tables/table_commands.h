@@ -77,5 +77,8 @@ extern template class InsertRowsCommand<JdRow>;
 extern template class InsertRowsCommand<ProfileRow>;
 extern template class RemoveRowsCommand<JdRow>;
 extern template class RemoveRowsCommand<ProfileRow>;
+extern template class EditCellCommand<SuperelevationTextRow>;
+extern template class InsertRowsCommand<SuperelevationTextRow>;
+extern template class RemoveRowsCommand<SuperelevationTextRow>;
 
 }  // namespace curvestake::roadui

@@ -49,7 +49,9 @@ QVariant TextTableModel<Row>::data(const QModelIndex& index, int role) const {
         return QBrush(kProblemBackground);
       }
       // The start and end points have no curve: their curve cells are not read.
-      if (isEndRow(row) && column >= layout_.firstCurveColumn) return QBrush(kUnusedBackground);
+      if (layout_.endRows && isEndRow(row) && column >= layout_.firstCurveColumn) {
+        return QBrush(kUnusedBackground);
+      }
       return {};
     default:
       return {};
@@ -74,6 +76,7 @@ QVariant TextTableModel<Row>::headerData(int section, Qt::Orientation orientatio
     return {};
   }
   if (role != Qt::DisplayRole) return {};
+  if (!layout_.endRows) return section + 1;
   if (section == 0) return QStringLiteral("起点");
   if (section + 1 == rowCount()) return QStringLiteral("终点");
   return section;
@@ -194,5 +197,6 @@ void TextTableModel<Row>::markProblem(int row, int column) {
 
 template class TextTableModel<JdRow>;
 template class TextTableModel<ProfileRow>;
+template class TextTableModel<SuperelevationTextRow>;
 
 }  // namespace curvestake::roadui

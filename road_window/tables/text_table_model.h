@@ -6,6 +6,7 @@
 #include "road_window/tables/column_format.h"
 #include "road_window/tables/jd_columns.h"
 #include "road_window/tables/profile_columns.h"
+#include "road_window/tables/section_columns.h"
 #include "road_window/tables/text_table.h"
 
 class QUndoStack;
@@ -63,6 +64,7 @@ class TextTableModel : public QAbstractTableModel {
 
 extern template class TextTableModel<JdRow>;
 extern template class TextTableModel<ProfileRow>;
+extern template class TextTableModel<SuperelevationTextRow>;
 
 // The JD table (交点表).
 class JdTableModel : public TextTableModel<JdRow> {
@@ -76,6 +78,20 @@ class ProfileTableModel : public TextTableModel<ProfileRow> {
  public:
   explicit ProfileTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
       : TextTableModel(undoStack, kProfileTableLayout, parent) {}
+};
+
+// The normal cross-section (横断面模板): its parts from the centre line outward.
+class TemplateTableModel : public TextTableModel<TemplateTextRow> {
+ public:
+  explicit TemplateTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
+      : TextTableModel(undoStack, kTemplateTableLayout, parent) {}
+};
+
+// The superelevation and widening table (超高加宽表).
+class SuperelevationTableModel : public TextTableModel<SuperelevationTextRow> {
+ public:
+  explicit SuperelevationTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
+      : TextTableModel(undoStack, kSuperelevationTableLayout, parent) {}
 };
 
 }  // namespace curvestake::roadui
