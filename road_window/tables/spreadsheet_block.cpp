@@ -30,13 +30,16 @@ bool isCaption(const QString& cell) {
       QStringLiteral("radius"),    QStringLiteral("ls_in"),    QStringLiteral("ls_out"),
       QStringLiteral("jd"),        QStringLiteral("point"),    QStringLiteral("northing"),
       QStringLiteral("easting"),   QStringLiteral("chainage"), QStringLiteral("station"),
-      QStringLiteral("elevation"), QStringLiteral("length"),   QStringLiteral("l")};
+      QStringLiteral("elevation"), QStringLiteral("length"),   QStringLiteral("l"),
+      QStringLiteral("azimuth"),   QStringLiteral("turn"),     QStringLiteral("radius_start"),
+      QStringLiteral("radius_end")};
   static const QStringList contained{
-      QStringLiteral("交点"),  QStringLiteral("点名"), QStringLiteral("点号"),
-      QStringLiteral("桩号"),  QStringLiteral("坐标"), QStringLiteral("半径"),
-      QStringLiteral("缓和"),  QStringLiteral("曲线"), QStringLiteral("变坡"),
-      QStringLiteral("高程"),  QStringLiteral("里程"), QStringLiteral("坡度"),
-      QStringLiteral("纵断面")};
+      QStringLiteral("交点"),   QStringLiteral("点名"), QStringLiteral("点号"),
+      QStringLiteral("桩号"),   QStringLiteral("坐标"), QStringLiteral("半径"),
+      QStringLiteral("缓和"),   QStringLiteral("曲线"), QStringLiteral("变坡"),
+      QStringLiteral("高程"),   QStringLiteral("里程"), QStringLiteral("坡度"),
+      QStringLiteral("纵断面"), QStringLiteral("线元"), QStringLiteral("方位角"),
+      QStringLiteral("转向")};
   const QString caption = normalisedCaption(cell);
   if (exact.contains(caption)) return true;
   return std::any_of(contained.begin(), contained.end(),

@@ -15,13 +15,15 @@ struct TableColumn {
   const char16_t* tooltip;
 };
 
-// Both typed tables run from a start point through the points between to an end point; the
-// columns from `firstCurveColumn` on describe a curve at a point between and are not read on
-// the first and last rows.
+// The JD and profile tables run from a start point through the points between to an end point;
+// the columns from `firstCurveColumn` on describe a curve at a point between and are not read on
+// the first and last rows. A table of elements has no end points: every row is an element, and
+// `firstCurveColumn` only says how many columns a row needs to be whole.
 struct TableLayout {
   std::span<const TableColumn> columns;
   int firstCurveColumn;
-  int nameColumn;  // left-aligned; -1 when every column holds numbers
+  int nameColumn;         // left-aligned; -1 when every column holds numbers
+  bool endPoints = true;  // the first and last rows are the start and end points
 };
 
 // One row as typed: texts, so that whatever the surveyor types stays visible until it is

@@ -64,6 +64,7 @@ QVariant TextTableModel<Row>::headerData(int section, Qt::Orientation orientatio
     return {};
   }
   if (role != Qt::DisplayRole) return {};
+  if (!layout_.endPoints) return section + 1;
   if (section == 0) return QStringLiteral("起点");
   if (section + 1 == rowCount()) return QStringLiteral("终点");
   return section;
@@ -148,5 +149,6 @@ void TextTableModel<Row>::markProblem(int row, int column) {
 
 template class TextTableModel<JdRow>;
 template class TextTableModel<ProfileRow>;
+template class TextTableModel<ElementTextRow>;
 
 }  // namespace curvestake::roadui

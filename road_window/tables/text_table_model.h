@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "road_window/tables/element_columns.h"
 #include "road_window/tables/jd_columns.h"
 #include "road_window/tables/profile_columns.h"
 #include "road_window/tables/text_table.h"
@@ -43,7 +44,7 @@ class TextTableModel : public QAbstractTableModel {
   void markProblem(int row, int column);
 
  private:
-  bool isEndRow(int row) const { return row == 0 || row + 1 == rowCount(); }
+  bool isEndRow(int row) const { return layout_.endPoints && (row == 0 || row + 1 == rowCount()); }
   void refreshEndRows();
 
   QUndoStack& undoStack_;
@@ -55,6 +56,7 @@ class TextTableModel : public QAbstractTableModel {
 
 extern template class TextTableModel<JdRow>;
 extern template class TextTableModel<ProfileRow>;
+extern template class TextTableModel<ElementTextRow>;
 
 // The JD table (交点表).
 class JdTableModel : public TextTableModel<JdRow> {
@@ -68,6 +70,13 @@ class ProfileTableModel : public TextTableModel<ProfileRow> {
  public:
   explicit ProfileTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
       : TextTableModel(undoStack, kProfileTableLayout, parent) {}
+};
+
+// The element table (线元表).
+class ElementTextTableModel : public TextTableModel<ElementTextRow> {
+ public:
+  explicit ElementTextTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
+      : TextTableModel(undoStack, kElementTableLayout, parent) {}
 };
 
 }  // namespace curvestake::roadui
