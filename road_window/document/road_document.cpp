@@ -1,23 +1,37 @@
 #include "road_window/document/road_document.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
+#include "alignment/segments.h"
 #include "road_job/job_checks.h"
 #include "road_window/document/job_refusal_text.h"
 #include "road_window/document/road_files.h"
+#include "road_window/tables/element_table_reading.h"
 #include "road_window/tables/spreadsheet_block.h"
 #include "road_window/tables/table_commands.h"
 #include "road_window/tables/text_table_model.h"
+#include "road_window/texts/number_text.h"
 
 namespace curvestake::roadui {
 
 namespace {
 
 QString tableName(TypedTable table) {
-  return table == TypedTable::Jd ? QStringLiteral("交点表") : QStringLiteral("变坡点表");
+  switch (table) {
+    case TypedTable::Jd:
+      return QStringLiteral("交点表");
+    case TypedTable::Profile:
+      return QStringLiteral("变坡点表");
+    case TypedTable::Elements:
+      return QCoreApplication::translate("RoadDocument", "线元表");
+  }
+  return {};
 }
 
 // A block that gives every column a point needs, in as many rows as a start and an end point.
@@ -49,8 +63,10 @@ std::optional<QString> pasteInto(TextTableModel<Row>& model, TypedTable table, i
 
 template <typename Row>
 void insertRowInto(TextTableModel<Row>& model, int row) {
-  // Without a row the new one goes before the end point: a new JD or PVI.
-  if (row < 0) row = std::max(0, model.rowCount() - 1);
+  // Without a row the new one goes before the end point: a new JD or PVI; a table without end
+  // points (the elements) gets it at its end.
+  if (row < 0)
+    row = model.layout().endPoints ? std::max(0, model.rowCount() - 1) : model.rowCount();
   model.undoStack().push(new InsertRowsCommand<Row>(model, row, {Row{}}));
 }
 
@@ -66,11 +82,31 @@ void removeRowsOf(TextTableModel<Row>& model, const std::set<int>& rows) {
   undo.endMacro();
 }
 
+// A switch of the design between the JD and the element table.
+class DesignMethodCommand : public QUndoCommand {
+ public:
+  DesignMethodCommand(std::function<void(DesignMethod)> apply, DesignMethod from, DesignMethod to)
+      : QUndoCommand(to == DesignMethod::Elements
+                         ? QCoreApplication::translate("RoadDocument", "改用线元法")
+                         : QCoreApplication::translate("RoadDocument", "改用交点法")),
+        apply_(std::move(apply)),
+        from_(from),
+        to_(to) {}
+  void redo() override { apply_(to_); }
+  void undo() override { apply_(from_); }
+
+ private:
+  std::function<void(DesignMethod)> apply_;
+  DesignMethod from_;
+  DesignMethod to_;
+};
+
 }  // namespace
 
 RoadDocument::RoadDocument(QObject* parent) : QObject(parent) {
   undoStack_ = new QUndoStack(this);
   jdTable_ = new JdTableModel(*undoStack_, this);
+  elementTable_ = new ElementTextTableModel(*undoStack_, this);
   profileTable_ = new ProfileTableModel(*undoStack_, this);
   for (const ParameterField& field : kParameterFields) {
     setValueOf(parameters_, field.parameter, field.start);
@@ -124,13 +160,56 @@ void RoadDocument::readParameterTexts() {
   if (!parameterProblem_) parameters_ = read;
 }
 
+void RoadDocument::setDesignMethod(DesignMethod method) {
+  if (method == method_) return;
+  const bool fill =
+      method == DesignMethod::Elements && elementTable_->rowCount() == 0 && result_ && !stale_;
+  undoStack_->beginMacro(method == DesignMethod::Elements
+                             ? QCoreApplication::translate("RoadDocument", "改用线元法")
+                             : QCoreApplication::translate("RoadDocument", "改用交点法"));
+  if (fill) {
+    undoStack_->push(
+        makeReplaceCommand(*elementTable_, elementRowsOf(road::elementTableOf(result_->alignment)),
+                           QCoreApplication::translate("RoadDocument", "由交点法线形生成线元表")));
+  }
+  undoStack_->push(
+      new DesignMethodCommand([this](DesignMethod to) { applyDesignMethod(to); }, method_, method));
+  undoStack_->endMacro();
+}
+
+void RoadDocument::applyDesignMethod(DesignMethod method) {
+  if (method == method_) return;
+  method_ = method;
+  if (method == DesignMethod::Elements) {
+    // The field is not the element road's start: a refusal of its text no longer stands.
+    parameterTexts_[static_cast<std::size_t>(Parameter::StartChainage)] =
+        roadui::parameterText(Parameter::StartChainage, parameters_.startChainage);
+    readParameterTexts();
+    emit parametersChanged();
+  }
+  // The other table's road may lie elsewhere: the views fit it. The undo stack recomputes.
+  pending_.newRoad = true;
+  emit designMethodChanged();
+}
+
 std::optional<QString> RoadDocument::openDesignFile(const QString& path) {
   auto loaded = loadDesignFile(path);
   if (const auto* failure = std::get_if<QString>(&loaded)) return *failure;
   LoadedDesign& design = std::get<LoadedDesign>(loaded);
   // A new file is a new document: its table cannot be undone into the old one.
   undoStack_->clear();
+  if (design.isElementRoad && !design.elementRows.empty() && design.startChainage &&
+      design.elementRows.front().cells[kElementChainageColumn].isEmpty()) {
+    // The element road's start chainage is its first row's.
+    design.elementRows.front().cells[kElementChainageColumn] = shortestText(*design.startChainage);
+  }
   jdTable_->replaceAllRows(std::move(design.rows));
+  elementTable_->replaceAllRows(std::move(design.elementRows));
+  const DesignMethod method = design.isElementRoad ? DesignMethod::Elements : DesignMethod::Jd;
+  if (method != method_) {
+    method_ = method;
+    emit designMethodChanged();
+  }
   designFileName_ = QFileInfo(path).fileName();
   pending_ = {true, true};  // the long section spans other chainages as well
   emit designFileChanged();
@@ -160,10 +239,14 @@ std::optional<QString> RoadDocument::openProfileFile(const QString& path) {
 void RoadDocument::clearTables() {
   designFileName_.clear();
   emit designFileChanged();
-  if (jdTable_->rowCount() + profileTable_->rowCount() == 0) return;
+  if (jdTable_->rowCount() + elementTable_->rowCount() + profileTable_->rowCount() == 0) return;
   undoStack_->beginMacro(QStringLiteral("新建"));
   if (jdTable_->rowCount() > 0) {
     undoStack_->push(new RemoveRowsCommand<JdRow>(*jdTable_, 0, jdTable_->rowCount()));
+  }
+  if (elementTable_->rowCount() > 0) {
+    undoStack_->push(
+        new RemoveRowsCommand<ElementTextRow>(*elementTable_, 0, elementTable_->rowCount()));
   }
   if (profileTable_->rowCount() > 0) {
     undoStack_->push(
@@ -173,18 +256,41 @@ void RoadDocument::clearTables() {
 }
 
 void RoadDocument::paste(TypedTable table, int row, int column, const QString& clipboardText) {
-  const auto note = table == TypedTable::Jd
-                        ? pasteInto(*jdTable_, table, row, column, clipboardText)
-                        : pasteInto(*profileTable_, table, row, column, clipboardText);
+  std::optional<QString> note;
+  switch (table) {
+    case TypedTable::Jd:
+      note = pasteInto(*jdTable_, table, row, column, clipboardText);
+      break;
+    case TypedTable::Profile:
+      note = pasteInto(*profileTable_, table, row, column, clipboardText);
+      break;
+    case TypedTable::Elements:
+      note = pasteInto(*elementTable_, table, row, column, clipboardText);
+      break;
+  }
   if (note) emit noted(*note);
 }
 
 void RoadDocument::insertRow(TypedTable table, int row) {
-  table == TypedTable::Jd ? insertRowInto(*jdTable_, row) : insertRowInto(*profileTable_, row);
+  switch (table) {
+    case TypedTable::Jd:
+      return insertRowInto(*jdTable_, row);
+    case TypedTable::Profile:
+      return insertRowInto(*profileTable_, row);
+    case TypedTable::Elements:
+      return insertRowInto(*elementTable_, row);
+  }
 }
 
 void RoadDocument::removeRows(TypedTable table, const std::set<int>& rows) {
-  table == TypedTable::Jd ? removeRowsOf(*jdTable_, rows) : removeRowsOf(*profileTable_, rows);
+  switch (table) {
+    case TypedTable::Jd:
+      return removeRowsOf(*jdTable_, rows);
+    case TypedTable::Profile:
+      return removeRowsOf(*profileTable_, rows);
+    case TypedTable::Elements:
+      return removeRowsOf(*elementTable_, rows);
+  }
 }
 
 namespace {
@@ -249,7 +355,14 @@ void RoadDocument::placeMeasuredPoints() {
 
 void RoadDocument::recompute() {
   const bool hadProfile = answers_.lastGoodProfile() != nullptr;
-  if (jdTable_->rowCount() == 0) {
+  const bool byElements = method_ == DesignMethod::Elements;
+  const int designRows = byElements ? elementTable_->rowCount() : jdTable_->rowCount();
+  // Only the design's table is read: a mark left in the other would blame a table not in use.
+  auto markDesignProblem = [&](int row, int column) {
+    jdTable_->markProblem(byElements ? -1 : row, byElements ? -1 : column);
+    elementTable_->markProblem(byElements ? row : -1, byElements ? column : -1);
+  };
+  if (designRows == 0) {
     const RoadUpdate update = pending_;
     // An emptied table is a new start, not a mistake: nothing is left on show.
     answers_.forgetRoad();
@@ -259,7 +372,7 @@ void RoadDocument::recompute() {
     roadProblem_ = parameterProblem_;
     profileProblem_.reset();
     heightsStale_ = false;
-    jdTable_->markProblem(-1, -1);
+    markDesignProblem(-1, -1);
     profileTable_->markProblem(-1, -1);
     pending_.newRoad = true;
     emit resultChanged(update);
@@ -269,6 +382,8 @@ void RoadDocument::recompute() {
   RoadAnswers::Answer answer;
   if (parameterProblem_) {
     answer.road = *parameterProblem_;
+  } else if (byElements) {
+    answer = answers_.answer(elementTable_->rows(), profileTable_->rows(), parameters_);
   } else {
     answer = answers_.answer(jdTable_->rows(), profileTable_->rows(), parameters_);
   }
@@ -280,19 +395,32 @@ void RoadDocument::recompute() {
   const RoadUpdate update = pending_;
   if (auto* problem = std::get_if<RoadProblem>(&answer.road)) {
     stale_ = result_ != nullptr;
-    jdTable_->markProblem(problem->row, problem->column);
+    markDesignProblem(problem->row, problem->column);
     roadProblem_ = std::move(*problem);
   } else {
     result_ = std::get<SharedRoadResult>(std::move(answer.road));
     stale_ = false;
     roadProblem_.reset();
-    jdTable_->markProblem(-1, -1);
+    markDesignProblem(-1, -1);
+    if (byElements) showElementStartChainage();
     placeMeasuredPoints();
     pending_.newRoad = false;
     if (result_->profile) pending_.newProfile = false;
   }
   emit resultChanged(update);
   emit measuredPointsChanged();
+}
+
+// The start chainage field shows where the element road starts: its first row's chainage, which
+// the road takes in place of the field's.
+void RoadDocument::showElementStartChainage() {
+  const double start = result_->parameters.startChainage;
+  QString& text = parameterTexts_[static_cast<std::size_t>(Parameter::StartChainage)];
+  const QString shown = roadui::parameterText(Parameter::StartChainage, start);
+  if (parameters_.startChainage == start && text == shown) return;
+  parameters_.startChainage = start;
+  text = shown;
+  emit parametersChanged();
 }
 
 }  // namespace curvestake::roadui

@@ -17,11 +17,16 @@ class QUndoStack;
 
 namespace curvestake::roadui {
 
+class ElementTextTableModel;
 class JdTableModel;
 class ProfileTableModel;
 
-// The two tables the surveyor types into.
-enum class TypedTable { Jd, Profile };
+// The tables the surveyor types into.
+enum class TypedTable { Jd, Profile, Elements };
+
+// Which table is the road's design: the JD table (交点法) or the element table (线元法). The
+// other keeps what it holds, unused, until the design switches back to it.
+enum class DesignMethod { Jd, Elements };
 
 // What a new answer means for the views that draw the road.
 struct RoadUpdate {
@@ -42,6 +47,7 @@ class RoadDocument : public QObject {
 
   QUndoStack& undoStack() { return *undoStack_; }
   JdTableModel& jdTable() { return *jdTable_; }
+  ElementTextTableModel& elementTable() { return *elementTable_; }
   ProfileTableModel& profileTable() { return *profileTable_; }
 
   // The parameters last taken; a refused text leaves them as they were.
@@ -53,13 +59,22 @@ class RoadDocument : public QObject {
   const QString& parameterText(Parameter parameter) const;
   void setParameterText(Parameter parameter, const QString& text);
 
-  // Replaces the JD table with a design file's, as a new start (no undo into the old table); a
-  // failure leaves everything as it was, and the answer names the file and says why.
+  DesignMethod designMethod() const { return method_; }
+  // The other table becomes the design, as one step to undo. Switching to the element method
+  // with an empty element table and a JD road on show fills the table with that road's elements,
+  // every row with its start, so that the road stays as it is and goes on as elements (a ramp
+  // leaving a main line); otherwise the tables stay as they are.
+  void setDesignMethod(DesignMethod method);
+
+  // Replaces the design with a file's, as a new start (no undo into the old tables): a JD table
+  // (CSV, .xls, LandXML) into the JD table, an element table or an element road's LandXML into
+  // the element table, the other emptied and the method the file's. A failure leaves everything
+  // as it was, and the answer names the file and says why.
   std::optional<QString> openDesignFile(const QString& path);
   // Replaces the profile table with a file's, as one step to undo; a failure leaves everything as
   // it was, and the answer names the file and says why.
   std::optional<QString> openProfileFile(const QString& path);
-  // Both tables emptied, as one step to undo; the design is no longer a file's.
+  // Every table emptied, as one step to undo; the design is no longer a file's.
   void clearTables();
   // The design file's name ("road.csv"); empty for a table typed in.
   const QString& designFileName() const { return designFileName_; }
@@ -93,7 +108,8 @@ class RoadDocument : public QObject {
   // is refused and this one stands in for it.
   const SharedProfile& profile() const { return answers_.lastGoodProfile(); }
   bool heightsAreStale() const { return heightsStale_; }
-  // Why the road on show is not the tables' and parameters' own (or why there is none).
+  // Why the road on show is not the tables' and parameters' own (or why there is none); a cell it
+  // names is in the design's table.
   const std::optional<RoadProblem>& roadProblem() const { return roadProblem_; }
   // Why the typed profile gives no heights.
   const std::optional<TableProblem>& profileProblem() const { return profileProblem_; }
@@ -106,16 +122,21 @@ class RoadDocument : public QObject {
   void measuredPointsChanged();
   void parametersChanged();  // texts set by the document: a design file's start chainage, …
   void designFileChanged();
+  void designMethodChanged();
   void noted(const QString& note);  // something the surveyor should read: what a paste replaced
 
  private:
   void recompute();
+  void applyDesignMethod(DesignMethod method);
+  void showElementStartChainage();
   void readParameterTexts();
   void placeMeasuredPoints();
 
   QUndoStack* undoStack_;
   JdTableModel* jdTable_;
+  ElementTextTableModel* elementTable_;
   ProfileTableModel* profileTable_;
+  DesignMethod method_ = DesignMethod::Jd;
 
   RoadParameters parameters_;
   std::array<QString, kParameterCount> parameterTexts_;

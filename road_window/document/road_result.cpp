@@ -25,6 +25,13 @@ roadjob::RoadJob roadJobOf(road::DesignTable design, const RoadParameters& param
   return job;
 }
 
+roadjob::RoadJob roadJobOf(road::ElementTable elements, const RoadParameters& parameters,
+                           std::optional<road::ProfileTable> profile) {
+  roadjob::RoadJob job = roadJobOf(road::DesignTable{}, parameters, std::move(profile));
+  job.elements = std::move(elements);
+  return job;
+}
+
 SharedRoadResult resultOf(roadjob::StakedRoad& staked, const RoadParameters& parameters,
                           const road::DesignTable& table, SharedProfile profile) {
   // Without a profile the elevations are no one's: the stake table and the exports leave them out.

@@ -25,7 +25,8 @@ road::StakeOptions stakeOptionsOf(const RoadParameters& parameters);
 
 struct RoadResult {
   RoadParameters parameters;  // as staked
-  road::DesignTable table;    // as built: the plan draws its JDs and tangents
+  road::DesignTable table;    // as built: the plan draws its JDs and tangents; empty for an
+                              // element road
   road::Alignment alignment;
   std::vector<road::Stake> stakes;
   // Heights: the profile the stakes were given their elevations from (null for none; it may be
@@ -51,6 +52,9 @@ struct RoadProblem {
 // The job the window asks for its tables and parameters: the window has no chain breaks, one
 // pair of cross slopes for the whole road and no extra stakes.
 roadjob::RoadJob roadJobOf(road::DesignTable design, const RoadParameters& parameters,
+                           std::optional<road::ProfileTable> profile);
+// The same for an element road, which starts at `parameters.startChainage`.
+roadjob::RoadJob roadJobOf(road::ElementTable elements, const RoadParameters& parameters,
                            std::optional<road::ProfileTable> profile);
 
 // The staked road as the window shows it, its heights from `profile` (the staked road's own,
