@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QTabWidget;
 class QTableView;
 
@@ -34,7 +35,8 @@ struct SectionCursor {
   double designElevation;  // m, of the centre line there; NaN off the profile
 };
 
-// The road window: the JD table, the profile table and the stake parameters on the left; the
+// The road window: the design (the JD table or the element table, a switch saying which is the
+// road's), the profile table and the stake parameters on the left; the
 // plan, the long section and the element, vertical curve, stake and measured-point tables on
 // the right, all showing one road document. The window builds the widgets and wires them to the
 // document; the document computes, keeps the last good answers and says what is stale.
@@ -47,6 +49,7 @@ class RoadWindow : public QMainWindow {
   const RoadDocument& document() const { return *document_; }
 
   QTableView& jdView();
+  QTableView& elementTableView();
   QTableView& profileView();
   QTableView& stakeView();
   PlanView& planView() { return *plan_; }
@@ -76,6 +79,8 @@ class RoadWindow : public QMainWindow {
   void createMenus();
   void createToolBar();
   QWidget* createEditorPanel();
+  QWidget* createDesignBox(QWidget* parent);
+  void showDesignMethod();
   QWidget* createResultTabs();
   QWidget* createPointsTab();
   void createStatusBar();
@@ -103,6 +108,7 @@ class RoadWindow : public QMainWindow {
   void onSaveProfile();
   void onOpenPoints();
   void onExport(ExportKind kind);
+  void onExportElements();
   void onExportPng();
   void onExportWindowFile(WindowFile kind);
   void onWriteStakeWorkbook();
@@ -116,7 +122,9 @@ class RoadWindow : public QMainWindow {
   StakeTableModel* stakeModel_;
   MeasuredPointModel* pointModel_;
 
-  TypedTableView *jdView_, *profileView_;
+  TypedTableView *jdView_, *elementTableView_, *profileView_;
+  QTabWidget* designTabs_;  // the JD table and the element table
+  QRadioButton *jdMethodButton_, *elementMethodButton_;
   QTableView *elementView_, *curveView_, *stakeView_, *pointView_;
   TypedTableView* lastEditedTable_ = nullptr;  // the typed table the edit menu acts on
   ParameterPanel* parameterPanel_;
@@ -131,7 +139,7 @@ class RoadWindow : public QMainWindow {
       *undoAction_, *redoAction_, *copyAction_, *pasteAction_, *insertRowAction_,
       *removeRowsAction_, *fitAction_, *openPointsAction_, *clearPointsAction_, *quitAction_;
   QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_,
-      *exportDxfAction_, *exportCassAction_, *stakeWorkbookAction_;
+      *exportDxfAction_, *exportCassAction_, *exportElementsAction_, *stakeWorkbookAction_;
 
   std::optional<road::Location> cursorLocation_;
   std::optional<SectionCursor> sectionCursor_;

@@ -1,5 +1,6 @@
 // The file menu of the road window: dialogs around the file functions of road_files.h.
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -87,6 +88,9 @@ ExportTarget exportTarget(ExportKind kind) {
     case ExportKind::PlanSvg:
       return {QStringLiteral("导出平面图"), QStringLiteral("-plan.svg"),
               QStringLiteral("SVG (*.svg)")};
+    case ExportKind::ElementCsv:
+      return {QCoreApplication::translate("RoadWindow", "导出线元表"),
+              QStringLiteral("-elements.csv"), QStringLiteral("CSV (*.csv)")};
   }
   return {};
 }
@@ -174,8 +178,12 @@ void RoadWindow::onOpenPoints() {
 void RoadWindow::onExport(ExportKind kind) {
   const SharedRoadResult& result = document_->result();
   if (!result || document_->resultIsStale()) {
-    QMessageBox::information(this, QStringLiteral("无法导出"),
-                             QStringLiteral("交点表目前无法计算，请先改正状态栏所指的单元格。"));
+    QMessageBox::information(
+        this, QStringLiteral("无法导出"),
+        document_->designMethod() == DesignMethod::Elements
+            ? QCoreApplication::translate("RoadWindow",
+                                          "线元表目前无法计算，请先改正状态栏所指的单元格。")
+            : QStringLiteral("交点表目前无法计算，请先改正状态栏所指的单元格。"));
     return;
   }
   const ExportTarget target = exportTarget(kind);
@@ -183,6 +191,8 @@ void RoadWindow::onExport(ExportKind kind) {
   if (path.isEmpty()) return;
   reportFileResult(saveFile(path, exportBytes(kind, *result, designName())), path);
 }
+
+void RoadWindow::onExportElements() { onExport(ExportKind::ElementCsv); }
 
 void RoadWindow::onExportPng() {
   if (!document_->result()) return;
