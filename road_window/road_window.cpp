@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -166,6 +168,7 @@ RoadWindow::~RoadWindow() {
 }
 
 QTableView& RoadWindow::jdView() { return *jdView_; }
+QTableView& RoadWindow::elementTableView() { return *elementTableView_; }
 QTableView& RoadWindow::profileView() { return *profileView_; }
 QTableView& RoadWindow::stakeView() { return *stakeView_; }
 
@@ -173,6 +176,7 @@ void RoadWindow::connectDocument() {
   connect(document_, &RoadDocument::resultChanged, this, &RoadWindow::showResult);
   connect(document_, &RoadDocument::measuredPointsChanged, this, &RoadWindow::showMeasuredPoints);
   connect(document_, &RoadDocument::designFileChanged, this, &RoadWindow::showTitle);
+  connect(document_, &RoadDocument::designMethodChanged, this, &RoadWindow::showDesignMethod);
   connect(document_, &RoadDocument::noted, this,
           [this](const QString& note) { statusBar()->showMessage(note, 15000); });
   // The title's mark says the table differs from the file it came from (or from nothing).
@@ -180,6 +184,7 @@ void RoadWindow::connectDocument() {
           [this](bool clean) { setWindowModified(!clean); });
   const std::pair<TypedTableView*, TypedTable> typedTables[] = {
       {jdView_, TypedTable::Jd},
+      {elementTableView_, TypedTable::Elements},
       {profileView_, TypedTable::Profile},
       {&sectionTab_->templateView(), TypedTable::Template},
       {&sectionTab_->superelevationView(), TypedTable::Superelevation}};
@@ -192,8 +197,9 @@ void RoadWindow::connectDocument() {
   }
   // The edit menu acts on the typed table worked in last.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    for (TypedTableView* table : {jdView_, profileView_, &sectionTab_->templateView(),
-                                  &sectionTab_->superelevationView()}) {
+    for (TypedTableView* table :
+         {jdView_, elementTableView_, profileView_, &sectionTab_->templateView(),
+          &sectionTab_->superelevationView()}) {
       if (now && (now == table || table->isAncestorOf(now))) lastEditedTable_ = table;
     }
   });
@@ -232,9 +238,8 @@ void RoadWindow::createActions() {
   exportDxfAction_ = make(QStringLiteral("导出 DXF…"), QKeySequence(),
                           [this] { onExportWindowFile(WindowFile::PlanDxf); });
   exportDxfAction_->setObjectName(QStringLiteral("exportDxf"));
-  exportSectionAction_ =
-      make(QCoreApplication::translate("RoadWindow", "导出纵断面图…"), QKeySequence(),
-           &RoadWindow::onExportSection);
+  exportSectionAction_ = make(QCoreApplication::translate("RoadWindow", "导出纵断面图…"),
+                              QKeySequence(), &RoadWindow::onExportSection);
   exportSectionAction_->setObjectName(QStringLiteral("exportLongSection"));
   exportDxfAction_->setToolTip(
       QStringLiteral("平面图存为 AutoCAD R12 DXF（1:1000），LibreCAD、AutoCAD 可打开"));
@@ -243,6 +248,13 @@ void RoadWindow::createActions() {
   exportCassAction_->setObjectName(QStringLiteral("exportCass"));
   exportCassAction_->setToolTip(
       QStringLiteral("逐桩坐标存为 CASS 坐标数据文件 .dat：点名,编码,东坐标,北坐标,高程"));
+  exportElementsAction_ = make(QCoreApplication::translate("RoadWindow", "导出线元表…"),
+                               QKeySequence(), &RoadWindow::onExportElements);
+  exportElementsAction_->setObjectName(QStringLiteral("exportElements"));
+  exportElementsAction_->setToolTip(QCoreApplication::translate(
+      "RoadWindow",
+      "路线的线元表（交点法线形也可）存为 CSV：每个线元的起点桩号、坐标、方位角、"
+      "长度、两端半径、转向和 A，可供线元法计算器使用"));
   stakeWorkbookAction_ =
       make(QStringLiteral("写进电子表格(&W)"), QKeySequence(), &RoadWindow::onWriteStakeWorkbook);
   stakeWorkbookAction_->setObjectName(QStringLiteral("writeStakeWorkbook"));
@@ -284,7 +296,7 @@ void RoadWindow::createActions() {
 void RoadWindow::createMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
   file->addActions({newAction_, openAction_, openProfileAction_});
-  file->addActions({saveAction_, saveProfileAction_});
+  file->addActions({saveAction_, saveProfileAction_, exportElementsAction_});
   file->addSeparator();
   file->addActions({openTemplateAction_, openSuperelevationAction_, openSideSlopesAction_,
                     openGroundAction_, clearEarthworksAction_});
@@ -343,6 +355,14 @@ QWidget* RoadWindow::createEditorPanel() {
        {QStringLiteral("JD10"), QStringLiteral("3512345.678"), QStringLiteral("512345.678"),
         QStringLiteral("1200.0"), QStringLiteral("120.0"), QStringLiteral("120.0")},
        &jdView_},
+      {u"线元表（每行一个线元；第一行给起点桩号、坐标和方位角）",
+       "elementTable",
+       &document_->elementTable(),
+       {QStringLiteral("HY12"), QStringLiteral("K12+345.678"), QStringLiteral("3512345.678"),
+        QStringLiteral("512345.678"), QStringLiteral("146°50′55.6″"), QStringLiteral("1234.567"),
+        QStringLiteral("1234.567"), QStringLiteral("1234.567"), QStringLiteral("转向"),
+        QStringLiteral("1234.567")},
+       &elementTableView_},
       {u"变坡点表（起点、变坡点、终点；竖曲线给 R 或 L）",
        "profileTable",
        &document_->profileTable(),
@@ -360,9 +380,10 @@ QWidget* RoadWindow::createEditorPanel() {
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     view->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
     groupLayout->addWidget(view);
-    tables->addWidget(group);
     *box.view = view;
+    if (view == profileView_) tables->addWidget(group);
   }
+  tables->insertWidget(0, createDesignBox(panel));
   tables->setStretchFactor(0, 1);
   tables->setStretchFactor(1, 1);
   layout->addWidget(createSectionTabs(tables), 1);
@@ -370,6 +391,62 @@ QWidget* RoadWindow::createEditorPanel() {
   layout->addWidget(parameterPanel_);
   lastEditedTable_ = jdView_;
   return panel;
+}
+
+// The road's design: the JD table and the element table side by side in tabs, and the switch
+// that says which of them the road is built from (one design at a time).
+QWidget* RoadWindow::createDesignBox(QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* switchRow = new QHBoxLayout;
+  auto* caption = new QLabel(QCoreApplication::translate("RoadWindow", "设计方法："), box);
+  jdMethodButton_ = new QRadioButton(QCoreApplication::translate("RoadWindow", "交点法"), box);
+  jdMethodButton_->setObjectName(QStringLiteral("jdMethod"));
+  jdMethodButton_->setToolTip(
+      QCoreApplication::translate("RoadWindow", "由交点表（起点、交点 JD、终点）计算路线"));
+  elementMethodButton_ = new QRadioButton(QCoreApplication::translate("RoadWindow", "线元法"), box);
+  elementMethodButton_->setObjectName(QStringLiteral("elementMethod"));
+  elementMethodButton_->setToolTip(QCoreApplication::translate(
+      "RoadWindow", "由线元表逐个线元计算路线（匝道、卵形曲线）；线元表空时由交点法线形生成"));
+  auto* group = new QButtonGroup(box);
+  group->addButton(jdMethodButton_);
+  group->addButton(elementMethodButton_);
+  switchRow->addWidget(caption);
+  switchRow->addWidget(jdMethodButton_);
+  switchRow->addWidget(elementMethodButton_);
+  switchRow->addStretch();
+  layout->addLayout(switchRow);
+  designTabs_ = new QTabWidget(box);
+  designTabs_->setObjectName(QStringLiteral("designTabs"));
+  for (TypedTableView* view : {jdView_, elementTableView_}) {
+    auto* groupBox = qobject_cast<QGroupBox*>(view->parentWidget());
+    designTabs_->addTab(groupBox, view == jdView_
+                                      ? QCoreApplication::translate("RoadWindow", "交点表")
+                                      : QCoreApplication::translate("RoadWindow", "线元表"));
+  }
+  layout->addWidget(designTabs_, 1);
+  connect(jdMethodButton_, &QRadioButton::clicked, this,
+          [this] { document_->setDesignMethod(DesignMethod::Jd); });
+  connect(elementMethodButton_, &QRadioButton::clicked, this,
+          [this] { document_->setDesignMethod(DesignMethod::Elements); });
+  showDesignMethod();
+  return box;
+}
+
+// The switch and the tabs say which table is the design; the other is shown as not in use.
+void RoadWindow::showDesignMethod() {
+  const bool byElements = document_->designMethod() == DesignMethod::Elements;
+  (byElements ? elementMethodButton_ : jdMethodButton_)->setChecked(true);
+  designTabs_->setTabText(0, byElements
+                                 ? QCoreApplication::translate("RoadWindow", "交点表（未用）")
+                                 : QCoreApplication::translate("RoadWindow", "交点表"));
+  designTabs_->setTabText(1, byElements
+                                 ? QCoreApplication::translate("RoadWindow", "线元表")
+                                 : QCoreApplication::translate("RoadWindow", "线元表（未用）"));
+  TypedTableView* design = byElements ? elementTableView_ : jdView_;
+  designTabs_->setCurrentWidget(design->parentWidget());
+  lastEditedTable_ = design;
 }
 
 QWidget* RoadWindow::createResultTabs() {

@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QRadioButton;
 class QTabWidget;
 class QTableView;
 
@@ -38,7 +39,8 @@ struct SectionCursor {
   double designElevation;  // m, of the centre line there; NaN off the profile
 };
 
-// The road window: the JD table, the profile table and the stake parameters on the left; the
+// The road window: the design (the JD table or the element table, a switch saying which is the
+// road's), the profile table and the stake parameters on the left; the
 // plan, the long section and the element, vertical curve, stake and measured-point tables on
 // the right, all showing one road document. The window builds the widgets and wires them to the
 // document; the document computes, keeps the last good answers and says what is stale.
@@ -51,6 +53,7 @@ class RoadWindow : public QMainWindow {
   const RoadDocument& document() const { return *document_; }
 
   QTableView& jdView();
+  QTableView& elementTableView();
   QTableView& profileView();
   QTableView& stakeView();
   QTableView& earthworkView() { return *earthworkView_; }
@@ -86,6 +89,8 @@ class RoadWindow : public QMainWindow {
   void createMenus();
   void createToolBar();
   QWidget* createEditorPanel();
+  QWidget* createDesignBox(QWidget* parent);
+  void showDesignMethod();
   QWidget* createResultTabs();
   QWidget* createPointsTab();
   void createStatusBar();
@@ -116,6 +121,7 @@ class RoadWindow : public QMainWindow {
   bool maySetDesignAside();
   void onOpenPoints();
   void onExport(ExportKind kind);
+  void onExportElements();
   void onExportPng();
   void onExportSection();
   void onExportWindowFile(WindowFile kind);
@@ -136,7 +142,9 @@ class RoadWindow : public QMainWindow {
   MeasuredPointModel* pointModel_;
   EarthworkModel* earthworkModel_;
 
-  TypedTableView *jdView_, *profileView_;
+  TypedTableView *jdView_, *elementTableView_, *profileView_;
+  QTabWidget* designTabs_;  // the JD table and the element table
+  QRadioButton *jdMethodButton_, *elementMethodButton_;
   QTableView *elementView_, *curveView_, *stakeView_, *pointView_, *earthworkView_;
   TypedTableView* lastEditedTable_ = nullptr;  // the typed table the edit menu acts on
   ParameterPanel* parameterPanel_;
@@ -156,7 +164,7 @@ class RoadWindow : public QMainWindow {
   QAction* exportSectionAction_;
   QMenu* viewMenu_;
   QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_,
-      *exportDxfAction_, *exportCassAction_, *stakeWorkbookAction_;
+      *exportDxfAction_, *exportCassAction_, *exportElementsAction_, *stakeWorkbookAction_;
   QAction *openTemplateAction_, *openSuperelevationAction_, *openSideSlopesAction_,
       *openGroundAction_, *clearEarthworksAction_;
 

@@ -2,12 +2,12 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -92,6 +92,9 @@ ExportTarget exportTarget(ExportKind kind) {
     case ExportKind::PlanSvg:
       return {QStringLiteral("导出平面图"), QStringLiteral("-plan.svg"),
               QStringLiteral("SVG (*.svg)")};
+    case ExportKind::ElementCsv:
+      return {QCoreApplication::translate("RoadWindow", "导出线元表"),
+              QStringLiteral("-elements.csv"), QStringLiteral("CSV (*.csv)")};
   }
   return {};
 }
@@ -111,11 +114,12 @@ bool RoadWindow::maySetDesignAside() {
       document_->jdTable().rowCount() == 0 && document_->profileTable().rowCount() == 0;
   if (document_->undoStack().isClean() || nothingTyped) return true;
   const QString file = document_->designFileName();
-  QMessageBox ask(QMessageBox::Question, QCoreApplication::translate("RoadWindow", "保存修改"),
-                  file.isEmpty()
-                      ? QCoreApplication::translate("RoadWindow", "交点表或变坡点表已修改，是否保存？")
-                      : QCoreApplication::translate("RoadWindow", "“%1”已修改，是否保存？").arg(file),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  QMessageBox ask(
+      QMessageBox::Question, QCoreApplication::translate("RoadWindow", "保存修改"),
+      file.isEmpty()
+          ? QCoreApplication::translate("RoadWindow", "交点表或变坡点表已修改，是否保存？")
+          : QCoreApplication::translate("RoadWindow", "“%1”已修改，是否保存？").arg(file),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   ask.setObjectName(QStringLiteral("saveChangesQuestion"));
   ask.button(QMessageBox::Save)->setText(QCoreApplication::translate("RoadWindow", "保存"));
   ask.button(QMessageBox::Discard)->setText(QCoreApplication::translate("RoadWindow", "不保存"));
@@ -126,8 +130,7 @@ bool RoadWindow::maySetDesignAside() {
       return true;
     case QMessageBox::Save:
       // Both tables are the design; a save refused or not done keeps it on show.
-      return saveJdTable() &&
-             (document_->profileTable().rowCount() == 0 || saveProfileTable());
+      return saveJdTable() && (document_->profileTable().rowCount() == 0 || saveProfileTable());
     default:
       return false;
   }
@@ -226,8 +229,12 @@ void RoadWindow::onOpenPoints() {
 void RoadWindow::onExport(ExportKind kind) {
   const SharedRoadResult& result = document_->result();
   if (!result || document_->resultIsStale()) {
-    QMessageBox::information(this, QStringLiteral("无法导出"),
-                             QStringLiteral("交点表目前无法计算，请先改正状态栏所指的单元格。"));
+    QMessageBox::information(
+        this, QStringLiteral("无法导出"),
+        document_->designMethod() == DesignMethod::Elements
+            ? QCoreApplication::translate("RoadWindow",
+                                          "线元表目前无法计算，请先改正状态栏所指的单元格。")
+            : QStringLiteral("交点表目前无法计算，请先改正状态栏所指的单元格。"));
     return;
   }
   const ExportTarget target = exportTarget(kind);
@@ -235,6 +242,8 @@ void RoadWindow::onExport(ExportKind kind) {
   if (path.isEmpty()) return;
   reportFileResult(saveFile(path, exportBytes(kind, *result, designName())), path);
 }
+
+void RoadWindow::onExportElements() { onExport(ExportKind::ElementCsv); }
 
 void RoadWindow::onExportPng() {
   if (!document_->result()) return;
@@ -259,9 +268,9 @@ void RoadWindow::onExportSection() {
         QCoreApplication::translate("RoadWindow", "还没有纵断面：请先输入或打开变坡点表。"));
     return;
   }
-  const QString path = askSavePath(QCoreApplication::translate("RoadWindow", "导出纵断面图"),
-                                   QStringLiteral("-profile.svg"),
-                                   QStringLiteral("SVG (*.svg);;PNG (*.png)"));
+  const QString path =
+      askSavePath(QCoreApplication::translate("RoadWindow", "导出纵断面图"),
+                  QStringLiteral("-profile.svg"), QStringLiteral("SVG (*.svg);;PNG (*.png)"));
   if (path.isEmpty()) return;
   if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
     QByteArray bytes;

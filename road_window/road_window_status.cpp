@@ -1,6 +1,7 @@
 // The road window's answers: the document's road, heights and measured points on show in the
 // tables and both drawings, and the status line saying what they are or why there are none.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -30,10 +31,15 @@ const QString kEmptyTableHint =
     QStringLiteral("请输入或粘贴交点表：起点、各交点（JD）、终点，或从“文件”菜单打开设计文件。");
 
 // "5 个交点 · K0+000 — K4+608.642 · 全长 4608.642 m · 255 个桩 · 5 个变坡点".
-QString roadSummary(const RoadResult& result) {
+// An element road counts its elements: "7 个线元 · K0+000 — …".
+QString roadSummary(const RoadResult& result, bool byElements) {
   const road::Alignment& alignment = result.alignment;
-  QString text = QStringLiteral("%1 个交点  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
-                     .arg(alignment.curves().size())
+  const QString parts =
+      byElements
+          ? QCoreApplication::translate("RoadWindow", "%1 个线元").arg(alignment.elements().size())
+          : QStringLiteral("%1 个交点").arg(alignment.curves().size());
+  QString text = QStringLiteral("%1  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
+                     .arg(parts)
                      .arg(QString::fromStdString(road::chainageText(alignment.startChainage())),
                           QString::fromStdString(road::chainageText(alignment.endChainage())),
                           fixedText(alignment.endChainage() - alignment.startChainage(), 3))
@@ -111,7 +117,11 @@ void RoadWindow::showStatus() {
                                        : QStringLiteral("纵断面无法计算：%1"))
                .arg(profile->message);
   } else if (document.result()) {
-    text = roadSummary(*document.result());
+    text = roadSummary(*document.result(), document.designMethod() == DesignMethod::Elements);
+  } else if (document.designMethod() == DesignMethod::Elements) {
+    text = QCoreApplication::translate("RoadWindow",
+                                       "请输入或粘贴线元表：每行一个线元，第一行给起点桩号、X、Y "
+                                       "和方位角；或从“文件”菜单打开线元表。");
   } else {
     text = kEmptyTableHint;
   }

@@ -1,11 +1,14 @@
 #include "road_window/document/job_refusal_text.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <string_view>
 #include <type_traits>
 
 #include "road_text/chainage_text.h"
+#include "road_text/dms_text.h"
 #include "road_window/document/road_parameters.h"
+#include "road_window/tables/element_columns.h"
 #include "road_window/tables/point_labels.h"
 #include "road_window/texts/number_text.h"
 
@@ -29,7 +32,15 @@ QString metres(double value, int decimals = 3) {
   return fixedText(value, decimals) + QStringLiteral(" m");
 }
 
+QString elementRowLabel(const RoadJob& job, std::size_t row) {
+  if (!job.elements || row >= job.elements->rows.size()) {
+    return QCoreApplication::translate("ElementTable", "线元表");
+  }
+  return elementLabel(QString::fromStdString(job.elements->rows[row].name), static_cast<int>(row));
+}
+
 QString jdLabel(const RoadJob& job, std::size_t row) {
+  if (job.elements) return elementRowLabel(job, row);
   const auto& points = job.design.points;
   if (row >= points.size()) return QStringLiteral("交点表");
   return jdPointLabel(QString::fromStdString(points[row].name), static_cast<int>(row),
@@ -88,8 +99,15 @@ QString subjectOf(const JobRefusal& refusal, const RoadJob& job) {
   return {};
 }
 
-// A value's name, as the window's columns and fields say it.
-QString quantityName(std::string_view field, JobInput input) {
+// A value's name, as the window's columns and fields say it; an element road's by the element
+// table's columns.
+QString quantityName(std::string_view field, JobInput input, bool elementRoad = false) {
+  if (input == JobInput::Design && elementRoad) {
+    const int column = elementColumnOfField(std::string(field));
+    if (column >= 0) {
+      return QString::fromUtf16(kElementColumns[static_cast<std::size_t>(column)].caption);
+    }
+  }
   struct Name {
     std::string_view field;
     const char16_t* name;
@@ -136,13 +154,13 @@ QString quantityName(std::string_view field, JobInput input) {
   return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
 }
 
-QString outOfRangeText(const roadjob::OutOfRange& range, JobInput input) {
+QString outOfRangeText(const roadjob::OutOfRange& range, JobInput input, bool elementRoad) {
   const bool isSlope = range.limit == roadjob::Limit::SteepestCrossSlope;
   // An infinite value ("∞") has no unit.
   const QString unit = std::isinf(range.value) ? QString()
                        : isSlope               ? QStringLiteral(" %")
                                                : QStringLiteral(" m");
-  const QString value = QStringLiteral("%1 %2%3").arg(quantityName(range.field, input),
+  const QString value = QStringLiteral("%1 %2%3").arg(quantityName(range.field, input, elementRoad),
                                                       messageNumberText(range.value), unit);
   const QString bound = messageNumberText(range.bound);
   switch (range.limit) {
@@ -236,8 +254,62 @@ QString profileText(const road::ProfileError& error, const RoadJob& job) {
   return QString::fromStdString(error.message);
 }
 
+QString translatedElement(const char* text) {
+  return QCoreApplication::translate("ElementTable", text);
+}
+
+// A value an element refusal names, in the unit of its field.
+QString elementValueText(std::string_view field, double value) {
+  if (field == "azimuth") return QString::fromStdString(road::dmsText(value));
+  if (field == "chainage") return chainageText(value);
+  if (field == "x" || field == "y" || field == "a" || field == "length" ||
+      field.starts_with("radius")) {
+    return metres(value);
+  }
+  return messageNumberText(value);
+}
+
+QString elementText(const road::ElementTableError& error) {
+  using road::ElementProblem;
+  const QString field = quantityName(error.field, JobInput::Design, true);
+  const auto value = [&](double number) { return elementValueText(error.field, number); };
+  switch (error.problem) {
+    case ElementProblem::NoRows:
+      return translatedElement("线元表没有线元");
+    case ElementProblem::NotANumber:
+      return translatedElement("%1 不是有限的数").arg(field);
+    case ElementProblem::NotPositive:
+      return translatedElement("%1 %2 须大于 0").arg(field, messageNumberText(error.given));
+    case ElementProblem::NegativeRadius:
+      return translatedElement("%1 %2 不能为负").arg(field, messageNumberText(error.given));
+    case ElementProblem::TurnMissing:
+      return translatedElement("曲线须填转向（左或右）");
+    case ElementProblem::StartMissing:
+      return translatedElement("第一个线元须给%1").arg(field);
+    case ElementProblem::StartDoesNotFit:
+      return translatedElement("%1 为 %2，前面的线元算得 %3")
+          .arg(field, value(error.given), value(error.computed));
+    case ElementProblem::ParameterDoesNotFit:
+      return translatedElement("A = %1 与长度和两端半径算得的 %2 不符")
+          .arg(metres(error.given), metres(error.computed));
+    case ElementProblem::ParameterOnNoSpiral:
+      return translatedElement("直线和圆曲线没有参数 A");
+    case ElementProblem::RadiusUnknown:
+      if (std::isnan(error.alternative)) {
+        return translatedElement("%1 未填，由 A 得 %2：请填设计给的值")
+            .arg(field, metres(error.computed));
+      }
+      return translatedElement("%1 可为 %2 或 %3：请填设计给的那个")
+          .arg(field, metres(error.computed), metres(error.alternative));
+  }
+  return QString::fromStdString(error.message);
+}
+
 QString engineText(const roadjob::EngineRefused& why, const RoadJob& job) {
   if (const auto* error = std::get_if<road::BuildError>(&why.error)) return designText(*error, job);
+  if (const auto* error = std::get_if<road::ElementTableError>(&why.error)) {
+    return elementText(*error);
+  }
   if (const auto* error = std::get_if<road::ProfileError>(&why.error)) {
     return profileText(*error, job);
   }
@@ -419,9 +491,10 @@ QString reasonText(const JobRefusal& refusal, const RoadJob& job) {
         } else if constexpr (std::is_same_v<Reason, roadjob::OutOfRange>) {
           if (why.field == "end_chainage") {
             return QStringLiteral("起点里程 %1 m 使%2")
-                .arg(messageNumberText(job.startChainage), outOfRangeText(why, refusal.input));
+                .arg(messageNumberText(job.startChainage),
+                     outOfRangeText(why, refusal.input, job.elements.has_value()));
           }
-          return outOfRangeText(why, refusal.input);
+          return outOfRangeText(why, refusal.input, job.elements.has_value());
         } else if constexpr (std::is_same_v<Reason, roadjob::TooManyStakes>) {
           return QStringLiteral("桩距 %1 m 在这条路上有 %2 个桩，超过最多的 %3 个")
               .arg(messageNumberText(job.interval), messageNumberText(why.count),
@@ -469,6 +542,9 @@ QString jobRefusalText(const JobRefusal& refusal, const RoadJob& job) {
         if constexpr (std::is_same_v<Reason, roadjob::EngineRefused>) {
           if (const auto* error = std::get_if<road::BuildError>(&why.error)) {
             return error->problem == road::BuildProblem::TooFewPoints;
+          }
+          if (const auto* error = std::get_if<road::ElementTableError>(&why.error)) {
+            return error->problem == road::ElementProblem::NoRows;
           }
           if (const auto* error = std::get_if<road::ProfileError>(&why.error)) {
             return error->problem == road::ProfileProblem::TooFewPoints ||

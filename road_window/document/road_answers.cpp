@@ -5,6 +5,7 @@
 
 #include "road_job/staked_road.h"
 #include "road_window/document/job_refusal_text.h"
+#include "road_window/tables/element_table_reading.h"
 #include "road_window/tables/jd_table_reading.h"
 #include "road_window/tables/profile_table_reading.h"
 #include "road_window/tables/section_table_reading.h"
@@ -22,6 +23,9 @@ std::string_view fieldOf(const JobRefusal& refusal) {
   if (const auto* engine = std::get_if<roadjob::EngineRefused>(&refusal.reason)) {
     if (const auto* error = std::get_if<road::BuildError>(&engine->error)) return error->field;
     if (const auto* error = std::get_if<road::ProfileError>(&engine->error)) return error->field;
+    if (const auto* error = std::get_if<road::ElementTableError>(&engine->error)) {
+      return error->field;
+    }
   }
   return {};
 }
@@ -81,7 +85,13 @@ int sectionColumnOf(road::SectionColumn column) {
 // table's, a parameter, or the layer depth.
 RoadProblem roadProblemOf(const JobRefusal& refusal, const roadjob::RoadJob& job) {
   RoadProblem problem{-1, -1, parameterOf(refusal), jobRefusalText(refusal, job)};
-  if (refusal.input == JobInput::Design && refusal.item < job.design.points.size()) {
+  if (refusal.input != JobInput::Design) return problem;
+  if (job.elements) {
+    if (refusal.item < job.elements->rows.size()) {
+      problem.row = static_cast<int>(refusal.item);
+      problem.column = columnOf(kElementColumns, fieldOf(refusal));
+    }
+  } else if (refusal.item < job.design.points.size()) {
     problem.row = static_cast<int>(refusal.item);
     problem.column = columnOf(kJdColumns, fieldOf(refusal));
   }
@@ -137,22 +147,26 @@ TableProblem profileProblemOf(const JobRefusal& refusal, const roadjob::RoadJob&
 
 }  // namespace
 
+std::optional<road::ProfileTable> RoadAnswers::readProfile(
+    const std::vector<ProfileRow>& profileRows, Answer& answer) {
+  if (profileRows.empty()) {
+    forgetProfile();  // no profile is no heights, not a refused one
+    return std::nullopt;
+  }
+  auto read = readProfileRows(profileRows);
+  if (auto* problem = std::get_if<TableProblem>(&read)) {
+    answer.profileProblem = std::move(*problem);
+    return std::nullopt;
+  }
+  return std::get<road::ProfileTable>(std::move(read));
+}
+
 RoadAnswers::Answer RoadAnswers::answer(const std::vector<JdRow>& jdRows,
                                         const std::vector<ProfileRow>& profileRows,
                                         const SectionInputs& sections,
                                         const RoadParameters& parameters) {
   Answer answer;
-  std::optional<road::ProfileTable> typedProfile;
-  if (profileRows.empty()) {
-    forgetProfile();  // no profile is no heights, not a refused one
-  } else {
-    auto read = readProfileRows(profileRows);
-    if (auto* problem = std::get_if<TableProblem>(&read)) {
-      answer.profileProblem = std::move(*problem);
-    } else {
-      typedProfile = std::get<road::ProfileTable>(std::move(read));
-    }
-  }
+  std::optional<road::ProfileTable> typedProfile = readProfile(profileRows, answer);
   auto design = readJdRows(jdRows);
   if (auto* problem = std::get_if<TableProblem>(&design)) {
     answer.road = RoadProblem{problem->row, problem->column, std::nullopt, problem->message};
@@ -164,13 +178,51 @@ RoadAnswers::Answer RoadAnswers::answer(const std::vector<JdRow>& jdRows,
     answer.road = std::move(*problem);
     return answer;
   }
-
   BuildKey key{jdRows,
+               {},
                profileRows,
                parameters.startChainage,
                parameters.leftSlopePercent,
                parameters.rightSlopePercent,
                sections};
+  return answerFor(job, std::move(key), std::move(answer), parameters);
+}
+
+RoadAnswers::Answer RoadAnswers::answer(const std::vector<ElementTextRow>& elementRows,
+                                        const std::vector<ProfileRow>& profileRows,
+                                        const SectionInputs& sections,
+                                        const RoadParameters& parameters) {
+  Answer answer;
+  std::optional<road::ProfileTable> typedProfile = readProfile(profileRows, answer);
+  auto elements = readElementRows(elementRows);
+  if (auto* problem = std::get_if<TableProblem>(&elements)) {
+    answer.road = RoadProblem{problem->row, problem->column, std::nullopt, problem->message};
+    return answer;
+  }
+  road::ElementTable& table = std::get<road::ElementTable>(elements);
+  // The road starts where its first element does: the table is the design, chainage and all.
+  RoadParameters used = parameters;
+  if (!table.rows.empty() && table.rows.front().chainage) {
+    used.startChainage = *table.rows.front().chainage;
+  }
+  roadjob::RoadJob job = roadJobOf(std::move(table), used, std::move(typedProfile));
+  if (auto problem = addSections(job, sections)) {
+    answer.road = std::move(*problem);
+    return answer;
+  }
+  BuildKey key{{},
+               elementRows,
+               profileRows,
+               used.startChainage,
+               used.leftSlopePercent,
+               used.rightSlopePercent,
+               sections};
+  return answerFor(job, std::move(key), std::move(answer), used);
+}
+
+RoadAnswers::Answer RoadAnswers::answerFor(const roadjob::RoadJob& job, BuildKey key, Answer answer,
+                                           const RoadParameters& parameters) {
+  const std::vector<ProfileRow> profileRows = key.profileRows;
   if (!built_ || !(built_->key == key)) {
     auto built = build(job, std::move(key), answer.profileProblem);
     if (auto* problem = std::get_if<RoadProblem>(&built)) {

@@ -1,15 +1,19 @@
 #include "road_window/document/road_document.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
 #include <functional>
 #include <limits>
 #include <utility>
 
+#include "alignment/segments.h"
 #include "road_job/job_checks.h"
 #include "road_window/document/job_refusal_text.h"
 #include "road_window/document/road_files.h"
+#include "road_window/tables/element_table_reading.h"
 #include "road_window/tables/section_table_reading.h"
 #include "road_window/tables/spreadsheet_block.h"
 #include "road_window/tables/table_commands.h"
@@ -31,6 +35,8 @@ QString tableName(TypedTable table) {
       return QStringLiteral("横断面模板");
     case TypedTable::Superelevation:
       return QStringLiteral("超高加宽表");
+    case TypedTable::Elements:
+      return QCoreApplication::translate("RoadDocument", "线元表");
   }
   return {};
 }
@@ -92,11 +98,31 @@ void removeRowsOf(TextTableModel<Row>& model, const std::set<int>& rows) {
   undo.endMacro();
 }
 
+// A switch of the design between the JD and the element table.
+class DesignMethodCommand : public QUndoCommand {
+ public:
+  DesignMethodCommand(std::function<void(DesignMethod)> apply, DesignMethod from, DesignMethod to)
+      : QUndoCommand(to == DesignMethod::Elements
+                         ? QCoreApplication::translate("RoadDocument", "改用线元法")
+                         : QCoreApplication::translate("RoadDocument", "改用交点法")),
+        apply_(std::move(apply)),
+        from_(from),
+        to_(to) {}
+  void redo() override { apply_(to_); }
+  void undo() override { apply_(from_); }
+
+ private:
+  std::function<void(DesignMethod)> apply_;
+  DesignMethod from_;
+  DesignMethod to_;
+};
+
 }  // namespace
 
 RoadDocument::RoadDocument(QObject* parent) : QObject(parent) {
   undoStack_ = new QUndoStack(this);
   jdTable_ = new JdTableModel(*undoStack_, this);
+  elementTable_ = new ElementTextTableModel(*undoStack_, this);
   profileTable_ = new ProfileTableModel(*undoStack_, this);
   templateTable_ = new TemplateTableModel(*undoStack_, this);
   superelevationTable_ = new SuperelevationTableModel(*undoStack_, this);
@@ -152,13 +178,56 @@ void RoadDocument::readParameterTexts() {
   if (!parameterProblem_) parameters_ = read;
 }
 
+void RoadDocument::setDesignMethod(DesignMethod method) {
+  if (method == method_) return;
+  const bool fill =
+      method == DesignMethod::Elements && elementTable_->rowCount() == 0 && result_ && !stale_;
+  undoStack_->beginMacro(method == DesignMethod::Elements
+                             ? QCoreApplication::translate("RoadDocument", "改用线元法")
+                             : QCoreApplication::translate("RoadDocument", "改用交点法"));
+  if (fill) {
+    undoStack_->push(
+        makeReplaceCommand(*elementTable_, elementRowsOf(road::elementTableOf(result_->alignment)),
+                           QCoreApplication::translate("RoadDocument", "由交点法线形生成线元表")));
+  }
+  undoStack_->push(
+      new DesignMethodCommand([this](DesignMethod to) { applyDesignMethod(to); }, method_, method));
+  undoStack_->endMacro();
+}
+
+void RoadDocument::applyDesignMethod(DesignMethod method) {
+  if (method == method_) return;
+  method_ = method;
+  if (method == DesignMethod::Elements) {
+    // The field is not the element road's start: a refusal of its text no longer stands.
+    parameterTexts_[static_cast<std::size_t>(Parameter::StartChainage)] =
+        roadui::parameterText(Parameter::StartChainage, parameters_.startChainage);
+    readParameterTexts();
+    emit parametersChanged();
+  }
+  // The other table's road may lie elsewhere: the views fit it. The undo stack recomputes.
+  pending_.newRoad = true;
+  emit designMethodChanged();
+}
+
 std::optional<QString> RoadDocument::openDesignFile(const QString& path) {
   auto loaded = loadDesignFile(path);
   if (const auto* failure = std::get_if<QString>(&loaded)) return *failure;
   LoadedDesign& design = std::get<LoadedDesign>(loaded);
   // A new file is a new document: its table cannot be undone into the old one.
   undoStack_->clear();
+  if (design.isElementRoad && !design.elementRows.empty() && design.startChainage &&
+      design.elementRows.front().cells[kElementChainageColumn].isEmpty()) {
+    // The element road's start chainage is its first row's.
+    design.elementRows.front().cells[kElementChainageColumn] = shortestText(*design.startChainage);
+  }
   jdTable_->replaceAllRows(std::move(design.rows));
+  elementTable_->replaceAllRows(std::move(design.elementRows));
+  const DesignMethod method = design.isElementRoad ? DesignMethod::Elements : DesignMethod::Jd;
+  if (method != method_) {
+    method_ = method;
+    emit designMethodChanged();
+  }
   designFileName_ = QFileInfo(path).fileName();
   pending_ = {true, true};  // the long section spans other chainages as well
   emit designFileChanged();
@@ -189,14 +258,18 @@ void RoadDocument::clearTables() {
   designFileName_.clear();
   emit designFileChanged();
   clearEarthworks();
-  if (jdTable_->rowCount() + profileTable_->rowCount() + templateTable_->rowCount() +
-          superelevationTable_->rowCount() ==
+  if (jdTable_->rowCount() + elementTable_->rowCount() + profileTable_->rowCount() +
+          templateTable_->rowCount() + superelevationTable_->rowCount() ==
       0) {
     return;
   }
   undoStack_->beginMacro(QStringLiteral("新建"));
   if (jdTable_->rowCount() > 0) {
     undoStack_->push(new RemoveRowsCommand<JdRow>(*jdTable_, 0, jdTable_->rowCount()));
+  }
+  if (elementTable_->rowCount() > 0) {
+    undoStack_->push(
+        new RemoveRowsCommand<ElementTextRow>(*elementTable_, 0, elementTable_->rowCount()));
   }
   if (profileTable_->rowCount() > 0) {
     undoStack_->push(
@@ -326,6 +399,8 @@ void withTable(RoadDocument& document, TypedTable table, Act act) {
       return act(document.jdTable());
     case TypedTable::Profile:
       return act(document.profileTable());
+    case TypedTable::Elements:
+      return act(document.elementTable());
     case TypedTable::Template:
       return act(document.templateTable());
     case TypedTable::Superelevation:
@@ -337,7 +412,7 @@ void RoadDocument::paste(TypedTable table, int row, int column, const QString& c
   // A whole table pasted is a new road or profile, as a file opened is: the drawings show all of
   // it.
   const auto newTable = [this, table] {
-    if (table == TypedTable::Jd) pending_.newRoad = true;
+    if (table == TypedTable::Jd || table == TypedTable::Elements) pending_.newRoad = true;
     if (table == TypedTable::Profile) pending_.newProfile = true;
   };
   std::optional<QString> note;
@@ -422,14 +497,18 @@ void RoadDocument::markProblem(const std::optional<RoadProblem>& problem) {
                       !problem->parameter && problem->row >= 0;
     model.markProblem(here ? problem->row : -1, here ? problem->column : -1);
   };
+  // Only the design's table is read: a mark left in the other would blame a table not in use.
   mark(*jdTable_, TypedTable::Jd);
+  mark(*elementTable_, TypedTable::Elements);
   mark(*templateTable_, TypedTable::Template);
   mark(*superelevationTable_, TypedTable::Superelevation);
 }
 
 void RoadDocument::recompute() {
   const bool hadProfile = answers_.lastGoodProfile() != nullptr;
-  if (jdTable_->rowCount() == 0) {
+  const bool byElements = method_ == DesignMethod::Elements;
+  const int designRows = byElements ? elementTable_->rowCount() : jdTable_->rowCount();
+  if (designRows == 0) {
     const RoadUpdate update = pending_;
     // An emptied table is a new start, not a mistake: nothing is left on show.
     answers_.forgetRoad();
@@ -453,6 +532,8 @@ void RoadDocument::recompute() {
     answer.road = *parameterProblem_;
   } else if (layerDepthProblem_) {
     answer.road = *layerDepthProblem_;
+  } else if (byElements) {
+    answer = answers_.answer(elementTable_->rows(), profileTable_->rows(), sections_, parameters_);
   } else {
     answer = answers_.answer(jdTable_->rows(), profileTable_->rows(), sections_, parameters_);
   }
@@ -464,6 +545,8 @@ void RoadDocument::recompute() {
   const RoadUpdate update = pending_;
   if (auto* problem = std::get_if<RoadProblem>(&answer.road)) {
     stale_ = result_ != nullptr;
+    // The design's table is whichever the road is built from.
+    if (byElements && problem->table == TypedTable::Jd) problem->table = TypedTable::Elements;
     markProblem(*problem);
     roadProblem_ = std::move(*problem);
   } else {
@@ -471,12 +554,25 @@ void RoadDocument::recompute() {
     stale_ = false;
     roadProblem_.reset();
     markProblem(std::nullopt);
+    if (byElements) showElementStartChainage();
     placeMeasuredPoints();
     pending_.newRoad = false;
     if (result_->profile) pending_.newProfile = false;
   }
   emit resultChanged(update);
   emit measuredPointsChanged();
+}
+
+// The start chainage field shows where the element road starts: its first row's chainage, which
+// the road takes in place of the field's.
+void RoadDocument::showElementStartChainage() {
+  const double start = result_->parameters.startChainage;
+  QString& text = parameterTexts_[static_cast<std::size_t>(Parameter::StartChainage)];
+  const QString shown = roadui::parameterText(Parameter::StartChainage, start);
+  if (parameters_.startChainage == start && text == shown) return;
+  parameters_.startChainage = start;
+  text = shown;
+  emit parametersChanged();
 }
 
 }  // namespace curvestake::roadui

@@ -17,10 +17,15 @@ class QUndoStack;
 
 namespace curvestake::roadui {
 
+class ElementTextTableModel;
 class JdTableModel;
 class ProfileTableModel;
 class SuperelevationTableModel;
 class TemplateTableModel;
+
+// Which table is the road's design: the JD table (交点法) or the element table (线元法). The
+// other keeps what it holds, unused, until the design switches back to it.
+enum class DesignMethod { Jd, Elements };
 
 // What a new answer means for the views that draw the road.
 struct RoadUpdate {
@@ -43,6 +48,7 @@ class RoadDocument : public QObject {
 
   QUndoStack& undoStack() { return *undoStack_; }
   JdTableModel& jdTable() { return *jdTable_; }
+  ElementTextTableModel& elementTable() { return *elementTable_; }
   ProfileTableModel& profileTable() { return *profileTable_; }
   // The cross-section's typed tables, on the same undo history. An empty template leaves the
   // road to the cross slopes; with one, the cross slopes are not used and the superelevation
@@ -67,8 +73,17 @@ class RoadDocument : public QObject {
   const QString& parameterText(Parameter parameter) const;
   void setParameterText(Parameter parameter, const QString& text);
 
-  // Replaces the JD table with a design file's, as a new start (no undo into the old table); a
-  // failure leaves everything as it was, and the answer names the file and says why.
+  DesignMethod designMethod() const { return method_; }
+  // The other table becomes the design, as one step to undo. Switching to the element method
+  // with an empty element table and a JD road on show fills the table with that road's elements,
+  // every row with its start, so that the road stays as it is and goes on as elements (a ramp
+  // leaving a main line); otherwise the tables stay as they are.
+  void setDesignMethod(DesignMethod method);
+
+  // Replaces the design with a file's, as a new start (no undo into the old tables): a JD table
+  // (CSV, .xls, LandXML) into the JD table, an element table or an element road's LandXML into
+  // the element table, the other emptied and the method the file's. A failure leaves everything
+  // as it was, and the answer names the file and says why.
   std::optional<QString> openDesignFile(const QString& path);
   // Replaces the profile table with a file's, as one step to undo; a failure leaves everything as
   // it was, and the answer names the file and says why.
@@ -122,7 +137,8 @@ class RoadDocument : public QObject {
   // is refused and this one stands in for it.
   const SharedProfile& profile() const { return answers_.lastGoodProfile(); }
   bool heightsAreStale() const { return heightsStale_; }
-  // Why the road on show is not the tables' and parameters' own (or why there is none).
+  // Why the road on show is not the tables' and parameters' own (or why there is none); a cell it
+  // names is in the design's table.
   const std::optional<RoadProblem>& roadProblem() const { return roadProblem_; }
   // Why the typed profile gives no heights.
   const std::optional<TableProblem>& profileProblem() const { return profileProblem_; }
@@ -136,10 +152,13 @@ class RoadDocument : public QObject {
   void measuredPointsChanged();
   void parametersChanged();  // texts set by the document: a design file's start chainage, …
   void designFileChanged();
+  void designMethodChanged();
   void noted(const QString& note);  // something the surveyor should read: what a paste replaced
 
  private:
   void recompute();
+  void applyDesignMethod(DesignMethod method);
+  void showElementStartChainage();
   void readParameterTexts();
   void placeMeasuredPoints();
   void readLayerDepthText();
@@ -150,6 +169,7 @@ class RoadDocument : public QObject {
 
   QUndoStack* undoStack_;
   JdTableModel* jdTable_;
+  ElementTextTableModel* elementTable_;
   ProfileTableModel* profileTable_;
   TemplateTableModel* templateTable_;
   SuperelevationTableModel* superelevationTable_;
@@ -158,6 +178,7 @@ class RoadDocument : public QObject {
   std::optional<RoadProblem> layerDepthProblem_;
   QString sideSlopesFileName_;
   QString groundFileName_;
+  DesignMethod method_ = DesignMethod::Jd;
 
   RoadParameters parameters_;
   std::array<QString, kParameterCount> parameterTexts_;

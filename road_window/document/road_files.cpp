@@ -4,10 +4,13 @@
 #include <QSaveFile>
 #include <filesystem>
 
+#include "alignment/segments.h"
 #include "alignment_files/controller_csv.h"
+#include "alignment_files/element_table_csv.h"
 #include "alignment_files/input_files.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
+#include "road_window/tables/element_table_reading.h"
 #include "road_window/tables/jd_table_reading.h"
 #include "road_window/tables/profile_table_reading.h"
 
@@ -37,9 +40,17 @@ std::variant<LoadedProfile, QString> loadProfileFile(const QString& path) {
 }
 
 std::variant<LoadedDesign, QString> loadDesignFile(const QString& path) {
-  const auto read = road::readDesignFile(nativePath(path));
+  const auto read = road::readRoadFile(nativePath(path));
   if (!read.ok()) return failure(path, read.error().message);
-  return LoadedDesign{jdRowsOf(read.value().table), read.value().startChainage};
+  LoadedDesign loaded;
+  loaded.startChainage = read.value().startChainage;
+  if (const auto* elements = std::get_if<road::ElementTable>(&read.value().table)) {
+    loaded.elementRows = elementRowsOf(*elements);
+    loaded.isElementRoad = true;
+  } else {
+    loaded.rows = jdRowsOf(std::get<road::DesignTable>(read.value().table));
+  }
+  return loaded;
 }
 
 std::variant<std::vector<MeasuredPointRow>, QString> loadMeasuredPoints(const QString& path) {
@@ -82,6 +93,8 @@ std::string exportBytes(ExportKind kind, const RoadResult& result, const QString
       return road::writeLandXml(result.alignment, result.stakes, options, file,
                                 {result.profile.get(), result.elevations});
     }
+    case ExportKind::ElementCsv:
+      return road::writeElementTableCsv(road::elementTableOf(result.alignment));
     case ExportKind::PlanSvg: {
       road::PlanSvgOptions plan;
       plan.title = title.toStdString();

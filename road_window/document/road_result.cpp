@@ -25,6 +25,13 @@ roadjob::RoadJob roadJobOf(road::DesignTable design, const RoadParameters& param
   return job;
 }
 
+roadjob::RoadJob roadJobOf(road::ElementTable elements, const RoadParameters& parameters,
+                           std::optional<road::ProfileTable> profile) {
+  roadjob::RoadJob job = roadJobOf(road::DesignTable{}, parameters, std::move(profile));
+  job.elements = std::move(elements);
+  return job;
+}
+
 SharedRoadResult resultOf(roadjob::StakedRoad& staked, const RoadParameters& parameters,
                           const road::DesignTable& table, SharedProfile profile) {
   // Without a profile the elevations are no one's: the stake table and the exports leave them out.
@@ -35,10 +42,9 @@ SharedRoadResult resultOf(roadjob::StakedRoad& staked, const RoadParameters& par
   staked.elevations.clear();
   const road::CrossSlopes crossSlopes = staked.road.crossSlopes;
   road::Alignment alignment = staked.road.alignment;
-  return std::make_shared<const RoadResult>(
-      RoadResult{parameters, table, std::move(alignment), std::move(stakes), std::move(profile),
-                 crossSlopes, std::move(elevations),
-                 std::make_shared<const roadjob::StakedRoad>(std::move(staked))});
+  return std::make_shared<const RoadResult>(RoadResult{
+      parameters, table, std::move(alignment), std::move(stakes), std::move(profile), crossSlopes,
+      std::move(elevations), std::make_shared<const roadjob::StakedRoad>(std::move(staked))});
 }
 
 roadjob::StakeSection sectionOfStake(const RoadResult& result, std::size_t index) {

@@ -24,7 +24,7 @@ namespace curvestake::roadui {
 using SharedProfile = std::shared_ptr<const road::Profile>;
 
 // The tables the surveyor types into.
-enum class TypedTable { Jd, Profile, Template, Superelevation };
+enum class TypedTable { Jd, Profile, Elements, Template, Superelevation };
 
 // What the road's cross-section and earthworks are made of, as the window holds them: the two
 // typed tables, the rotation axis, the layer depth, and the side slopes and ground sections
@@ -44,7 +44,8 @@ road::StakeOptions stakeOptionsOf(const RoadParameters& parameters);
 
 struct RoadResult {
   RoadParameters parameters;  // as staked
-  road::DesignTable table;    // as built: the plan draws its JDs and tangents
+  road::DesignTable table;    // as built: the plan draws its JDs and tangents; empty for an
+                              // element road
   road::Alignment alignment;
   std::vector<road::Stake> stakes;
   // Heights: the profile the stakes were given their elevations from (null for none; it may be
@@ -88,6 +89,9 @@ struct RoadProblem {
 // The job the window asks for its tables and parameters: the window has no chain breaks and no
 // extra stakes; one pair of cross slopes for the whole road unless a template is given.
 roadjob::RoadJob roadJobOf(road::DesignTable design, const RoadParameters& parameters,
+                           std::optional<road::ProfileTable> profile);
+// The same for an element road, which starts at `parameters.startChainage`.
+roadjob::RoadJob roadJobOf(road::ElementTable elements, const RoadParameters& parameters,
                            std::optional<road::ProfileTable> profile);
 
 // The staked road as the window shows it, its heights from `profile` (the staked road's own,

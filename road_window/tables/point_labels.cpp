@@ -1,5 +1,7 @@
 #include "road_window/tables/point_labels.h"
 
+#include <QCoreApplication>
+
 #include "road_text/chainage_text.h"
 #include "road_text/number_reading.h"
 #include "road_window/tables/text_table.h"
@@ -38,6 +40,12 @@ QString profilePointLabel(const QString& typedChainage, int row, int rowCount) {
   const QString shown = quotedCellText(chainage);
   return shown.isEmpty() ? QStringLiteral("第 %1 个变坡点").arg(row)
                          : QStringLiteral("变坡点 %1").arg(shown);
+}
+
+QString elementLabel(const QString& name, int row) {
+  const QString shown = quotedCellText(name);
+  return shown.isEmpty() ? QCoreApplication::translate("ElementTable", "第 %1 个线元").arg(row + 1)
+                         : QCoreApplication::translate("ElementTable", "线元 %1").arg(shown);
 }
 
 }  // namespace curvestake::roadui

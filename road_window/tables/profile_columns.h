@@ -26,6 +26,6 @@ inline constexpr std::array<TableColumn, kProfileColumnCount> kProfileColumns{{
 using ProfileRow = TextRow<kProfileColumnCount>;
 
 inline constexpr TableLayout kProfileTableLayout{kProfileColumns, kProfileRadiusColumn, -1,
-                                                      kProfileChainageColumn};
+                                                 kProfileChainageColumn};
 
 }  // namespace curvestake::roadui

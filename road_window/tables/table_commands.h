@@ -80,5 +80,8 @@ extern template class RemoveRowsCommand<ProfileRow>;
 extern template class EditCellCommand<SuperelevationTextRow>;
 extern template class InsertRowsCommand<SuperelevationTextRow>;
 extern template class RemoveRowsCommand<SuperelevationTextRow>;
+extern template class EditCellCommand<ElementTextRow>;
+extern template class InsertRowsCommand<ElementTextRow>;
+extern template class RemoveRowsCommand<ElementTextRow>;
 
 }  // namespace curvestake::roadui

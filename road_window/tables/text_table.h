@@ -17,15 +17,15 @@ struct TableColumn {
 
 // The JD and profile tables run from a start point through the points between to an end point;
 // the columns from `firstCurveColumn` on describe a curve at a point between and are not read on
-// the first and last rows. Tables of rows alike (the cross-section's) have no end rows: their
-// rows are numbered, and a block pasted on the first cell replaces the table when its rows give
-// the first `firstCurveColumn` columns.
+// the first and last rows. Tables of rows alike (the cross-section's, the element table) have no
+// end rows: their rows are numbered, and a block pasted on the first cell replaces the table when
+// its rows give the first `firstCurveColumn` columns.
 struct TableLayout {
   std::span<const TableColumn> columns;
   int firstCurveColumn;
-  int nameColumn;  // left-aligned; -1 when every column holds numbers
+  int nameColumn;           // left-aligned; -1 when every column holds numbers
   int chainageColumn = -1;  // shown as K-forms; -1 for none
-  bool endRows = true;
+  bool endRows = true;      // the first and last rows are the start and end points
 };
 
 // The role under which a typed table's horizontal header gives the longest text a column shows,

@@ -120,9 +120,9 @@ void TextTableModel<Row>::refreshShownDecimals(int onlyColumn) {
     if (onlyColumn >= 0 && column != onlyColumn) continue;
     int decimals = 0;
     for (const Row& row : rows_) {
-      decimals = std::max(decimals, typedDecimals(row.cells[static_cast<std::size_t>(column)],
-                                                  kindOf(column))
-                                        .value_or(0));
+      decimals = std::max(
+          decimals,
+          typedDecimals(row.cells[static_cast<std::size_t>(column)], kindOf(column)).value_or(0));
     }
     int& shown = shownDecimals_[static_cast<std::size_t>(column)];
     if (decimals == shown) continue;
@@ -198,5 +198,6 @@ void TextTableModel<Row>::markProblem(int row, int column) {
 template class TextTableModel<JdRow>;
 template class TextTableModel<ProfileRow>;
 template class TextTableModel<SuperelevationTextRow>;
+template class TextTableModel<ElementTextRow>;
 
 }  // namespace curvestake::roadui

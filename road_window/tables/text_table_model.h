@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "road_window/tables/column_format.h"
+#include "road_window/tables/element_columns.h"
 #include "road_window/tables/jd_columns.h"
 #include "road_window/tables/profile_columns.h"
 #include "road_window/tables/section_columns.h"
@@ -15,8 +16,9 @@ namespace curvestake::roadui {
 
 // A table of points as the surveyor typed it: the start point first, the points between, the
 // end point last. Each cell keeps its text as typed (the edit role); it shows it in its column's
-// one number format (column_format.h). Edits from a view become commands on the window's one undo stack; the commands
-// change the rows through the primitives below, which do not record anything themselves.
+// one number format (column_format.h). Edits from a view become commands on the window's one undo
+// stack; the commands change the rows through the primitives below, which do not record anything
+// themselves.
 template <typename Row>
 class TextTableModel : public QAbstractTableModel {
  public:
@@ -46,7 +48,7 @@ class TextTableModel : public QAbstractTableModel {
   void markProblem(int row, int column);
 
  private:
-  bool isEndRow(int row) const { return row == 0 || row + 1 == rowCount(); }
+  bool isEndRow(int row) const { return layout_.endRows && (row == 0 || row + 1 == rowCount()); }
   void refreshEndRows();
   ColumnKind kindOf(int column) const;
   QString shownText(int row, int column) const;
@@ -65,6 +67,7 @@ class TextTableModel : public QAbstractTableModel {
 extern template class TextTableModel<JdRow>;
 extern template class TextTableModel<ProfileRow>;
 extern template class TextTableModel<SuperelevationTextRow>;
+extern template class TextTableModel<ElementTextRow>;
 
 // The JD table (交点表).
 class JdTableModel : public TextTableModel<JdRow> {
@@ -92,6 +95,11 @@ class SuperelevationTableModel : public TextTableModel<SuperelevationTextRow> {
  public:
   explicit SuperelevationTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
       : TextTableModel(undoStack, kSuperelevationTableLayout, parent) {}
-};
+  // The element table (线元表).
+  class ElementTextTableModel : public TextTableModel<ElementTextRow> {
+   public:
+    explicit ElementTextTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
+        : TextTableModel(undoStack, kElementTableLayout, parent) {}
+  };
 
 }  // namespace curvestake::roadui

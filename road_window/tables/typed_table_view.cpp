@@ -99,8 +99,8 @@ void TypedTableView::fitColumnsToTexts() {
   for (int column = 0; column < table->columnCount(); ++column) {
     int width = metrics.horizontalAdvance(table->headerData(column, Qt::Horizontal).toString());
     if (static_cast<std::size_t>(column) < leastColumnTexts_.size()) {
-      width = std::max(width, metrics.horizontalAdvance(
-                                  leastColumnTexts_[static_cast<std::size_t>(column)]));
+      width = std::max(
+          width, metrics.horizontalAdvance(leastColumnTexts_[static_cast<std::size_t>(column)]));
     }
     const QVariant widest = table->headerData(column, Qt::Horizontal, kWidestShownTextRole);
     if (widest.isValid()) width = std::max(width, metrics.horizontalAdvance(widest.toString()));

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "road_window/tables/text_table.h"
+
+// The element table's columns (线元表), in the order ramp design tables print them. The field
+// names are the ones the element method uses when it names the field of a refusal, so that a
+// refusal finds its cell.
+namespace curvestake::roadui {
+
+enum ElementColumn {
+  kElementNameColumn,
+  kElementChainageColumn,
+  kElementXColumn,
+  kElementYColumn,
+  kElementAzimuthColumn,
+  kElementLengthColumn,
+  kElementRadiusStartColumn,
+  kElementRadiusEndColumn,
+  kElementTurnColumn,
+  kElementAColumn
+};
+inline constexpr int kElementColumnCount = 10;
+
+inline constexpr std::array<TableColumn, kElementColumnCount> kElementColumns{{
+    {u"线元", "name", u"线元名称，可空"},
+    {u"起点桩号", "chainage", u"线元起点桩号：米数或 K1+234.56；第一行必填，以下各行填了即校核"},
+    {u"起点X", "x", u"起点北坐标 X (m)；第一行必填，以下各行填了即校核"},
+    {u"起点Y", "y", u"起点东坐标 Y (m)；第一行必填，以下各行填了即校核"},
+    {u"起点方位角", "azimuth",
+     u"起点方位角：十进制度或 146°50′55.6″、146-50-55.6；第一行必填，以下各行填了即校核"},
+    {u"长度", "length", u"线元长度 L (m)"},
+    {u"起点半径", "radius_start", u"起点半径 R1 (m)；直线端填 ∞、0 或空"},
+    {u"终点半径", "radius_end", u"终点半径 R2 (m)；直线端填 ∞、0 或空"},
+    {u"转向", "turn", u"左或右；直线可空"},
+    {u"A", "a", u"缓和曲线参数 A (m)；两端半径都给时为校核，可空"},
+}};
+
+// The column whose engine field name is `field`, or -1 when the refusal names no column.
+int elementColumnOfField(const std::string& field);
+
+using ElementTextRow = TextRow<kElementColumnCount>;
+
+// A whole row gives at least the element's name, start and length.
+inline constexpr TableLayout kElementTableLayout{kElementColumns, kElementRadiusStartColumn,
+                                                 kElementNameColumn, kElementChainageColumn, false};
+
+}  // namespace curvestake::roadui
