@@ -95,11 +95,13 @@ class SuperelevationTableModel : public TextTableModel<SuperelevationTextRow> {
  public:
   explicit SuperelevationTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
       : TextTableModel(undoStack, kSuperelevationTableLayout, parent) {}
-  // The element table (线元表).
-  class ElementTextTableModel : public TextTableModel<ElementTextRow> {
-   public:
-    explicit ElementTextTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
-        : TextTableModel(undoStack, kElementTableLayout, parent) {}
-  };
+};
+
+// The element table (线元表).
+class ElementTextTableModel : public TextTableModel<ElementTextRow> {
+ public:
+  explicit ElementTextTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
+      : TextTableModel(undoStack, kElementTableLayout, parent) {}
+};
 
 }  // namespace curvestake::roadui
