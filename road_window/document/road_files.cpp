@@ -91,7 +91,7 @@ std::string exportBytes(ExportKind kind, const RoadResult& result, const QString
       road::LandXmlWriteOptions file;
       if (!title.isEmpty()) file.alignmentName = title.toStdString();
       return road::writeLandXml(result.alignment, result.stakes, options, file,
-                                {result.profile.get(), result.elevations});
+                                {result.profile.get(), result.elevations, {}});
     }
     case ExportKind::ElementCsv:
       return road::writeElementTableCsv(road::elementTableOf(result.alignment));

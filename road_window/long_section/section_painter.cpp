@@ -269,20 +269,20 @@ void drawProfile(QPainter& painter, LabelPlacer& labels, const road::Profile& pr
   for (std::size_t k = 0; k < profile.grades.size(); ++k) {
     const road::ProfilePoint& a = points[k];
     const road::ProfilePoint& b = points[k + 1];
-    const double from = std::max(a.chainage, firstVisible);
-    const double to = std::min(b.chainage, lastVisible);
-    if (!(from < to)) continue;
+    const double shownFrom = std::max(a.chainage, firstVisible);
+    const double shownTo = std::min(b.chainage, lastVisible);
+    if (!(shownFrom < shownTo)) continue;
     const QString text =
         QStringLiteral("%1  %2 m")
             .arg(gradeText(profile.grades[k]), fixedText(b.chainage - a.chainage, 2));
     const double halfWidth = 0.5 * metrics.horizontalAdvance(text) + 2;
-    if (2 * halfWidth > (to - from) * transform.pixelsPerMetre()) continue;
+    if (2 * halfWidth > (shownTo - shownFrom) * transform.pixelsPerMetre()) continue;
     const auto onGradeLine = [&](double chainage) {
       return transform.toScreen(
           {chainage, a.elevation + profile.grades[k] * (chainage - a.chainage)});
     };
-    const QPointF left = onGradeLine(from);
-    const QPointF right = onGradeLine(to);
+    const QPointF left = onGradeLine(shownFrom);
+    const QPointF right = onGradeLine(shownTo);
     // Clear of the sloping line under either end of the text.
     const double clearance =
         4 + halfWidth * std::abs((right.y() - left.y()) / (right.x() - left.x()));
