@@ -85,15 +85,17 @@ int sectionColumnOf(road::SectionColumn column) {
 // table's, a parameter, or the layer depth.
 RoadProblem roadProblemOf(const JobRefusal& refusal, const roadjob::RoadJob& job) {
   RoadProblem problem{-1, -1, parameterOf(refusal), jobRefusalText(refusal, job)};
-  if (refusal.input != JobInput::Design) return problem;
-  if (job.elements) {
-    if (refusal.item < job.elements->rows.size()) {
+  if (refusal.input == JobInput::Design) {
+    if (job.elements) {
+      if (refusal.item < job.elements->rows.size()) {
+        problem.row = static_cast<int>(refusal.item);
+        problem.column = columnOf(kElementColumns, fieldOf(refusal));
+        problem.table = TypedTable::Elements;
+      }
+    } else if (refusal.item < job.design.points.size()) {
       problem.row = static_cast<int>(refusal.item);
-      problem.column = columnOf(kElementColumns, fieldOf(refusal));
+      problem.column = columnOf(kJdColumns, fieldOf(refusal));
     }
-  } else if (refusal.item < job.design.points.size()) {
-    problem.row = static_cast<int>(refusal.item);
-    problem.column = columnOf(kJdColumns, fieldOf(refusal));
   }
   if (refusal.input == JobInput::Template || refusal.input == JobInput::Superelevation) {
     const bool isTemplate = refusal.input == JobInput::Template;
