@@ -352,8 +352,7 @@ class PlanBuilder {
       if (!inView(at)) continue;
       list_.items.push_back(
           markerItem(at, MarkerShape::Saltire, 4, Stroke{palette_.jd, 1}, Layer::Jd));
-      const ScreenPoint outward =
-          outwardOf(curveOf(*road_.alignment, i, points[i].name), at);
+      const ScreenPoint outward = outwardOf(curveOf(*road_.alignment, i, points[i].name), at);
       // When a label already stands there, farther out along the same line: any other way
       // would lead it towards the tangents, and the road running close along them.
       const std::array<Placement, 3> tries = {Placement{outward, 6}, Placement{outward, 22},

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/station_steps.h"
 #include "road_text/chainage_text.h"
 #include "road_window/drawing/label_placer.h"
-#include "drawing/station_steps.h"
 #include "road_window/texts/number_text.h"
 
 namespace curvestake::roadui {
@@ -94,7 +94,8 @@ void drawTitle(QPainter& painter, const QRectF& plot, double exaggeration, const
 
 void drawElevationAxis(QPainter& painter, const SectionTransform& transform, const QRectF& plot,
                        const Palette& p) {
-  const double spacing = drawing::roundLengthAtLeast(kLeastElevationLabelGap / transform.pixelsPerMetreUp());
+  const double spacing =
+      drawing::roundLengthAtLeast(kLeastElevationLabelGap / transform.pixelsPerMetreUp());
   if (!(spacing > 0)) return;
   const double top = transform.toWorld(plot.topLeft()).elevation;
   const double bottom = transform.toWorld(plot.bottomLeft()).elevation;

@@ -57,9 +57,10 @@ void SectionTransform::fit(const SectionBounds& bounds, const SectionMargins& ma
   scale_ = std::clamp(width / length, kLeastScale, kGreatestScale);
   const double rise =
       std::max(bounds.highestElevation - bounds.lowestElevation, kLeastElevationRange);
-  exaggeration_ = exaggeration ? *exaggeration
-                               : std::max(1.0, drawing::roundLengthAtMost(kElevationShare * height /
-                                                                          (rise * scale_)));
+  exaggeration_ =
+      exaggeration
+          ? *exaggeration
+          : std::max(1.0, drawing::roundLengthAtMost(kElevationShare * height / (rise * scale_)));
   leftChainage_ = bounds.firstChainage - margins.left / scale_;
   const double middle = 0.5 * (bounds.lowestElevation + bounds.highestElevation);
   topElevation_ = middle + (margins.top + 0.5 * height) / (scale_ * exaggeration_);

@@ -1,7 +1,7 @@
 #include "road_window/long_section/section_view.h"
 
-#include <QFontMetricsF>
 #include <QActionGroup>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
@@ -97,8 +97,8 @@ void SectionView::setChosenExaggeration(std::optional<double> exaggeration) {
     return;
   }
   // Zoomed in: the middle of the view keeps its elevation.
-  transform_.setExaggeration(
-      exaggeration ? *exaggeration : transform_.exaggeration(), 0.5 * height());
+  transform_.setExaggeration(exaggeration ? *exaggeration : transform_.exaggeration(),
+                             0.5 * height());
   update();
 }
 

@@ -13,8 +13,8 @@ namespace curvestake::roadui {
 // Every stake of the road (逐桩坐标表): name, chainage, centre X, Y, azimuth, the left and right
 // side stakes, with a profile the design elevations of the centre and side stakes, and the
 // element it lies on; with a template and a profile, the height of every template point, a
-// column per code and side from the left edge to the right edge. Texts are made when a view asks for a visible cell, so a list of 100 000
-// stakes costs nothing until it is looked at.
+// column per code and side from the left edge to the right edge. Texts are made when a view asks
+// for a visible cell, so a list of 100 000 stakes costs nothing until it is looked at.
 class StakeTableModel : public QAbstractTableModel {
  public:
   explicit StakeTableModel(QObject* parent = nullptr);

@@ -131,7 +131,8 @@ TEST_F(RoadWindowTest, AnEditKeepsThePlanWhereTheSurveyorLeftIt) {
 
 namespace {
 
-bool wholeRoadInView(const curvestake::roadui::PlanView& plan, const curvestake::roadui::RoadResult& road) {
+bool wholeRoadInView(const curvestake::roadui::PlanView& plan,
+                     const curvestake::roadui::RoadResult& road) {
   return std::all_of(road.stakes.begin(), road.stakes.end(), [&](const road::Stake& stake) {
     return plan.rect().contains(plan.transform().toScreen({stake.x, stake.y}).toPoint());
   });

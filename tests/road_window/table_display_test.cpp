@@ -31,7 +31,7 @@ TEST(ColumnFormat, ANumberShowsWithItsColumnsDecimalsAndAnythingElseAsTyped) {
       {"K0+620", ColumnKind::Chainage, 0, 3, "K0+620.000"},
       {"1450.5", ColumnKind::Chainage, 1, 1, "K1+450.5"},
       {"-K0+012.3", ColumnKind::Chainage, 1, 2, "-K0+012.30"},
-      {"dk2+280.25", ColumnKind::Chainage, 2, 3, "DK2+280.250"},  // the line's letters kept
+      {"dk2+280.25", ColumnKind::Chainage, 2, 3, "DK2+280.250"},      // the line's letters kept
       {"K1+1000", ColumnKind::Chainage, std::nullopt, 3, "K1+1000"},  // refused: shown as typed
       {"3512O00", ColumnKind::Number, std::nullopt, 3, "3512O00"},
       {"", ColumnKind::Number, std::nullopt, 3, ""},
