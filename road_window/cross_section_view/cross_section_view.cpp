@@ -183,7 +183,7 @@ void CrossSectionView::paintEvent(QPaintEvent*) {
   const QFontMetricsF metrics(font());
   if (!scene_) {
     painter.setPen(QColor(120, 120, 120));
-    painter.drawText(rect(), Qt::AlignCenter,
+    painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
                      tr("在逐桩坐标表、平面图或纵断面上选一个桩，这里显示它的横断面"));
     return;
   }
@@ -201,14 +201,9 @@ void CrossSectionView::paintEvent(QPaintEvent*) {
     if (label.size() > widest.size()) widest = label;
   }
   const double labelBand = std::min(metrics.horizontalAdvance(widest) + 8, height() * 0.3);
-  const QRectF area(QPointF(12, line * 1.4 + labelBand + 6),
-                    QPointF(width() - 12, height() - 2.4 * line - 8));
-  if (area.width() < 20 || area.height() < 20) return;
-  const CrossSectionTransform transform = fitCrossSection(scene, area);
-  auto at = [&](double offset, double z) { return transform.toScreen(offset, z); };
 
-  // Title, scale and areas.
-  painter.setPen(kSurface);
+  // Title, scale and areas: the scale goes under the title where the view is too narrow for
+  // both on one line.
   QString title = scene.title;
   if (!scene.relativeHeights) {
     title += tr("    设计高程 %1").arg(fixedText(section.centreZ, kHeightDecimals));
@@ -219,11 +214,21 @@ void CrossSectionView::paintEvent(QPaintEvent*) {
     title += tr("    填方 %1 m²  挖方 %2 m²")
                  .arg(fixedText(scene.areas->fill, 2), fixedText(scene.areas->cut, 2));
   }
+  const double titleWidth = metrics.horizontalAdvance(title);
+  const double widestScale = metrics.horizontalAdvance(tr("竖向放大 %1 倍").arg(100));
+  const double titleLines = titleWidth + widestScale + 24 > width() ? 2 : 1;
+  const QRectF area(QPointF(12, line * (titleLines + 0.4) + labelBand + 6),
+                    QPointF(width() - 12, height() - 2.4 * line - 8));
+  if (area.width() < 20 || area.height() < 20) return;
+  const CrossSectionTransform transform = fitCrossSection(scene, area);
+  auto at = [&](double offset, double z) { return transform.toScreen(offset, z); };
+  painter.setPen(kSurface);
   painter.drawText(QPointF(8, line), title);
   const QString scale = transform.exaggeration == 1
                             ? tr("横竖同比例")
                             : tr("竖向放大 %1 倍").arg(transform.exaggeration);
-  painter.drawText(QPointF(width() - 8 - metrics.horizontalAdvance(scale), line), scale);
+  painter.drawText(QPointF(width() - 8 - metrics.horizontalAdvance(scale), line * titleLines),
+                   scale);
 
   // Cut and fill shaded under everything.
   if (scene.areas) {
