@@ -10,6 +10,7 @@
 
 #include "road_window/cross_section_view/cross_section_view.h"
 #include "road_window/document/job_refusal_text.h"
+#include "road_window/document/road_files.h"
 #include "road_window/road_window.h"
 #include "road_window/section_tab.h"
 #include "road_window/tables/text_table_model.h"
@@ -268,6 +269,22 @@ TEST_F(CrossSectionWindowTest, CrossSectionViewFollowsTheStakeTableAndShowsTheEa
   ASSERT_TRUE(view.scene().has_value());
   EXPECT_NEAR(view.scene()->section.chainage, 175, 1e-9);
   EXPECT_TRUE(view.scene()->title.contains(QStringLiteral("P1")));
+}
+
+// The window's files carry what the command line's do: the template's points and the catch
+// points in the controller CSV (the fill toes 7.5 m either side of a road due north at
+// Y = 500), and the sections in LandXML.
+TEST_F(CrossSectionWindowTest, ExportsCarryTheTemplatePointsCatchPointsAndSections) {
+  auto& document = window.document();
+  ASSERT_FALSE(document.openSideSlopesFile(fixturePath("side_slopes.csv")).has_value());
+  ASSERT_FALSE(document.openGroundFile(fixturePath("level_ground.csv")).has_value());
+  using curvestake::roadui::ExportKind;
+  const std::string csv = curvestake::roadui::exportBytes(ExportKind::ControllerCsv, result(), {});
+  EXPECT_NE(csv.find("K0+050行车道L,"), std::string::npos) << csv.substr(0, 600);
+  EXPECT_NE(csv.find("K0+050LPJ,1050.0000,492.5000,98.4025,坡脚"), std::string::npos) << csv.substr(0, 600);
+  EXPECT_NE(csv.find("K0+050RPJ,1050.0000,507.5000,98.4025,坡脚"), std::string::npos);
+  const std::string xml = curvestake::roadui::exportBytes(ExportKind::LandXml, result(), {});
+  EXPECT_NE(xml.find("<CrossSects"), std::string::npos) << xml.substr(0, 400);
 }
 
 }  // namespace
