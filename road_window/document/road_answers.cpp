@@ -198,7 +198,8 @@ RoadAnswers::Answer RoadAnswers::answer(const std::vector<ElementTextRow>& eleme
   std::optional<road::ProfileTable> typedProfile = readProfile(profileRows, answer);
   auto elements = readElementRows(elementRows);
   if (auto* problem = std::get_if<TableProblem>(&elements)) {
-    answer.road = RoadProblem{problem->row, problem->column, std::nullopt, problem->message};
+    answer.road = RoadProblem{problem->row, problem->column, std::nullopt, problem->message,
+                              TypedTable::Elements};
     return answer;
   }
   road::ElementTable& table = std::get<road::ElementTable>(elements);

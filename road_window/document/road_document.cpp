@@ -545,8 +545,6 @@ void RoadDocument::recompute() {
   const RoadUpdate update = pending_;
   if (auto* problem = std::get_if<RoadProblem>(&answer.road)) {
     stale_ = result_ != nullptr;
-    // The design's table is whichever the road is built from.
-    if (byElements && problem->table == TypedTable::Jd) problem->table = TypedTable::Elements;
     markProblem(*problem);
     roadProblem_ = std::move(*problem);
   } else {
