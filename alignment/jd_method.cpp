@@ -23,10 +23,14 @@ constexpr double kTurnBackTolerance = 1e-12;
 // β1 + β2 may exceed α by rounding when a design leaves no arc between its transitions.
 constexpr double kNoArcTolerance = 1e-12;
 
+// A point without a name is called what its row is, as the table's rows are headed: the start
+// point, JD1, JD2, …, the end point.
 std::string nameOf(const DesignTable& table, std::size_t row) {
   const std::string& name = table.points[row].name;
   if (!name.empty()) return name;
-  return "the point in row " + std::to_string(row + 1);
+  if (row == 0) return "the start point";
+  if (row + 1 == table.points.size()) return "the end point";
+  return "JD" + std::to_string(row);
 }
 
 BuildError errorAt(const DesignTable& table, std::size_t row, BuildProblem problem,

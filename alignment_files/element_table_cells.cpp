@@ -159,13 +159,14 @@ bool isInfinityWord(std::string_view text) {
          lower == "+∞" || lower == "无穷" || lower == "无穷大";
 }
 
-// A radius: a number, or a word for infinite.
-NumberReading readRadius(std::string_view text) {
+}  // namespace
+
+NumberReading readElementRadius(std::string_view text) {
   if (isInfinityWord(text)) return {NumberStatus::Number, kInfinity};
   return readNumber(text);
 }
 
-std::optional<Turn> turnOf(std::string_view text) {
+std::optional<Turn> readTurn(std::string_view text) {
   const std::string lower = lowerCase(text);
   if (lower.empty()) return Turn::None;
   for (std::string_view left : {"left", "l", "左", "左偏", "左转"})
@@ -174,6 +175,8 @@ std::optional<Turn> turnOf(std::string_view text) {
     if (lower == right) return Turn::Right;
   return std::nullopt;
 }
+
+namespace {
 
 // A value that may be left blank: none when it is.
 std::optional<double> optionalValue(const Cells& cells, Field field, ValueReader read,
@@ -194,10 +197,10 @@ ElementRow readElement(Cells& cells, const Header& header) {
           : optionalValue(cells, Field::Azimuth, readAzimuth, "a number or an angle");
   element.length = cells.number(Field::Length);
   constexpr std::string_view kRadius = "a radius (a number; blank, 0, inf or ∞ for a straight end)";
-  element.radiusStart = optionalValue(cells, Field::RadiusStart, readRadius, kRadius);
-  element.radiusEnd = optionalValue(cells, Field::RadiusEnd, readRadius, kRadius);
+  element.radiusStart = optionalValue(cells, Field::RadiusStart, readElementRadius, kRadius);
+  element.radiusEnd = optionalValue(cells, Field::RadiusEnd, readElementRadius, kRadius);
   const std::string_view turnText = cells.text(Field::Turn);
-  const auto turn = turnOf(turnText);
+  const auto turn = readTurn(turnText);
   if (!turn)
     cells.refuse(Field::Turn, inQuotes(turnText) + " is no turn: left or right (L, R, 左, 右)");
   element.turn = *turn;

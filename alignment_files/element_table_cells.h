@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "alignment/element_table.h"
 #include "alignment_files/table_cells.h"
+#include "road_text/number_reading.h"
 
 // The element table (线元表) from a table's rows, wherever they came from (a CSV file, a sheet),
 // one element a row under a header row naming its columns in any order and letter case:
@@ -29,6 +32,13 @@ struct ElementTableCells {
 // more) names a length column and a start or end radius column. Design tables of JDs name
 // neither.
 bool isElementTable(TableRows rows);
+
+// A radius cell: a number, or a word for infinite (inf, ∞, 无穷 …) as +∞.
+NumberReading readElementRadius(std::string_view text);
+
+// A turn cell: left/right, L/R, 左/右 (左偏, 右偏 …) in any letter case; a blank is Turn::None,
+// anything else none.
+std::optional<Turn> readTurn(std::string_view text);
 
 // The table, built once to check it: a refusal of the element method (a start that does not fit,
 // A against the radii) names the table's row and column as the reader's own do. Refusals are

@@ -27,6 +27,37 @@ std::string cellText(const xls::CellValue& value) {
   return {};
 }
 
+// A number shown as a percentage as the sheet shows it: −0.02 as "-2%". The decimal point of
+// the number's shortest text moves two places, so that the digits typed come back exactly
+// (0.07 · 100 would give 7.000000000000001).
+std::string percentText(double number) {
+  std::string text = shortestText(number);
+  std::string sign;
+  if (!text.empty() && text[0] == '-') {
+    sign = "-";
+    text.erase(0, 1);
+  }
+  int exponent = 2;
+  if (const auto e = text.find_first_of("eE"); e != std::string::npos) {
+    exponent += std::stoi(text.substr(e + 1));
+    text.erase(e);
+  }
+  auto point = text.find('.');
+  if (point == std::string::npos) point = text.size();
+  std::string digits = text.substr(0, point) + (point < text.size() ? text.substr(point + 1) : "");
+  long at = static_cast<long>(point) + exponent;  // the new point's place among the digits
+  if (at <= 0) {
+    digits.insert(0, static_cast<std::size_t>(1 - at), '0');
+    at = 1;
+  }
+  if (at > static_cast<long>(digits.size())) digits.append(at - digits.size(), '0');
+  std::string whole = digits.substr(0, static_cast<std::size_t>(at));
+  std::string fraction = digits.substr(static_cast<std::size_t>(at));
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return sign + whole + (fraction.empty() ? "" : "." + fraction) + "%";
+}
+
 }  // namespace
 
 ReadResult<SheetCells> firstSheetCells(std::span<const std::uint8_t> fileBytes) {
@@ -43,7 +74,10 @@ ReadResult<SheetCells> firstSheetCells(std::span<const std::uint8_t> fileBytes) 
     for (int r = 1; r <= lastRow; ++r) {
       std::vector<std::string>& row = rows[static_cast<std::size_t>(r - 1)];
       for (int c = 1; c <= kSheetColumns; ++c) {
-        std::string text = cellText(sheet.value(r, c));
+        const xls::CellValue value = sheet.value(r, c);
+        std::string text = std::holds_alternative<double>(value) && sheet.showsPercent(r, c)
+                               ? percentText(std::get<double>(value))
+                               : cellText(value);
         if (text.empty()) continue;
         row.resize(static_cast<std::size_t>(c));
         row.back() = std::move(text);

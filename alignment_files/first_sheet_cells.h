@@ -25,9 +25,10 @@ struct SheetCells {
 };
 
 // The first sheet of an Excel 97-2003 workbook (.xls) as a grid of cell texts, row 1 of the
-// sheet being rows[0]: numbers as their shortest text, texts trimmed of blanks, booleans TRUE or
-// FALSE, so that a table on a sheet reads as it does from a CSV file; error values listed apart,
-// so that a reader never takes them for empty cells.
+// sheet being rows[0]: numbers as their shortest text (one formatted as a percentage as the
+// sheet shows it, "-2%" for −0.02), texts trimmed of blanks, booleans TRUE or FALSE, so that a
+// table on a sheet reads as it does from a CSV file; error values listed apart, so that a reader
+// never takes them for empty cells.
 ReadResult<SheetCells> firstSheetCells(std::span<const std::uint8_t> fileBytes);
 
 }  // namespace curvestake::road

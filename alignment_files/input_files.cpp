@@ -77,10 +77,13 @@ ReadResult<std::string> readFileBytes(const std::filesystem::path& path) {
                           ? std::filesystem::file_size(path, ec)
                           : std::uintmax_t{0};
     if (!ec && size > kLargestInputFile) return tooLarge();
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
+    // The size it says is read straight into the answer, without a copy through a chunk; a
+    // file that grows meanwhile, a device or a pipe goes on in chunks.
+    std::string bytes(ec ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     std::array<char, 1 << 16> chunk;
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    while (in && (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)) {
       bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
       if (bytes.size() > kLargestInputFile) return tooLarge();
     }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "alignment/alignment.h"
 #include "alignment/design_table.h"
@@ -57,6 +58,26 @@ struct LandXmlWriteOptions {
 std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
                          const StakeOptions& stakeOptions, const LandXmlWriteOptions& options = {});
 
+// A surveyed station's cross-section, written as a <CrossSect> of the Alignment's <CrossSects>:
+// the ground as <CrossSectSurf name="ground"> with its <PntList2D> "offset elevation …", the
+// design line (slope, finished surface, slope) as <DesignCrossSectSurf name="design"> of
+// <CrossSectPnt code="…">offset elevation</CrossSectPnt>, and the station's areaCut and
+// areaFill (m²) and the volumeCut and volumeFill (m³) by average end areas from the station
+// before it to this one. Offsets negative left, as everywhere in this program.
+struct LandXmlCrossSection {
+  double station = 0;  // m, continuous, as the Alignment's staStart
+  std::string name;    // its chainage as site staff write it ("K0+100")
+  struct Point {
+    double offset = 0;  // m, negative left
+    double z = 0;       // m
+    std::string code;   // the CrossSectPnt's code; none when empty
+  };
+  std::vector<Point> ground;  // left to right
+  std::vector<Point> design;  // left to right, catch point to catch point where both were found
+  std::optional<double> areaCut, areaFill;      // none: the station has no areas
+  std::optional<double> volumeCut, volumeFill;  // none: the first station, or no areas to average
+};
+
 // What heights add to the document.
 struct LandXmlHeights {
   // Written as <Profile><ProfAlign> after the CoordGeom: the start <PVI>, a <ParaCurve
@@ -67,6 +88,8 @@ struct LandXmlHeights {
   // Parallel to the stakes: each CgPoint gets its design elevation as a third number
   // ("northing easting elevation"); a point whose elevation is not finite keeps two.
   std::span<const StakeElevations> elevations;
+  // The surveyed stations in road order, as <CrossSects> after the Profile; none when empty.
+  std::span<const LandXmlCrossSection> crossSections;
 };
 
 std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,

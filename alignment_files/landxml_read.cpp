@@ -213,9 +213,8 @@ class Reader {
       failElement(piece, node, "both its radii are INF: a straight is a <Line>");
     if (!std::isinf(startRadius) && !std::isinf(endRadius)) {
       if (std::abs(startRadius - endRadius) <= kRadiusTolerance * startRadius)
-        failElement(
-            piece, node,
-            "both its radii are " + shortestText(startRadius) + ": an arc is a <Curve>");
+        failElement(piece, node,
+                    "both its radii are " + shortestText(startRadius) + ": an arc is a <Curve>");
       return readIncompleteSpiral(std::move(piece), node);
     }
     piece.entry = std::isinf(startRadius);
@@ -249,8 +248,7 @@ class Reader {
         kJoinTolerance)
       failElement(piece, node,
                   "its Start and End do not fit a spiral of its length from radius " +
-                      shortestText(piece.radiusStart) + " to " +
-                      shortestText(piece.radiusEnd));
+                      shortestText(piece.radiusStart) + " to " + shortestText(piece.radiusEnd));
     piece.turning = piece.length * (1 / piece.radiusStart + 1 / piece.radiusEnd) / 2;
     piece.startAzimuth = plane::azimuth(piece.start, piece.end) - std::atan2(end.y, end.x);
     piece.endAzimuth = piece.startAzimuth + piece.turn * piece.turning;

@@ -134,6 +134,40 @@ void addProfile(pugi::xml_node road, const Profile& profile, const std::string& 
   addSpot("PVI", profile.points.back());
 }
 
+void addCrossSections(pugi::xml_node road, std::span<const LandXmlCrossSection> sections,
+                      const std::string& name) {
+  pugi::xml_node all = road.append_child("CrossSects");
+  setName(all, "name", name);
+  for (const LandXmlCrossSection& section : sections) {
+    pugi::xml_node node = all.append_child("CrossSect");
+    setNumber(node, "sta", section.station);
+    setName(node, "name", section.name);
+    const std::pair<const char*, std::optional<double>> quantities[] = {
+        {"areaCut", section.areaCut},
+        {"areaFill", section.areaFill},
+        {"volumeCut", section.volumeCut},
+        {"volumeFill", section.volumeFill}};
+    for (const auto& [attribute, value] : quantities)
+      if (value) setNumber(node, attribute, *value);
+    // The schema's order: the surveyed surfaces, then the design ones.
+    pugi::xml_node ground = node.append_child("CrossSectSurf");
+    ground.append_attribute("name").set_value("ground");
+    std::string list;
+    for (const LandXmlCrossSection::Point& point : section.ground) {
+      if (!list.empty()) list += ' ';
+      list += pointText(point.offset, point.z);
+    }
+    ground.append_child("PntList2D").text().set(list.c_str());
+    pugi::xml_node design = node.append_child("DesignCrossSectSurf");
+    design.append_attribute("name").set_value("design");
+    for (const LandXmlCrossSection::Point& point : section.design) {
+      pugi::xml_node pnt = design.append_child("CrossSectPnt");
+      if (!point.code.empty()) setName(pnt, "code", point.code);
+      pnt.text().set(pointText(point.offset, point.z).c_str());
+    }
+  }
+}
+
 }  // namespace
 
 std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stakes,
@@ -171,6 +205,8 @@ std::string writeLandXml(const Alignment& alignment, std::span<const Stake> stak
   pugi::xml_node geometry = road.append_child("CoordGeom");
   for (const Element& element : alignment.elements()) addElement(geometry, alignment, element);
   if (heights.profile) addProfile(road, *heights.profile, options.alignmentName);
+  if (!heights.crossSections.empty())
+    addCrossSections(road, heights.crossSections, options.alignmentName);
 
   const std::vector<StakePoint> stakeList = stakePoints(stakes, stakeOptions);
   pugi::xml_node points = stakeList.empty() ? pugi::xml_node() : root.append_child("CgPoints");

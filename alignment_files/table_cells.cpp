@@ -28,15 +28,20 @@ ReadResult<TableCells> TableCells::fromBytes(TableSource source, std::string_vie
     cells.sheet_ = std::move(sheet).value();
     return cells;
   }
-  auto text = decodeText(fileBytes);
-  if (!text.ok()) return text.error();
-  cells.text_ = std::move(text).value();
-  cells.separator_ = detectSeparator(cells.text_);
+  if (const auto asIs = utf8TextAsIs(fileBytes)) {
+    cells.fileText_ = *asIs;
+  } else {
+    auto text = decodeText(fileBytes);
+    if (!text.ok()) return text.error();
+    cells.decodedText_ = std::move(text).value();
+    cells.decoded_ = true;
+  }
+  cells.separator_ = detectSeparator(cells.text());
   return cells;
 }
 
 TableCells::Rows::Rows(const TableCells& cells) : cells_(&cells) {
-  if (!cells.sheet_) text_.emplace(cells.text_, cells.separator_);
+  if (!cells.sheet_) text_.emplace(cells.text(), cells.separator_);
 }
 
 bool TableCells::Rows::next(TableRow& row) {
@@ -67,7 +72,7 @@ bool TableCells::Rows::next(TableRow& row) {
 std::size_t TableCells::Rows::rowsLeftAtMost() const {
   if (!text_) return cells_->sheet_->rows.size() - sheetRow_;
   // Every row but the last ends in a line break: LF or CR LF, or in a few files a lone CR.
-  const std::string& text = cells_->text_;
+  const std::string_view text = cells_->text();
   auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   if (breaks == 0) breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
   const auto read = static_cast<std::size_t>(text_->rowNumber());

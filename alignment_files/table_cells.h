@@ -45,6 +45,8 @@ enum class TableSource {
 
 class TableCells {
  public:
+  // The cells may refer to fileBytes (a UTF-8 text is read where it lies, not copied): keep
+  // the bytes until the cells are done with.
   static ReadResult<TableCells> fromBytes(TableSource source, std::string_view fileBytes);
 
   // The rows one at a time, from the first. A cursor may be copied to read on from the same
@@ -72,7 +74,13 @@ class TableCells {
   Rows rows() const { return Rows(*this); }
 
  private:
-  std::string text_;  // UTF-8, for a delimited text
+  // A delimited text in UTF-8: the file's bytes themselves, or their conversion when the file
+  // is in another encoding. Told apart by a flag rather than a view into decodedText_, which a
+  // move of these cells would leave behind for a short text.
+  std::string_view text() const { return decoded_ ? decodedText_ : fileText_; }
+  std::string_view fileText_;
+  std::string decodedText_;
+  bool decoded_ = false;
   char separator_ = ',';
   std::optional<SheetCells> sheet_;
 };

@@ -102,7 +102,15 @@ std::optional<ReadError> mixedEncodings(std::string_view bytes) {
 
 }  // namespace
 
+std::optional<std::string_view> utf8TextAsIs(std::string_view fileBytes) {
+  // A UTF-16 byte order mark (0xFF, 0xFE) is never valid UTF-8.
+  if (fileBytes.starts_with(kUtf8Bom)) fileBytes.remove_prefix(kUtf8Bom.size());
+  if (!isValidUtf8(fileBytes)) return std::nullopt;
+  return fileBytes;
+}
+
 ReadResult<std::string> decodeText(std::string_view fileBytes) {
+  if (const auto asIs = utf8TextAsIs(fileBytes)) return std::string(*asIs);
   if (fileBytes.starts_with(kUtf8Bom))
     fileBytes.remove_prefix(kUtf8Bom.size());
   else if (fileBytes.starts_with(kUtf16LeBom) || fileBytes.starts_with(kUtf16BeBom)) {
@@ -110,7 +118,6 @@ ReadResult<std::string> decodeText(std::string_view fileBytes) {
     if (utf16.ok) return std::move(utf16.text);
     return ReadError{"the file starts as UTF-16 but is not valid UTF-16", 0, 0};
   }
-  if (isValidUtf8(fileBytes)) return std::string(fileBytes);
   if (auto mixed = mixedEncodings(fileBytes)) return *mixed;
   Conversion gb = convert(fileBytes, "GB18030");
   if (gb.ok) return std::move(gb.text);

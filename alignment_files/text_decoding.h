@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,9 @@ namespace curvestake::road {
 // naming the row (line) they are in, and so does a file whose rows mix UTF-8 and GBK text:
 // the first row that disagrees with the rows before it.
 ReadResult<std::string> decodeText(std::string_view fileBytes);
+
+// The text decodeText gives, as a view into fileBytes, when it needs no conversion: UTF-8 with
+// or without a BOM (the BOM left out). None when decodeText must convert or refuse.
+std::optional<std::string_view> utf8TextAsIs(std::string_view fileBytes);
 
 }  // namespace curvestake::road

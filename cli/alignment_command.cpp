@@ -28,6 +28,7 @@
 #include "drawing/road_plan_files.h"
 #include "road_job/built_road.h"
 #include "road_job/placed_points.h"
+#include "road_job/section_exports.h"
 #include "road_job/staked_road.h"
 #include "xls/replace_file.h"
 #include "xls/workbook_error.h"
@@ -114,10 +115,10 @@ bool writeOutputFiles(const AlignmentOptions& options, const CommandJob& command
   const roadjob::BuiltRoad& road = staked.road;
   const std::string roadName = std::filesystem::path(options.designFile).stem().string();
   if (options.csvPath) {
-    const std::string csv =
-        road.profile
-            ? road::writeControllerCsv(staked.stakes, staked.stakeOptions, staked.elevations)
-            : road::writeControllerCsv(staked.stakes, staked.stakeOptions);
+    const std::span<const road::StakeElevations> heights =
+        road.profile ? std::span(staked.elevations) : std::span<const road::StakeElevations>();
+    const std::string csv = road::writeControllerCsv(staked.stakes, staked.stakeOptions, heights,
+                                                     roadjob::stakeSectionPoints(staked));
     if (!writeOutputFile(*options.csvPath, csv)) return false;
   }
   if (options.landXmlPath) {
@@ -128,6 +129,9 @@ bool writeOutputFiles(const AlignmentOptions& options, const CommandJob& command
       landXmlHeights.profile = &*road.profile;
       landXmlHeights.elevations = staked.elevations;
     }
+    const std::vector<road::LandXmlCrossSection> crossSections =
+        roadjob::landXmlCrossSections(staked);
+    landXmlHeights.crossSections = crossSections;
     if (!writeOutputFile(*options.landXmlPath,
                          road::writeLandXml(road.alignment, staked.stakes, staked.stakeOptions,
                                             landXmlOptions, landXmlHeights))) {

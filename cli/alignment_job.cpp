@@ -55,10 +55,13 @@ std::optional<roadjob::JobRefusal> readSectionInputs(const AlignmentOptions& opt
     job.sideSlopes = std::get<0>(std::move(rows));
   }
   if (options.groundFile) {
-    auto rows = readTable(JobInput::Ground, *options.groundFile,
-                          sectionfiles::readGroundFile(*options.groundFile), command.groundRows);
-    if (auto* refusal = std::get_if<JobRefusal>(&rows)) return std::move(*refusal);
-    job.ground = std::get<0>(std::move(rows));
+    auto read = sectionfiles::readGroundSectionsFile(*options.groundFile);
+    if (!read.ok()) {
+      return JobRefusal{
+          JobInput::Ground, 0, {}, roadjob::FileRefused{*options.groundFile, read.error().message}};
+    }
+    command.groundRows = std::move(read.value().fileRows);
+    job.ground = std::move(read.value().input);
   }
   job.slopeStakePoints = options.slopeStakePoints;
   for (const std::optional<AtChainage>& station : options.slopeStakeStations) {

@@ -21,7 +21,7 @@ struct CommandJob {
   std::vector<int> templateRows;
   std::vector<int> superelevationRows;
   std::vector<int> sideSlopeRows;
-  std::vector<int> groundRows;
+  std::vector<int> groundRows;  // a table's points or a book's stations
 };
 
 // Reads the files the options name, in this order: the design, the measured points, the chain

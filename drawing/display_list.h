@@ -155,6 +155,7 @@ enum class LabelKind {
   Measured,     // measured points' names
   Station,      // the other whole stations
   ProfileData,  // a long section's PVI data, grades, highest and lowest points
+  ElementData,  // an element's radius, or a spiral's radii and parameter A
 };
 
 // One way to place a label: its box starts `distancePx` from the anchor's screen point along

@@ -8,10 +8,12 @@
 #include <string_view>
 #include <variant>
 
+#include "alignment/segments.h"
 #include "drawing/element_path.h"
 #include "drawing/furniture.h"
 #include "drawing/label_placer.h"
 #include "drawing/station_steps.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::drawing {
 
@@ -39,6 +41,7 @@ constexpr double kLeastTickGapPx = 4;           // closer stake ticks merge: onl
 constexpr double kLeastSideStakeGapPx = 8;      // closer side stakes would smear the road
 constexpr double kMainPointMarkerGapPx = 8;     // closer main points share one marker
 constexpr double kMainPointLabelGapPx = 28;     // closer ones are not told apart by a code
+constexpr double kLeastElementLabelLengthPx = 40;  // a shorter element's data would hide others
 constexpr double kCentreLineWidthPx = 2.2;
 constexpr double kMetresPerKilometre = 1000;
 constexpr double kQuarterPixel = 0.25;
@@ -127,18 +130,36 @@ const road::CurveElements* curveOf(const road::Alignment& alignment, std::size_t
 }
 
 // The screen direction from a curve's middle (QZ) to its JD: a JD's name written that way stays
-// off the curve, on its outer side. Up when the two are on one pixel.
-ScreenPoint outwardOf(const road::CurveElements* curve, ScreenPoint jd, const Frame& frame) {
+// off the curve, on its outer side. Taken from the world points, so that it holds however far the
+// view is zoomed out (the two on one pixel); up for a JD the road runs straight through.
+ScreenPoint outwardOf(const road::CurveElements* curve, Point jd) {
   if (curve) {
     for (const road::MainPoint& point : curve->mainPoints) {
       if (point.code != "QZ") continue;
-      const ScreenPoint middle = frame.toScreen({point.x, point.y});
-      const double dx = jd.x - middle.x, dy = jd.y - middle.y;
+      // The frame neither turns nor flips a plan: east is right and north up on the screen.
+      const double dx = jd.y - point.y, dy = -(jd.x - point.x);
       const double length = std::hypot(dx, dy);
-      if (length > 1) return {dx / length, dy / length};
+      if (length > 0) return {dx / length, dy / length};
     }
   }
   return {0, -1};
+}
+
+// A radius or parameter as designs print it: to the millimetre, trailing zeros dropped ("250",
+// "214.1"); an infinite radius "∞".
+std::string lengthLabel(double metres) {
+  if (std::isinf(metres)) return "∞";
+  std::string text = road::fixedText(metres, 3);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// "R 250" on an arc; "R ∞→250" over "A 150" on a spiral.
+std::string elementDataText(const road::Segment& segment) {
+  if (segment.kind == road::ElementKind::Arc) return "R " + lengthLabel(segment.radiusStart);
+  return "R " + lengthLabel(segment.radiusStart) + "→" + lengthLabel(segment.radiusEnd) + "\nA " +
+         lengthLabel(segment.a);
 }
 
 Label labelOf(std::string text, Point anchor, Colour colour, LabelKind kind, Layer layer,
@@ -187,6 +208,7 @@ class PlanBuilder {
     placeStationLabels(true);
     appendJds();
     placeMainPointLabels();
+    if (look_.elementData) placeElementLabels();
     appendMeasuredPoints();
     placeStationLabels(false);
     if (look_.surveyPoints) appendSurveyPoints();
@@ -330,12 +352,11 @@ class PlanBuilder {
       if (!inView(at)) continue;
       list_.items.push_back(
           markerItem(at, MarkerShape::Saltire, 4, Stroke{palette_.jd, 1}, Layer::Jd));
-      const ScreenPoint outward =
-          outwardOf(curveOf(*road_.alignment, i, points[i].name), frame_.toScreen(at), frame_);
-      // Beside the JD, along its tangents, when a label already stands outside it.
-      const ScreenPoint across{-outward.y, outward.x};
-      const std::array<Placement, 3> tries = {Placement{outward, 6}, Placement{across, 8},
-                                              Placement{-across, 8}};
+      const ScreenPoint outward = outwardOf(curveOf(*road_.alignment, i, points[i].name), at);
+      // When a label already stands there, farther out along the same line: any other way
+      // would lead it towards the tangents, and the road running close along them.
+      const std::array<Placement, 3> tries = {Placement{outward, 6}, Placement{outward, 22},
+                                              Placement{outward, 38}};
       labels_.place(list_.labels,
                     labelOf(points[i].name, at, palette_.jd, LabelKind::Jd, Layer::Jd), tries);
     }
@@ -345,6 +366,28 @@ class PlanBuilder {
     for (Label& label : mainPointLabels_) {
       const Placement where = label.placement;
       labels_.place(list_.labels, std::move(label), where);
+    }
+  }
+
+  // Beside the middle of each arc and spiral on the outside of its bend, else on the inside.
+  void placeElementLabels() {
+    for (const road::Segment& segment : road::segmentsOf(*road_.alignment)) {
+      if (segment.kind == road::ElementKind::Line) continue;
+      if (segment.length * frame_.pxPerMetre < kLeastElementLabelLengthPx) continue;
+      const road::Pose middle = road_.alignment->poseAt(segment.startChainage + segment.length / 2);
+      const Point at{middle.x, middle.y};
+      if (!inView(at)) continue;
+      const ScreenPoint along = screenDirection(middle.azimuth);
+      const ScreenPoint right{-along.y, along.x};
+      const ScreenPoint outside = segment.turn == road::Turn::Left ? right : -right;
+      const double outsideClear = segment.turn == road::Turn::Left ? rightClearPx_ : leftClearPx_;
+      const double insideClear = segment.turn == road::Turn::Left ? leftClearPx_ : rightClearPx_;
+      const std::array<Placement, 2> tries = {Placement{outside, 10 + outsideClear},
+                                              Placement{-outside, 10 + insideClear}};
+      labels_.place(list_.labels,
+                    labelOf(elementDataText(segment), at, palette_.label, LabelKind::ElementData,
+                            layerOf(segment.kind)),
+                    tries);
     }
   }
 

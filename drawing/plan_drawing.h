@@ -48,6 +48,10 @@ struct PlanLook {
   // which looks round at any zoom.
   double chordError = 0;
   bool surveyPoints = false;  // fill DisplayList::points (for CAD files)
+  // Each curved element's radius beside its middle ("R 250"), or a spiral's radii and parameter
+  // ("R ∞→250", "A 150"), where it is long enough on the page: the plan of a road given element by
+  // element, whose elements have no JD to be told by.
+  bool elementData = false;
 };
 
 // The plan seen through `frame`: the tangents through the JDs, the centre line element by element
@@ -57,7 +61,8 @@ struct PlanLook {
 // most one), measured points, the selected stake, a
 // north arrow, a scale bar and a legend. What lies out of view is left out. Labels are placed
 // with `measure` first come, first served, no label over another: the selected stake, kilometre
-// stations, JD names, main point codes, measured points, then the other whole stations.
+// stations, JD names, main point codes, the elements' data, measured points, then the other
+// whole stations.
 DisplayList planDrawing(const PlanRoad& road, const PlanLook& look, const Frame& frame,
                         const TextMeasure& measure);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "road_text/chainage_text.h"
 #include "road_text/length_text.h"
+#include "road_text/number_reading.h"
 
 namespace curvestake::road {
 
@@ -24,7 +26,11 @@ std::string pointLabel(const ProfileTable& table, std::size_t row) {
   if (row == 0) return "the start point";
   if (row + 1 == table.points.size()) return "the end point";
   const std::string& name = table.points[row].name;
-  return name.empty() ? "PVI " + std::to_string(row) : "PVI " + name;
+  if (name.empty()) return "PVI " + std::to_string(row);
+  // A point named by its chainage in metres ("620") is called by its station, as stake lists
+  // write it ("PVI K0+620").
+  const NumberReading metres = readNumber(name);
+  return "PVI " + (metres.ok() ? stationName(metres.value) : name);
 }
 
 ProfileError refusal(const ProfileTable& table, std::size_t row, ProfileProblem problem,

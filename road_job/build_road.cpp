@@ -26,7 +26,8 @@ std::variant<road::Alignment, JobRefusal> layOut(const RoadJob& job) {
   if (job.elements) {
     auto built = road::Alignment::build(*job.elements, job.startChainage);
     if (auto* error = std::get_if<road::ElementTableError>(&built)) {
-      return engineRefusal(JobInput::Design, error->row, error->rowName, error->message);
+      return JobRefusal{JobInput::Design, error->row, error->rowName,
+                        EngineRefused{error->message, *error}};
     }
     return std::get<road::Alignment>(std::move(built));
   }

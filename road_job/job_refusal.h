@@ -16,7 +16,8 @@
 namespace curvestake::roadjob {
 
 enum class JobInput {
-  Design,          // the JD table; `item` its row (0 the start point)
+  Design,          // the JD table (`item` its row, 0 the start point) or the element table
+                   // (`item` its element)
   StartChainage,   // the start point's chainage
   Interval,        // the stake interval
   LeftOffset,      // the left side stake's offset
@@ -36,18 +37,19 @@ enum class JobInput {
 
 // A file that could not be read, or that its reader refused.
 struct FileRefused {
-  std::string file;     // as the front end named it
-  std::string message;  // the reader's, English; names the row and column it saw
+  std::string file;            // as the front end named it
+  std::string message;         // the reader's, English; names the row and column it saw
   road::ReadError error = {};  // the reader's refusal with its row, column and cell
 };
 
 // Refused by an engine (the JD method, the stationing, the profile, the cross slopes) with its
-// own text, English, naming the point or row; the JD method's and the profile's refusals come
-// with the engine's error itself, what is wrong and the values it names, for a front end that
-// says it in its own words.
+// own text, English, naming the point or row; the JD method's, the element method's and the
+// profile's refusals come with the engine's error itself, what is wrong and the values it names,
+// for a front end that says it in its own words.
 struct EngineRefused {
   std::string message;
-  std::variant<std::monostate, road::BuildError, road::ProfileError> error = {};
+  std::variant<std::monostate, road::BuildError, road::ProfileError, road::ElementTableError>
+      error = {};
 };
 
 enum class Limit {

@@ -2,12 +2,15 @@
 #include <string_view>
 #include <type_traits>
 
+#include "earthwork/refusal.h"
 #include "road_job_text/point_labels.h"
 #include "road_job_text/reader_text.h"
 #include "road_job_text/refusal_text.h"
 #include "road_text/chainage_text.h"
+#include "road_text/dms_text.h"
 #include "road_text/number_reading.h"
 #include "road_text/number_writing.h"
+#include "road_text/quoted_text.h"
 
 namespace curvestake::jobtext {
 
@@ -21,10 +24,25 @@ std::string number(std::size_t n) { return std::to_string(n); }
 
 // Lengths in a reason, to the millimetre (a JD's overlaps to 0.1 mm, as its elements are shown).
 std::string metres(double value, int decimals = 3) {
+  if (std::isinf(value)) return "无穷大";
   return road::fixedText(value, decimals) + " m";
 }
 
+// A number in a reason; an infinite one as "∞", which has no unit.
+std::string numberText(double value) {
+  if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
+  return messageNumberText(value);
+}
+
+// "线元 HY1", "第 3 个线元": an element table's row as the window's table calls it.
+std::string elementRowLabel(const RoadJob* job, std::size_t row) {
+  if (!job || !job->elements || row >= job->elements->rows.size()) return "线元表";
+  const std::string shown = road::shortened(road::trimmedBlanks(job->elements->rows[row].name));
+  return shown.empty() ? "第 " + number(row + 1) + " 个线元" : "线元 " + shown;
+}
+
 std::string jdLabel(const RoadJob* job, std::size_t row) {
+  if (job && job->elements) return elementRowLabel(job, row);
   if (!job) return "第 " + number(row + 1) + " 个点";
   const auto& points = job->design.points;
   if (row >= points.size()) return "交点表";
@@ -88,8 +106,38 @@ std::string pointOf(const JobRefusal& refusal, const RefusalPlace& place) {
   return {};
 }
 
-// A value's name, as the window's columns and fields say it.
-std::string quantityName(std::string_view field, JobInput input) {
+// An element table's value by the element table's column caption.
+std::string_view elementCaption(std::string_view field) {
+  struct Name {
+    std::string_view field;
+    std::string_view name;
+  };
+  constexpr Name kNames[] = {
+      {"name", "线元"},
+      {"chainage", "起点桩号"},
+      {"x", "起点X"},
+      {"y", "起点Y"},
+      {"azimuth", "起点方位角"},
+      {"length", "长度"},
+      {"radius_start", "起点半径"},
+      {"radius_end", "终点半径"},
+      {"turn", "转向"},
+      {"a", "A"},
+  };
+  for (const Name& name : kNames) {
+    if (name.field == field) return name.name;
+  }
+  return {};
+}
+
+// A value's name, as the window's columns and fields say it; an element road's by the element
+// table's columns.
+std::string quantityName(std::string_view field, JobInput input, bool elementRoad = false) {
+  if (input == JobInput::Design && elementRoad) {
+    if (const std::string_view caption = elementCaption(field); !caption.empty()) {
+      return std::string(caption);
+    }
+  }
   struct Name {
     std::string_view field;
     std::string_view name;
@@ -119,9 +167,14 @@ std::string quantityName(std::string_view field, JobInput input) {
       {"right_widening", "右加宽"},
       {"layer_depth", "路面结构层厚"},
       {"ratio", "坡率"},
-      {"height", "坡高"},
+      {"height", "每级高度"},
       {"berm", "平台宽"},
-      {"depth", "深度"},
+      {"depth", "沟深"},
+      {"inner", "内侧坡率"},
+      {"outer", "外侧坡率"},
+      {"distance", "平距"},
+      {"rise", "高差"},
+      {"centre_elevation", "中桩地面高程"},
   };
   for (const Name& name : kNames) {
     if (name.field == field) return std::string(name.name);
@@ -131,10 +184,12 @@ std::string quantityName(std::string_view field, JobInput input) {
   return std::string(field);
 }
 
-std::string outOfRangeText(const roadjob::OutOfRange& range, JobInput input) {
+std::string outOfRangeText(const roadjob::OutOfRange& range, JobInput input, bool elementRoad) {
   const bool isSlope = range.limit == roadjob::Limit::SteepestCrossSlope;
-  const std::string value = quantityName(range.field, input) + " " +
-                            messageNumberText(range.value) + (isSlope ? " %" : " m");
+  // An infinite value ("∞") has no unit.
+  const std::string unit = std::isinf(range.value) ? "" : isSlope ? " %" : " m";
+  const std::string value =
+      quantityName(range.field, input, elementRoad) + " " + numberText(range.value) + unit;
   const std::string bound = messageNumberText(range.bound);
   switch (range.limit) {
     case roadjob::Limit::LargestCoordinate:
@@ -146,7 +201,7 @@ std::string outOfRangeText(const roadjob::OutOfRange& range, JobInput input) {
     case roadjob::Limit::SmallestInterval:
       return value + " 小于最小的 " + bound + " m";
     case roadjob::Limit::FlattestSideSlope:
-      return "边坡 1:" + messageNumberText(range.value) + " 缓于最缓的 1:" + bound;
+      return "边坡 1:" + numberText(range.value) + " 缓于最缓的 1:" + bound;
   }
   return value;
 }
@@ -222,8 +277,214 @@ std::string profileText(const road::ProfileError& error, const RoadJob* job) {
   return error.message;
 }
 
+// A value an element refusal names, in the unit of its field.
+std::string elementValueText(std::string_view field, double value) {
+  if (field == "azimuth") return road::dmsText(value);
+  if (field == "chainage") return road::chainageText(value);
+  if (field == "x" || field == "y" || field == "a" || field == "length" ||
+      field.starts_with("radius")) {
+    return metres(value);
+  }
+  return numberText(value);
+}
+
+std::string elementText(const road::ElementTableError& error) {
+  using road::ElementProblem;
+  const std::string field = quantityName(error.field, JobInput::Design, true);
+  const auto value = [&](double given) { return elementValueText(error.field, given); };
+  switch (error.problem) {
+    case ElementProblem::NoRows:
+      return "线元表没有线元";
+    case ElementProblem::NotANumber:
+      return field + " 不是有限的数";
+    case ElementProblem::NotPositive:
+      return field + " " + numberText(error.given) + " 须大于 0";
+    case ElementProblem::NegativeRadius:
+      return field + " " + numberText(error.given) + " 不能为负";
+    case ElementProblem::TurnMissing:
+      return "曲线须填转向（左或右）";
+    case ElementProblem::StartMissing:
+      return "第一个线元须给" + field;
+    case ElementProblem::StartDoesNotFit:
+      return field + " 为 " + value(error.given) + "，前面的线元算得 " + value(error.computed);
+    case ElementProblem::ParameterDoesNotFit:
+      return "A = " + metres(error.given) + " 与长度和两端半径算得的 " + metres(error.computed) +
+             " 不符";
+    case ElementProblem::ParameterOnNoSpiral:
+      return "直线和圆曲线没有参数 A";
+    case ElementProblem::RadiusUnknown:
+      if (std::isnan(error.alternative)) {
+        return field + " 未填，由 A 得 " + metres(error.computed) + "：请填设计给的值";
+      }
+      return field + " 可为 " + metres(error.computed) + " 或 " + metres(error.alternative) +
+             "：请填设计给的那个";
+  }
+  return error.message;
+}
+
+std::string sectionColumnCaption(road::SectionColumn column) {
+  switch (column) {
+    case road::SectionColumn::Side:
+      return "侧";
+    case road::SectionColumn::Code:
+      return "代码";
+    case road::SectionColumn::Width:
+      return "宽度";
+    case road::SectionColumn::Slope:
+      return "横坡";
+    case road::SectionColumn::Rotates:
+      return "旋转";
+    case road::SectionColumn::Widens:
+      return "加宽";
+    case road::SectionColumn::Chainage:
+      return "桩号";
+    case road::SectionColumn::LeftSlope:
+      return "左横坡";
+    case road::SectionColumn::RightSlope:
+      return "右横坡";
+    case road::SectionColumn::LeftWidening:
+      return "左加宽";
+    case road::SectionColumn::RightWidening:
+      return "右加宽";
+    case road::SectionColumn::None:
+      return {};
+  }
+  return {};
+}
+
+// The cross-section engine's refusal of a template or superelevation cell, or of the layer depth.
+std::string sectionText(const road::SectionRefusal& refusal) {
+  using road::SectionRefusalKind;
+  const std::string column = sectionColumnCaption(refusal.column);
+  const std::string& value = refusal.value;
+  switch (refusal.kind) {
+    case SectionRefusalKind::NoRows:
+      return refusal.table == road::SectionTable::Template ? "横断面模板没有任何部分"
+                                                           : "超高加宽表没有行";
+    case SectionRefusalKind::UnknownSide:
+      return "侧 “" + value + "” 不是 左、右 或 两侧";
+    case SectionRefusalKind::UnknownYesNo:
+      return column + " “" + value + "” 不是 是 或 否";
+    case SectionRefusalKind::EmptyCode:
+      return "代码 未填：该部分外边缘的点以它命名";
+    case SectionRefusalKind::RepeatedCode:
+      return "代码 “" + value + "” 在同一侧已经用过";
+    case SectionRefusalKind::NotANumber:
+      return (column.empty() ? std::string("层厚") : column) + " 不是有限的数";
+    case SectionRefusalKind::NegativeWidth:
+      return "宽度 " + value + " m 不能为负";
+    case SectionRefusalKind::NegativeWidening:
+      return column + " " + value + " m 不能为负";
+    case SectionRefusalKind::SecondWideningPart:
+      return "同一侧只能有一个加宽的部分";
+    case SectionRefusalKind::ChainageOutOfOrder:
+      return "桩号 " + value + " 不在上一行之后：各行须按桩号由小到大排列";
+    case SectionRefusalKind::WideningWithoutPart:
+      return column + " " + value + " m，但横断面模板在这一侧没有加宽的部分";
+    case SectionRefusalKind::NegativeLayerDepth:
+      return value + " m 不能为负";
+  }
+  return refusal.message;
+}
+
+std::string earthworkFieldCaption(earthwork::TableField field) {
+  using earthwork::TableField;
+  switch (field) {
+    case TableField::Side:
+      return "侧";
+    case TableField::Kind:
+      return "类型";
+    case TableField::Ratio:
+      return "坡率";
+    case TableField::Height:
+      return "每级高度";
+    case TableField::Berm:
+      return "平台宽";
+    case TableField::Width:
+      return "沟底宽";
+    case TableField::Depth:
+      return "沟深";
+    case TableField::InnerRatio:
+      return "内侧坡率";
+    case TableField::OuterRatio:
+      return "外侧坡率";
+    case TableField::Chainage:
+      return "桩号";
+    case TableField::Offset:
+      return "偏距";
+    case TableField::Elevation:
+      return "高程";
+    case TableField::CentreElevation:
+      return "中桩地面高程";
+    case TableField::Distance:
+      return "平距";
+    case TableField::Rise:
+      return "高差";
+  }
+  return {};
+}
+
+// The earthwork engine's refusal of a side-slope row or a ground section.
+std::string earthworkText(const earthwork::EarthworkRefusal& refusal) {
+  using earthwork::RefusalKind;
+  const std::string field = refusal.field ? earthworkFieldCaption(*refusal.field) : std::string();
+  const std::string& text = refusal.text;
+  auto value = [&](std::size_t i) {
+    return i < refusal.values.size() ? numberText(refusal.values[i]) : std::string();
+  };
+  const std::string otherRow = refusal.otherRow ? number(*refusal.otherRow + 1) : "?";
+  switch (refusal.kind) {
+    case RefusalKind::NoRows:
+      return "表中没有数据行";
+    case RefusalKind::UnknownSide:
+      return "侧 “" + text + "” 不是 左、右 或 两侧";
+    case RefusalKind::UnknownKind:
+      return "类型 “" + text + "” 不是 填、挖 或 边沟";
+    case RefusalKind::MissingValue:
+      return field + " 未填";
+    case RefusalKind::NotFinite:
+      return field + " 不是有限的数";
+    case RefusalKind::RatioNotPositive:
+      return "坡率 1:" + value(0) + " 须大于 0";
+    case RefusalKind::NegativeRatio:
+      return field + " 1:" + value(0) + " 不能为负";
+    case RefusalKind::HeightNotPositive:
+      return "每级高度 " + value(0) + " m 须大于 0";
+    case RefusalKind::NegativeLength:
+      return field + " " + value(0) + " m 不能为负";
+    case RefusalKind::DepthNotPositive:
+      return "沟深 " + value(0) + " m 须大于 0";
+    case RefusalKind::NotForKind:
+      return "“" + text + "” 行不用填 " + field;
+    case RefusalKind::StageAfterUnlimited:
+      return "第 " + otherRow + " 行那一级没有高度，其后不能再有一级";
+    case RefusalKind::BermAfterUnlimited:
+      return "没有高度的一级之后不能有平台";
+    case RefusalKind::SecondDitch:
+      return "这一侧已有边沟（第 " + otherRow + " 行）";
+    case RefusalKind::NoOuterSlope:
+      return "边沟没有外侧坡率，这一侧也没有挖方边坡可借";
+    case RefusalKind::StationsOutOfOrder:
+      return "桩号 " + value(0) + " 不在前一断面 " + value(1) + " 之后";
+    case RefusalKind::OffsetsOutOfOrder:
+      return "偏距 " + value(0) + " 不在前一点 " + value(1) + " 之后：各点须由左向右";
+    case RefusalKind::TooFewGroundPoints:
+      return "该断面只有 " + value(0) + " 个点，至少要 2 个";
+    case RefusalKind::DistanceNotPositive:
+      return "平距 " + value(0) + " 须大于 0";
+    case RefusalKind::DistancesOutOfOrder:
+      return "平距 " + value(0) + " 不大于前一对的 " + value(1);
+    case RefusalKind::NoCentreElevation:
+      return "没有中桩地面高程";
+  }
+  return earthwork::refusalMessage(refusal);
+}
+
 std::string engineText(const roadjob::EngineRefused& why, const RoadJob* job) {
   if (const auto* error = std::get_if<road::BuildError>(&why.error)) return designText(*error, job);
+  if (const auto* error = std::get_if<road::ElementTableError>(&why.error)) {
+    return elementText(*error);
+  }
   if (const auto* error = std::get_if<road::ProfileError>(&why.error)) {
     return profileText(*error, job);
   }
@@ -257,9 +518,9 @@ std::string reasonText(const JobRefusal& refusal, const RefusalPlace& place) {
         } else if constexpr (std::is_same_v<Reason, roadjob::OutOfRange>) {
           if (why.field == "end_chainage" && job) {
             return "起点里程 " + messageNumberText(job->startChainage) + " m 使" +
-                   outOfRangeText(why, refusal.input);
+                   outOfRangeText(why, refusal.input, job->elements.has_value());
           }
-          return outOfRangeText(why, refusal.input);
+          return outOfRangeText(why, refusal.input, job && job->elements.has_value());
         } else if constexpr (std::is_same_v<Reason, roadjob::TooManyStakes>) {
           return "桩距 " + messageNumberText(place.interval) + " m 在这条路上有 " +
                  messageNumberText(why.count) + " 个桩，超过最多的 " + messageNumberText(why.most) +
@@ -268,9 +529,10 @@ std::string reasonText(const JobRefusal& refusal, const RefusalPlace& place) {
           return "桩号 " + road::chainageText(why.chainage) + " 落在短链 " +
                  road::chainageText(why.back) + " = " + road::chainageText(why.ahead) +
                  " 之内，不对应路上的任何点";
-        } else if constexpr (std::is_same_v<Reason, roadjob::SectionRefused> ||
-                             std::is_same_v<Reason, roadjob::EarthworkRefused>) {
-          return "该行的数据不能使用";
+        } else if constexpr (std::is_same_v<Reason, roadjob::SectionRefused>) {
+          return sectionText(why.refusal);
+        } else if constexpr (std::is_same_v<Reason, roadjob::EarthworkRefused>) {
+          return earthworkText(why.refusal);
         } else if constexpr (std::is_same_v<Reason, roadjob::BothGiven>) {
           return "横断面模板与横坡只能给一种";
         } else if constexpr (std::is_same_v<Reason, roadjob::NeedsInput>) {
@@ -294,6 +556,9 @@ bool namesNoPoint(const JobRefusal& refusal) {
         if constexpr (std::is_same_v<Reason, roadjob::EngineRefused>) {
           if (const auto* error = std::get_if<road::BuildError>(&why.error)) {
             return error->problem == road::BuildProblem::TooFewPoints;
+          }
+          if (const auto* error = std::get_if<road::ElementTableError>(&why.error)) {
+            return error->problem == road::ElementProblem::NoRows;
           }
           if (const auto* error = std::get_if<road::ProfileError>(&why.error)) {
             return error->problem == road::ProfileProblem::TooFewPoints ||

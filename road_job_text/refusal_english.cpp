@@ -1,5 +1,6 @@
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <type_traits>
 
@@ -34,7 +35,11 @@ std::string rowOf(const JobRefusal& refusal, const RefusalPlace& place) {
         return "element " + number +
                (refusal.itemName.empty() ? std::string() : " (" + refusal.itemName + ")") + ": ";
       }
-      return (refusal.itemName.empty() ? "the point in row " + number : refusal.itemName) + ": ";
+      if (!refusal.itemName.empty()) return refusal.itemName + ": ";
+      // Unnamed, a point is called what its row is: the start point, JD1, …, the end point.
+      if (refusal.item == 0) return "the start point: ";
+      if (job && refusal.item + 1 == job->design.points.size()) return "the end point: ";
+      return "JD" + std::to_string(refusal.item) + ": ";
     case JobInput::Profile: {
       const std::size_t rows = job && job->profile ? job->profile->points.size() : 0;
       if (refusal.item == 0) return "the start point: ";
@@ -120,8 +125,11 @@ std::string limitText(double value) {
 }
 
 std::string outOfRangeText(const roadjob::OutOfRange& range) {
-  const std::string quantity =
-      std::string(quantityName(range.field)) + " " + shortestText(range.value);
+  // An infinite value is said in words: "inf m" reads as a typing mistake.
+  const std::string value = std::isinf(range.value)
+                                ? (range.value > 0 ? "infinite" : "minus infinite")
+                                : shortestText(range.value);
+  const std::string quantity = std::string(quantityName(range.field)) + " " + value;
   const std::string bound = limitText(range.bound);
   switch (range.limit) {
     case roadjob::Limit::LargestCoordinate:

@@ -1,5 +1,6 @@
 #include "road_window/parameter_panel.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ ParameterPanel::ParameterPanel(RoadDocument& document, QWidget* parent)
   grid->setColumnMinimumWidth(3, 12);
   connect(&document_, &RoadDocument::parametersChanged, this, &ParameterPanel::showTexts);
   connect(&document_, &RoadDocument::resultChanged, this, &ParameterPanel::showProblem);
+  connect(&document_, &RoadDocument::designMethodChanged, this, &ParameterPanel::showProblem);
   showTexts();
 }
 
@@ -72,6 +74,14 @@ void ParameterPanel::showProblem() {
     shown = refused;
     edit.setToolTip(refused ? problem->message
                             : QCoreApplication::translate("RoadParameters", info.tooltip));
+  }
+  // An element road starts at its first element's chainage: the field shows it, not to be typed.
+  const bool byElements = document_.designMethod() == DesignMethod::Elements;
+  QLineEdit& start = field(Parameter::StartChainage);
+  start.setEnabled(!byElements);
+  if (byElements) {
+    start.setToolTip(
+        QCoreApplication::translate("ParameterPanel", "线元法：起点里程取线元表第一行的起点桩号"));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -24,15 +26,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "road_window/cross_section_view/cross_section_view.h"
 #include "road_window/elided_label.h"
 #include "road_window/long_section/section_view.h"
 #include "road_window/parameter_panel.h"
 #include "road_window/plan/plan_view.h"
+#include "road_window/results/earthwork_model.h"
 #include "road_window/results/element_table_model.h"
 #include "road_window/results/measured_point_model.h"
 #include "road_window/results/stake_table_model.h"
 #include "road_window/results/vertical_curve_model.h"
 #include "road_window/road_fonts.h"
+#include "road_window/section_tab.h"
 #include "road_window/tables/text_table_model.h"
 #include "road_window/tables/typed_table_view.h"
 #include "stakebook/stake_workbook.h"
@@ -98,6 +103,7 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   elementModel_ = new ElementTableModel(this);
   stakeModel_ = new StakeTableModel(this);
   pointModel_ = new MeasuredPointModel(this);
+  earthworkModel_ = new EarthworkModel(this);
   // The calculator's workbook: one running record of every computation, road or curve, beside
   // the program or, when its folder cannot be written, in the documents folder.
   stakeWorkbookFile_ = curvestake::stakeWorkbookPath(curvestake::chooseWorkbookFolder(
@@ -116,11 +122,20 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   plan_ = new PlanView(right);
   plan_->setObjectName(QStringLiteral("plan"));
   plan_->setMeasuredPoints(&document_->measuredPoints());
-  section_ = new SectionView(right);
+  // The cross-section at the selected stake beside the long section through it.
+  auto* sections = new QSplitter(Qt::Horizontal, right);
+  section_ = new SectionView(sections);
   section_->setObjectName(QStringLiteral("longSection"));
   section_->setMeasuredPoints(&document_->measuredPoints());
+  viewMenu_->addMenu(section_->createExaggerationMenu(viewMenu_));
+  crossSection_ = new CrossSectionView(sections);
+  crossSection_->setObjectName(QStringLiteral("crossSection"));
+  sections->addWidget(section_);
+  sections->addWidget(crossSection_);
+  sections->setStretchFactor(0, 3);
+  sections->setStretchFactor(1, 2);
   right->addWidget(plan_);
-  right->addWidget(section_);
+  right->addWidget(sections);
   right->addWidget(createResultTabs());
   right->setStretchFactor(0, 5);
   right->setStretchFactor(1, 3);
@@ -135,6 +150,9 @@ RoadWindow::RoadWindow(QWidget* parent) : QMainWindow(parent) {
   connectDocument();
   connectSelections();
   resize(1500, 920);
+  // Below this the tables show too few points to work in and the plan's labels crowd out the
+  // road; it still fits a 1280 × 800 laptop screen with its panel.
+  setMinimumSize(1100, 700);
   showTitle();
   showResult(RoadUpdate{true, true});
 }
@@ -150,6 +168,7 @@ RoadWindow::~RoadWindow() {
 }
 
 QTableView& RoadWindow::jdView() { return *jdView_; }
+QTableView& RoadWindow::elementTableView() { return *elementTableView_; }
 QTableView& RoadWindow::profileView() { return *profileView_; }
 QTableView& RoadWindow::stakeView() { return *stakeView_; }
 
@@ -157,21 +176,30 @@ void RoadWindow::connectDocument() {
   connect(document_, &RoadDocument::resultChanged, this, &RoadWindow::showResult);
   connect(document_, &RoadDocument::measuredPointsChanged, this, &RoadWindow::showMeasuredPoints);
   connect(document_, &RoadDocument::designFileChanged, this, &RoadWindow::showTitle);
+  connect(document_, &RoadDocument::designMethodChanged, this, &RoadWindow::showDesignMethod);
   connect(document_, &RoadDocument::noted, this,
           [this](const QString& note) { statusBar()->showMessage(note, 15000); });
   // The title's mark says the table differs from the file it came from (or from nothing).
   connect(&document_->undoStack(), &QUndoStack::cleanChanged, this,
           [this](bool clean) { setWindowModified(!clean); });
-  for (TypedTableView* table : {jdView_, profileView_}) {
-    const TypedTable kind = table == jdView_ ? TypedTable::Jd : TypedTable::Profile;
-    connect(table, &TypedTableView::blockPasted, this,
+  const std::pair<TypedTableView*, TypedTable> typedTables[] = {
+      {jdView_, TypedTable::Jd},
+      {elementTableView_, TypedTable::Elements},
+      {profileView_, TypedTable::Profile},
+      {&sectionTab_->templateView(), TypedTable::Template},
+      {&sectionTab_->superelevationView(), TypedTable::Superelevation}};
+  for (const auto& typed : typedTables) {
+    const TypedTable kind = typed.second;
+    connect(typed.first, &TypedTableView::blockPasted, this,
             [this, kind](int row, int column, const QString& text) {
               document_->paste(kind, row, column, text);
             });
   }
   // The edit menu acts on the typed table worked in last.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    for (TypedTableView* table : {jdView_, profileView_}) {
+    for (TypedTableView* table :
+         {jdView_, elementTableView_, profileView_, &sectionTab_->templateView(),
+          &sectionTab_->superelevationView()}) {
       if (now && (now == table || table->isAncestorOf(now))) lastEditedTable_ = table;
     }
   });
@@ -187,6 +215,7 @@ void RoadWindow::createActions() {
     return action;
   };
   newAction_ = make(tr("新建(&N)"), QKeySequence::New, &RoadWindow::onNew);
+  newAction_->setObjectName(QStringLiteral("newDesign"));
   openAction_ = make(tr("打开设计文件(&O)…"), QKeySequence::Open, &RoadWindow::onOpen);
   openProfileAction_ =
       make(tr("打开纵断面文件(&R)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
@@ -206,6 +235,9 @@ void RoadWindow::createActions() {
   exportDxfAction_ =
       make(tr("导出 DXF…"), QKeySequence(), [this] { onExportWindowFile(WindowFile::PlanDxf); });
   exportDxfAction_->setObjectName(QStringLiteral("exportDxf"));
+  exportSectionAction_ = make(QCoreApplication::translate("RoadWindow", "导出纵断面图…"),
+                              QKeySequence(), &RoadWindow::onExportSection);
+  exportSectionAction_->setObjectName(QStringLiteral("exportLongSection"));
   exportDxfAction_->setToolTip(
       tr("平面图存为 AutoCAD R12 DXF（1:1000），LibreCAD、AutoCAD 可打开"));
   exportCassAction_ = make(tr("导出 CASS 点…"), QKeySequence(),
@@ -213,12 +245,27 @@ void RoadWindow::createActions() {
   exportCassAction_->setObjectName(QStringLiteral("exportCass"));
   exportCassAction_->setToolTip(
       tr("逐桩坐标存为 CASS 坐标数据文件 .dat：点名,编码,东坐标,北坐标,高程"));
+  exportElementsAction_ = make(tr("导出线元表…"), QKeySequence(), &RoadWindow::onExportElements);
+  exportElementsAction_->setObjectName(QStringLiteral("exportElements"));
+  exportElementsAction_->setToolTip(
+      tr("路线的线元表（交点法线形也可）存为 CSV：每个线元的起点桩号、坐标、方位角、"
+         "长度、两端半径、转向和 A，可供线元法计算器使用"));
   stakeWorkbookAction_ =
       make(tr("写进电子表格(&W)"), QKeySequence(), &RoadWindow::onWriteStakeWorkbook);
   stakeWorkbookAction_->setObjectName(QStringLiteral("writeStakeWorkbook"));
   stakeWorkbookAction_->setToolTip(
       tr("把逐桩坐标追加到程序旁的电子表格“里程坐标数据.xls”（没有时新建）"));
   quitAction_ = make(tr("退出(&X)"), QKeySequence::Quit, &QWidget::close);
+  openTemplateAction_ = make(tr("打开横断面模板…"), QKeySequence(),
+                             [this] { onOpenSectionFile(SectionFile::Template); });
+  openSuperelevationAction_ = make(tr("打开超高加宽表…"), QKeySequence(),
+                                   [this] { onOpenSectionFile(SectionFile::Superelevation); });
+  openSideSlopesAction_ = make(tr("打开边坡表…"), QKeySequence(),
+                               [this] { onOpenSectionFile(SectionFile::SideSlopes); });
+  openGroundAction_ = make(tr("打开地面线（横断面测量）…"), QKeySequence(),
+                           [this] { onOpenSectionFile(SectionFile::Ground); });
+  clearEarthworksAction_ =
+      make(tr("清除边坡表与地面线"), QKeySequence(), [this] { document_->clearEarthworks(); });
 
   QUndoStack& undo = document_->undoStack();
   undoAction_ = undo.createUndoAction(this, tr("撤销"));
@@ -241,11 +288,15 @@ void RoadWindow::createActions() {
 void RoadWindow::createMenus() {
   QMenu* file = menuBar()->addMenu(tr("文件(&F)"));
   file->addActions({newAction_, openAction_, openProfileAction_});
-  file->addActions({saveAction_, saveProfileAction_});
+  file->addActions({saveAction_, saveProfileAction_, exportElementsAction_});
+  file->addSeparator();
+  file->addActions({openTemplateAction_, openSuperelevationAction_, openSideSlopesAction_,
+                    openGroundAction_, clearEarthworksAction_});
   file->addSeparator();
   QMenu* exports = file->addMenu(tr("导出(&E)"));
   exports->addActions({exportCsvAction_, exportLandXmlAction_, exportSvgAction_, exportPngAction_,
                        exportDxfAction_, exportCassAction_});
+  file->addAction(exportSectionAction_);
   file->addAction(stakeWorkbookAction_);
   file->addSeparator();
   file->addAction(quitAction_);
@@ -253,8 +304,8 @@ void RoadWindow::createMenus() {
   edit->addActions({undoAction_, redoAction_});
   edit->addSeparator();
   edit->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
-  QMenu* view = menuBar()->addMenu(tr("视图(&V)"));
-  view->addAction(fitAction_);
+  viewMenu_ = menuBar()->addMenu(tr("视图(&V)"));
+  viewMenu_->addAction(fitAction_);
   QMenu* points = menuBar()->addMenu(tr("测点(&P)"));
   points->addActions({openPointsAction_, clearPointsAction_});
 }
@@ -296,6 +347,14 @@ QWidget* RoadWindow::createEditorPanel() {
        {QStringLiteral("JD10"), QStringLiteral("3512345.678"), QStringLiteral("512345.678"),
         QStringLiteral("1200.0"), QStringLiteral("120.0"), QStringLiteral("120.0")},
        &jdView_},
+      {QT_TR_NOOP("线元表（每行一个线元；第一行给起点桩号、坐标和方位角）"),
+       "elementTable",
+       &document_->elementTable(),
+       {QStringLiteral("HY12"), QStringLiteral("K12+345.678"), QStringLiteral("3512345.678"),
+        QStringLiteral("512345.678"), QStringLiteral("146°50′55.6″"), QStringLiteral("1234.567"),
+        QStringLiteral("1234.567"), QStringLiteral("1234.567"), tr("转向"),
+        QStringLiteral("1234.567")},
+       &elementTableView_},
       {QT_TR_NOOP("变坡点表（起点、变坡点、终点；竖曲线给 R 或 L）"),
        "profileTable",
        &document_->profileTable(),
@@ -308,21 +367,78 @@ QWidget* RoadWindow::createEditorPanel() {
     auto* groupLayout = new QVBoxLayout(group);
     auto* view = new TypedTableView(group);
     setUpTableView(view, box.model, box.objectName);
-    sizeColumnsToTexts(view, box.widest);
+    view->setLeastColumnTexts(box.widest);
     view->horizontalHeader()->setStretchLastSection(true);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     view->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
     groupLayout->addWidget(view);
-    tables->addWidget(group);
     *box.view = view;
+    if (view == profileView_) tables->addWidget(group);
   }
+  tables->insertWidget(0, createDesignBox(panel));
   tables->setStretchFactor(0, 1);
   tables->setStretchFactor(1, 1);
-  layout->addWidget(tables, 1);
+  layout->addWidget(createSectionTabs(tables), 1);
   parameterPanel_ = new ParameterPanel(*document_, panel);
   layout->addWidget(parameterPanel_);
   lastEditedTable_ = jdView_;
   return panel;
+}
+
+// The road's design: the JD table and the element table side by side in tabs, and the switch
+// that says which of them the road is built from (one design at a time).
+QWidget* RoadWindow::createDesignBox(QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* switchRow = new QHBoxLayout;
+  auto* caption = new QLabel(QCoreApplication::translate("RoadWindow", "设计方法："), box);
+  jdMethodButton_ = new QRadioButton(QCoreApplication::translate("RoadWindow", "交点法"), box);
+  jdMethodButton_->setObjectName(QStringLiteral("jdMethod"));
+  jdMethodButton_->setToolTip(
+      QCoreApplication::translate("RoadWindow", "由交点表（起点、交点 JD、终点）计算路线"));
+  elementMethodButton_ = new QRadioButton(QCoreApplication::translate("RoadWindow", "线元法"), box);
+  elementMethodButton_->setObjectName(QStringLiteral("elementMethod"));
+  elementMethodButton_->setToolTip(QCoreApplication::translate(
+      "RoadWindow", "由线元表逐个线元计算路线（匝道、卵形曲线）；线元表空时由交点法线形生成"));
+  auto* group = new QButtonGroup(box);
+  group->addButton(jdMethodButton_);
+  group->addButton(elementMethodButton_);
+  switchRow->addWidget(caption);
+  switchRow->addWidget(jdMethodButton_);
+  switchRow->addWidget(elementMethodButton_);
+  switchRow->addStretch();
+  layout->addLayout(switchRow);
+  designTabs_ = new QTabWidget(box);
+  designTabs_->setObjectName(QStringLiteral("designTabs"));
+  for (TypedTableView* view : {jdView_, elementTableView_}) {
+    auto* groupBox = qobject_cast<QGroupBox*>(view->parentWidget());
+    designTabs_->addTab(groupBox, view == jdView_
+                                      ? QCoreApplication::translate("RoadWindow", "交点表")
+                                      : QCoreApplication::translate("RoadWindow", "线元表"));
+  }
+  layout->addWidget(designTabs_, 1);
+  connect(jdMethodButton_, &QRadioButton::clicked, this,
+          [this] { document_->setDesignMethod(DesignMethod::Jd); });
+  connect(elementMethodButton_, &QRadioButton::clicked, this,
+          [this] { document_->setDesignMethod(DesignMethod::Elements); });
+  showDesignMethod();
+  return box;
+}
+
+// The switch and the tabs say which table is the design; the other is shown as not in use.
+void RoadWindow::showDesignMethod() {
+  const bool byElements = document_->designMethod() == DesignMethod::Elements;
+  (byElements ? elementMethodButton_ : jdMethodButton_)->setChecked(true);
+  designTabs_->setTabText(0, byElements
+                                 ? QCoreApplication::translate("RoadWindow", "交点表（未用）")
+                                 : QCoreApplication::translate("RoadWindow", "交点表"));
+  designTabs_->setTabText(1, byElements
+                                 ? QCoreApplication::translate("RoadWindow", "线元表")
+                                 : QCoreApplication::translate("RoadWindow", "线元表（未用）"));
+  TypedTableView* design = byElements ? elementTableView_ : jdView_;
+  designTabs_->setCurrentWidget(design->parentWidget());
+  lastEditedTable_ = design;
 }
 
 QWidget* RoadWindow::createResultTabs() {
@@ -338,6 +454,9 @@ QWidget* RoadWindow::createResultTabs() {
   resultTabs_->addTab(curveView_, tr("竖曲线要素表"));
   resultTabs_->addTab(stakeView_, tr("逐桩坐标表"));
   resultTabs_->addTab(createPointsTab(), tr("测点定位"));
+  earthworkView_ = makeResultView(earthworkModel_, "earthworkTable", resultTabs_);
+  earthworkView_->addAction(copyAction_);
+  resultTabs_->addTab(earthworkView_, tr("土方表"));
   return resultTabs_;
 }
 
@@ -371,8 +490,9 @@ QWidget* RoadWindow::createPointsTab() {
   pointView_->addAction(copyAction_);
   layout->addWidget(pointView_);
   connect(locate, &QPushButton::clicked, this, &RoadWindow::addTypedPoint);
-  connect(pointYField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
-  connect(pointZField_, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
+  for (QLineEdit* edit : {pointXField_, pointYField_, pointZField_}) {
+    connect(edit, &QLineEdit::returnPressed, this, &RoadWindow::addTypedPoint);
+  }
   connect(fromFile, &QPushButton::clicked, this, &RoadWindow::onOpenPoints);
   return tab;
 }
@@ -397,7 +517,10 @@ void RoadWindow::connectSelections() {
             if (!current.isValid()) return;
             plan_->selectStake(current.row(), true);
             section_->selectStake(current.row(), true);
+            crossSection_->selectStake(current.row());
           });
+  connect(pointView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &RoadWindow::showSelectedPointSection);
   connect(plan_, &PlanView::stakeClicked, this, &RoadWindow::selectStakeEverywhere);
   connect(section_, &SectionView::stakeClicked, this, &RoadWindow::selectStakeEverywhere);
 }

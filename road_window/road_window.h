@@ -13,16 +13,21 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QRadioButton;
 class QTabWidget;
 class QTableView;
 
 namespace curvestake::roadui {
 
+class CrossSectionView;
+class EarthworkModel;
 class ElementTableModel;
 class ElidedLabel;
 class MeasuredPointModel;
 class ParameterPanel;
 class PlanView;
+class SectionTab;
 class SectionView;
 class StakeTableModel;
 class TypedTableView;
@@ -35,7 +40,8 @@ struct SectionCursor {
   double designElevation;  // m, of the centre line there; NaN off the profile
 };
 
-// The road window: the JD table, the profile table and the stake parameters on the left; the
+// The road window: the design (the JD table or the element table, a switch saying which is the
+// road's), the profile table and the stake parameters on the left; the
 // plan, the long section and the element, vertical curve, stake and measured-point tables on
 // the right, all showing one road document. The window builds the widgets and wires them to the
 // document; the document computes, keeps the last good answers and says what is stale.
@@ -50,10 +56,14 @@ class RoadWindow : public QMainWindow {
   const RoadDocument& document() const { return *document_; }
 
   QTableView& jdView();
+  QTableView& elementTableView();
   QTableView& profileView();
   QTableView& stakeView();
+  QTableView& earthworkView() { return *earthworkView_; }
   PlanView& planView() { return *plan_; }
   SectionView& sectionView() { return *section_; }
+  CrossSectionView& crossSectionView() { return *crossSection_; }
+  SectionTab& sectionTab() { return *sectionTab_; }
   ParameterPanel& parameterPanel() { return *parameterPanel_; }
   // The whole of the status line (it shows one line of it, cut to its width).
   QString statusText() const;
@@ -74,11 +84,16 @@ class RoadWindow : public QMainWindow {
   const std::filesystem::path& stakeWorkbookFile() const { return stakeWorkbookFile_; }
   void setStakeWorkbookFile(std::filesystem::path file) { stakeWorkbookFile_ = std::move(file); }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void createActions();
   void createMenus();
   void createToolBar();
   QWidget* createEditorPanel();
+  QWidget* createDesignBox(QWidget* parent);
+  void showDesignMethod();
   QWidget* createResultTabs();
   QWidget* createPointsTab();
   void createStatusBar();
@@ -104,11 +119,21 @@ class RoadWindow : public QMainWindow {
   void onOpenProfile();
   void onSaveTable();
   void onSaveProfile();
+  bool saveJdTable();
+  bool saveProfileTable();
+  bool maySetDesignAside();
   void onOpenPoints();
   void onExport(ExportKind kind);
+  void onExportElements();
   void onExportPng();
+  void onExportSection();
   void onExportWindowFile(WindowFile kind);
   void onWriteStakeWorkbook();
+  // The cross-section's and earthworks' files (road_window_sections.cpp).
+  enum class SectionFile { Template, Superelevation, SideSlopes, Ground };
+  void onOpenSectionFile(SectionFile kind);
+  QWidget* createSectionTabs(QWidget* alignmentTables);
+  void showSelectedPointSection();
   QString designName() const;
   QString askSavePath(const QString& caption, const QString& suggestedName, const QString& filter);
   void reportFileResult(const std::optional<QString>& failure, const QString& path);
@@ -118,14 +143,20 @@ class RoadWindow : public QMainWindow {
   ElementTableModel* elementModel_;
   StakeTableModel* stakeModel_;
   MeasuredPointModel* pointModel_;
+  EarthworkModel* earthworkModel_;
 
-  TypedTableView *jdView_, *profileView_;
-  QTableView *elementView_, *curveView_, *stakeView_, *pointView_;
+  TypedTableView *jdView_, *elementTableView_, *profileView_;
+  QTabWidget* designTabs_;  // the JD table and the element table
+  QRadioButton *jdMethodButton_, *elementMethodButton_;
+  QTableView *elementView_, *curveView_, *stakeView_, *pointView_, *earthworkView_;
   TypedTableView* lastEditedTable_ = nullptr;  // the typed table the edit menu acts on
   ParameterPanel* parameterPanel_;
   QLineEdit *pointXField_, *pointYField_, *pointZField_;
   PlanView* plan_;
   SectionView* section_;
+  CrossSectionView* crossSection_;
+  SectionTab* sectionTab_;
+  QTabWidget* editorTabs_;
   QTabWidget* resultTabs_;
   ElidedLabel* statusLabel_;
   QLabel* cursorLabel_;
@@ -133,8 +164,12 @@ class RoadWindow : public QMainWindow {
   QAction *newAction_, *openAction_, *openProfileAction_, *saveAction_, *saveProfileAction_,
       *undoAction_, *redoAction_, *copyAction_, *pasteAction_, *insertRowAction_,
       *removeRowsAction_, *fitAction_, *openPointsAction_, *clearPointsAction_, *quitAction_;
+  QAction* exportSectionAction_;
+  QMenu* viewMenu_;
   QAction *exportCsvAction_, *exportLandXmlAction_, *exportSvgAction_, *exportPngAction_,
-      *exportDxfAction_, *exportCassAction_, *stakeWorkbookAction_;
+      *exportDxfAction_, *exportCassAction_, *exportElementsAction_, *stakeWorkbookAction_;
+  QAction *openTemplateAction_, *openSuperelevationAction_, *openSideSlopesAction_,
+      *openGroundAction_, *clearEarthworksAction_;
 
   std::optional<road::Location> cursorLocation_;
   std::optional<SectionCursor> sectionCursor_;

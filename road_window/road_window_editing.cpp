@@ -1,4 +1,4 @@
-// The edit commands of the road window's two typed tables and the copy of any table's selection.
+// The edit commands of the road window's typed tables and the copy of any table's selection.
 #include <QApplication>
 #include <QClipboard>
 #include <QTableView>
@@ -6,6 +6,7 @@
 #include <set>
 
 #include "road_window/road_window.h"
+#include "road_window/section_tab.h"
 #include "road_window/tables/spreadsheet_block.h"
 #include "road_window/tables/typed_table_view.h"
 
@@ -16,7 +17,11 @@ TypedTableView& RoadWindow::activeTable() const {
 }
 
 TypedTable RoadWindow::activeTableKind() const {
-  return &activeTable() == profileView_ ? TypedTable::Profile : TypedTable::Jd;
+  const TypedTableView* view = &activeTable();
+  if (view == profileView_) return TypedTable::Profile;
+  if (view == &sectionTab_->templateView()) return TypedTable::Template;
+  if (view == &sectionTab_->superelevationView()) return TypedTable::Superelevation;
+  return view == elementTableView_ ? TypedTable::Elements : TypedTable::Jd;
 }
 
 void RoadWindow::paste(const QString& clipboardText) {
@@ -31,7 +36,10 @@ void RoadWindow::paste(const QString& clipboardText) {
 void RoadWindow::insertRow() {
   TypedTableView& view = activeTable();
   const QModelIndex current = view.currentIndex();
-  const int row = current.isValid() ? current.row() : std::max(0, view.model()->rowCount() - 1);
+  // Without a current row a point goes before the end point, an element after the last.
+  const int rows = view.model()->rowCount();
+  const bool elements = activeTableKind() == TypedTable::Elements;
+  const int row = current.isValid() ? current.row() : (elements ? rows : std::max(0, rows - 1));
   document_->insertRow(activeTableKind(), row);
   view.setCurrentIndex(view.model()->index(row, 0));
 }

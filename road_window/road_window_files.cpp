@@ -1,10 +1,13 @@
 // The file menu of the road window: dialogs around the file functions of road_files.h.
 #include <QBuffer>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -37,9 +40,12 @@ const char* const kProfileFilter = QT_TRANSLATE_NOOP(
 
 // A picture of the whole road large enough to print on A3 at 150 dpi.
 constexpr QSize kPlanPictureSize(2400, 1600);
+// A long section as long as the plan is wide, a third as high.
+constexpr QSize kSectionPictureSize(2400, 900);
 
 // The design cell of a table typed in rather than opened.
-const QString kUnnamedDesign = QStringLiteral("未命名");
+// Translated when asked: the translation is loaded after static initialisation.
+QString unnamedDesign() { return QCoreApplication::translate("RoadWindow", "未命名"); }
 
 QString nativePath(const std::filesystem::path& path) {
   return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
@@ -89,6 +95,9 @@ ExportTarget exportTarget(ExportKind kind) {
     case ExportKind::PlanSvg:
       return {QCoreApplication::translate("RoadWindow", "导出平面图"), QStringLiteral("-plan.svg"),
               QStringLiteral("SVG (*.svg)")};
+    case ExportKind::ElementCsv:
+      return {QCoreApplication::translate("RoadWindow", "导出线元表"),
+              QStringLiteral("-elements.csv"), QStringLiteral("CSV (*.csv)")};
   }
   return {};
 }
@@ -101,12 +110,52 @@ QString RoadWindow::designName() const {
   return QFileInfo(document_->designFileName()).completeBaseName();
 }
 
+// A changed design is saved, left unsaved or kept on show, as the surveyor answers, before a new
+// one or the end of the window sets it aside.
+bool RoadWindow::maySetDesignAside() {
+  const bool nothingTyped =
+      document_->jdTable().rowCount() == 0 && document_->profileTable().rowCount() == 0;
+  if (document_->undoStack().isClean() || nothingTyped) return true;
+  const QString file = document_->designFileName();
+  QMessageBox ask(
+      QMessageBox::Question, QCoreApplication::translate("RoadWindow", "保存修改"),
+      file.isEmpty()
+          ? QCoreApplication::translate("RoadWindow", "交点表或变坡点表已修改，是否保存？")
+          : QCoreApplication::translate("RoadWindow", "“%1”已修改，是否保存？").arg(file),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  ask.setObjectName(QStringLiteral("saveChangesQuestion"));
+  ask.button(QMessageBox::Save)->setText(QCoreApplication::translate("RoadWindow", "保存"));
+  ask.button(QMessageBox::Discard)->setText(QCoreApplication::translate("RoadWindow", "不保存"));
+  ask.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("RoadWindow", "取消"));
+  ask.setDefaultButton(QMessageBox::Save);
+  switch (ask.exec()) {
+    case QMessageBox::Discard:
+      return true;
+    case QMessageBox::Save:
+      // Both tables are the design; a save refused or not done keeps it on show.
+      return saveJdTable() && (document_->profileTable().rowCount() == 0 || saveProfileTable());
+    default:
+      return false;
+  }
+}
+
 void RoadWindow::onNew() {
+  if (!maySetDesignAside()) return;
   // An undoable clearing of both tables, so that a slip of the keys costs nothing.
   document_->clearTables();
 }
 
+void RoadWindow::closeEvent(QCloseEvent* event) {
+  if (maySetDesignAside()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
 void RoadWindow::onOpen() {
+  // The table opened replaces the one on show for good (no undo into it).
+  if (!maySetDesignAside()) return;
   const QString path =
       QFileDialog::getOpenFileName(this, tr("打开设计文件"), lastFolder(), tr(kDesignFilter));
   if (path.isEmpty()) return;
@@ -126,32 +175,39 @@ void RoadWindow::onOpenProfile() {
   }
 }
 
-void RoadWindow::onSaveTable() {
+void RoadWindow::onSaveTable() { saveJdTable(); }
+
+bool RoadWindow::saveJdTable() {
   auto read = readJdRows(document_->jdTable().rows());
   if (const auto* problem = std::get_if<TableProblem>(&read)) {
     QMessageBox::warning(this, tr("无法保存"), problem->message);
-    return;
+    return false;
   }
   const QString path =
       askSavePath(tr("保存交点表"), QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   const auto failure = saveFile(path, road::writeDesignTableCsv(std::get<road::DesignTable>(read)));
   reportFileResult(failure, path);
   if (!failure) document_->undoStack().setClean();
+  return !failure;
 }
 
 // The profile table shares the undo history with the JD table, whose file is a different one:
 // saving the profile leaves the history's clean state to the JD table.
-void RoadWindow::onSaveProfile() {
+void RoadWindow::onSaveProfile() { saveProfileTable(); }
+
+bool RoadWindow::saveProfileTable() {
   auto read = readProfileRows(document_->profileTable().rows());
   if (const auto* problem = std::get_if<TableProblem>(&read)) {
     QMessageBox::warning(this, tr("无法保存"), problem->message);
-    return;
+    return false;
   }
   const QString path = askSavePath(tr("保存变坡点表"), QStringLiteral("-profile.csv"),
                                    QStringLiteral("CSV (*.csv)"));
-  if (path.isEmpty()) return;
-  reportFileResult(saveFile(path, road::writeProfileCsv(std::get<road::ProfileTable>(read))), path);
+  if (path.isEmpty()) return false;
+  const auto failure = saveFile(path, road::writeProfileCsv(std::get<road::ProfileTable>(read)));
+  reportFileResult(failure, path);
+  return !failure;
 }
 
 void RoadWindow::onOpenPoints() {
@@ -176,7 +232,9 @@ void RoadWindow::onExport(ExportKind kind) {
   const SharedRoadResult& result = document_->result();
   if (!result || document_->resultIsStale()) {
     QMessageBox::information(this, tr("无法导出"),
-                             tr("交点表目前无法计算，请先改正状态栏所指的单元格。"));
+                             document_->designMethod() == DesignMethod::Elements
+                                 ? tr("线元表目前无法计算，请先改正状态栏所指的单元格。")
+                                 : tr("交点表目前无法计算，请先改正状态栏所指的单元格。"));
     return;
   }
   const ExportTarget target = exportTarget(kind);
@@ -184,6 +242,8 @@ void RoadWindow::onExport(ExportKind kind) {
   if (path.isEmpty()) return;
   reportFileResult(saveFile(path, exportBytes(kind, *result, designName())), path);
 }
+
+void RoadWindow::onExportElements() { onExport(ExportKind::ElementCsv); }
 
 void RoadWindow::onExportPng() {
   if (!document_->result()) return;
@@ -196,6 +256,33 @@ void RoadWindow::onExportPng() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   reportFileResult(saveFile(path, bytes.toStdString()), path);
+}
+
+// The long section as on show, but all of it: an SVG from the drawing the files share, or a
+// picture of the window's own.
+void RoadWindow::onExportSection() {
+  const SharedRoadResult& result = document_->result();
+  if (!result || !result->profile) {
+    QMessageBox::information(
+        this, QCoreApplication::translate("RoadWindow", "无法导出"),
+        QCoreApplication::translate("RoadWindow", "还没有纵断面：请先输入或打开变坡点表。"));
+    return;
+  }
+  const QString path =
+      askSavePath(QCoreApplication::translate("RoadWindow", "导出纵断面图"),
+                  QStringLiteral("-profile.svg"), QStringLiteral("SVG (*.svg);;PNG (*.png)"));
+  if (path.isEmpty()) return;
+  if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    section_->renderWholeProfile(kSectionPictureSize).save(&buffer, "PNG");
+    reportFileResult(saveFile(path, bytes.toStdString()), path);
+    return;
+  }
+  reportFileResult(saveFile(path, sectionSvgBytes(*result, document_->measuredPoints(),
+                                                  section_->chosenExaggeration())),
+                   path);
 }
 
 // The CASS points carry the heights, so they wait, as the stake workbook does, for heights that
@@ -237,7 +324,7 @@ void RoadWindow::onWriteStakeWorkbook() {
   const RoadResult& result = *document_->result();
   const road::StakeOptions options = stakeOptionsOf(result.parameters);
   const QString& file = document_->designFileName();
-  const QString design = file.isEmpty() ? kUnnamedDesign : file;
+  const QString design = file.isEmpty() ? unnamedDesign() : file;
   const RoadExportResult written = exportRoadStakes(
       stakeWorkbookFile_, roadExportParameters(design.toStdU16String(), result.alignment, options),
       result.stakes, result.elevations);

@@ -1,6 +1,7 @@
 // The road window's answers: the document's road, heights and measured points on show in the
 // tables and both drawings, and the status line saying what they are or why there are none.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -8,9 +9,11 @@
 
 #include "profile/design_heights.h"
 #include "road_text/chainage_text.h"
+#include "road_window/cross_section_view/cross_section_view.h"
 #include "road_window/elided_label.h"
 #include "road_window/long_section/section_view.h"
 #include "road_window/plan/plan_view.h"
+#include "road_window/results/earthwork_model.h"
 #include "road_window/results/element_table_model.h"
 #include "road_window/results/measured_point_model.h"
 #include "road_window/results/stake_table_model.h"
@@ -29,11 +32,16 @@ const char* const kEmptyTableHint = QT_TRANSLATE_NOOP(
     "RoadWindow", "请输入或粘贴交点表：起点、各交点（JD）、终点，或从“文件”菜单打开设计文件。");
 
 // "5 个交点 · K0+000 — K4+608.642 · 全长 4608.642 m · 255 个桩 · 5 个变坡点".
-QString roadSummary(const RoadResult& result) {
+// An element road counts its elements: "7 个线元 · K0+000 — …".
+QString roadSummary(const RoadResult& result, bool byElements) {
   const road::Alignment& alignment = result.alignment;
+  const QString parts =
+      byElements
+          ? QCoreApplication::translate("RoadWindow", "%1 个线元").arg(alignment.elements().size())
+          : QCoreApplication::translate("RoadWindow", "%1 个交点").arg(alignment.curves().size());
   QString text =
-      QCoreApplication::translate("RoadWindow", "%1 个交点  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
-          .arg(alignment.curves().size())
+      QCoreApplication::translate("RoadWindow", "%1  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩")
+          .arg(parts)
           .arg(QString::fromStdString(road::chainageText(alignment.startChainage())),
                QString::fromStdString(road::chainageText(alignment.endChainage())),
                fixedText(alignment.endChainage() - alignment.startChainage(), 3))
@@ -59,6 +67,10 @@ void RoadWindow::showResult(const RoadUpdate& update) {
   const RoadDocument& document = *document_;
   const SharedRoadResult& result = document.result();
   const bool heightsStale = document.heightsAreStale();
+  // The read-out was of the road before this answer: it waits for the mouse to move again.
+  cursorLocation_.reset();
+  sectionCursor_.reset();
+  cursorLabel_->clear();
   curveModel_->showProfile(document.profile(), heightsStale);
   curveView_->resizeColumnsToContents();  // a row per PVI: cheap to measure
   // Heights from the last good profile, or a greyed road, are not the tables on show: they go
@@ -74,17 +86,23 @@ void RoadWindow::showResult(const RoadUpdate& update) {
     plan_->showResult(result, update.newRoad && result);
     section_->showResult(result, update.newProfile && result && result->profile);
     section_->setHeightsStale(heightsStale);
+    crossSection_->showResult(result);
+    earthworkModel_->showResult(result);
+    earthworkView_->resizeColumnsToContents();  // a row per surveyed station
     if (result && selected >= 0 && selected < stakeModel_->rowCount()) {
       // Kept quietly: an edit must not pan the drawings away from where the surveyor is looking.
       const QSignalBlocker quiet(stakeView_->selectionModel());
       stakeView_->selectRow(selected);
       section_->selectStake(selected, false);
+      if (crossSection_->selectedStake() < 0) crossSection_->selectStake(selected);
     }
   } else {
     elementModel_->setStale(true);
     stakeModel_->setStale(true);
     plan_->setStale(true);
     section_->setStale(true);
+    crossSection_->setStale(true);
+    earthworkModel_->setStale(true);
   }
   showStatus();
 }
@@ -102,7 +120,11 @@ void RoadWindow::showStatus() {
                                        : tr("纵断面无法计算：%1"))
                .arg(profile->message);
   } else if (document.result()) {
-    text = roadSummary(*document.result());
+    text = roadSummary(*document.result(), document.designMethod() == DesignMethod::Elements);
+  } else if (document.designMethod() == DesignMethod::Elements) {
+    text = QCoreApplication::translate("RoadWindow",
+                                       "请输入或粘贴线元表：每行一个线元，第一行给起点桩号、X、Y "
+                                       "和方位角；或从“文件”菜单打开线元表。");
   } else {
     text = tr(kEmptyTableHint);
   }
@@ -117,6 +139,7 @@ void RoadWindow::showMeasuredPoints() {
                           document.heightsAreStale());
   plan_->update();
   section_->update();
+  showSelectedPointSection();
 }
 
 void RoadWindow::showCursor(double x, double y) {
@@ -162,7 +185,13 @@ void RoadWindow::addTypedPoint() {
     statusLabel_->setText(tr("测点的 X、Y（及填了的 Z）须为数字"));
     return;
   }
-  const auto count = document_->measuredPoints().size();
+  const auto& points = document_->measuredPoints();
+  // Return and then the button (or Return twice) ask for one point: it is placed once.
+  if (!points.empty() && points.back().x == *x && points.back().y == *y && points.back().z == z) {
+    pointView_->selectRow(static_cast<int>(points.size()) - 1);
+    return;
+  }
+  const auto count = points.size();
   if (const auto refused = document_->addMeasuredPoints(
           {{.name = QStringLiteral("P%1").arg(count + 1), .x = *x, .y = *y, .z = z}})) {
     statusLabel_->setWarning(true);

@@ -2,6 +2,8 @@
 
 #include "alignment_files/cass_points.h"
 #include "drawing/road_plan_files.h"
+#include "drawing/section_drawing.h"
+#include "drawing/svg_writer.h"
 
 namespace curvestake::roadui {
 
@@ -26,6 +28,35 @@ std::string windowFileBytes(WindowFile kind, const RoadResult& result,
   file.title = title.toStdString();
   return kind == WindowFile::PlanSvg ? drawing::roadPlanSvg(result.alignment, result.stakes, file)
                                      : drawing::roadPlanDxf(result.alignment, result.stakes, file);
+}
+
+std::string sectionSvgBytes(const RoadResult& result, const std::vector<MeasuredPointRow>& measured,
+                            std::optional<double> exaggeration, double width, double height) {
+  std::vector<drawing::SectionMeasuredPoint> points;
+  for (const MeasuredPointRow& point : measured) {
+    if (!point.z || !point.placed || point.placed->location.status != road::LocateStatus::On) {
+      continue;
+    }
+    points.push_back({point.name.toStdString(), point.placed->location.chainage, *point.z,
+                      point.placed->designZ});
+  }
+  drawing::SectionRoad road;
+  road.profile = result.profile.get();
+  road.stakes = result.stakes;
+  road.elevations = result.elevations;
+  road.interval = result.parameters.interval;
+  road.measuredPoints = points;
+  const drawing::EstimatedTextMeasure measure;
+  drawing::Frame frame = drawing::fitSection(road, width, height, measure);
+  if (exaggeration) {
+    // The elevation in the middle of the plot stays there.
+    const drawing::SectionMargins margins = drawing::sectionFitMargins(measure);
+    const double middle = margins.top + 0.5 * (height - margins.top - margins.bottom);
+    const double elevation = frame.toWorld({0, middle}).y;
+    frame.exaggeration = *exaggeration;
+    frame.top = elevation + middle / frame.pxPerMetreUp();
+  }
+  return drawing::svgDocument(drawing::sectionDrawing(road, {}, frame, measure), frame);
 }
 
 }  // namespace curvestake::roadui

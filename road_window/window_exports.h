@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,13 @@ enum class WindowFile {
 // points stand under their names (or their row numbers), and `title` heads the page.
 std::string windowFileBytes(WindowFile kind, const RoadResult& result,
                             const std::vector<MeasuredPointRow>& measured, const QString& title);
+
+// The long section of a result with a profile as an SVG page of `width` × `height` px, drawn
+// from the display list of drawing/section_drawing.h: the whole profile, exaggerated by
+// `exaggeration` or, without one, by the round number that fits it; measured points with a
+// height on the road stand with their cut or fill.
+std::string sectionSvgBytes(const RoadResult& result, const std::vector<MeasuredPointRow>& measured,
+                            std::optional<double> exaggeration, double width = 1400,
+                            double height = 600);
 
 }  // namespace curvestake::roadui

@@ -18,6 +18,7 @@ packages=(
   fonts-unifont  # the results table: ° ′ ″ as wide as a digit, Chinese twice that
   # running the window without a display, screenshots
   xvfb xauth x11-apps imagemagick
+  faketime  # the README's screenshots: the calculator's clock held still
   # proof of the written workbooks against other readers
   libreoffice-calc-nogui python3-xlrd fonts-liberation2
   # proof of the written drawings: ezdxf audits the DXF

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "section_files/ground_book.h"
 #include "section_files/section_cells.h"
 
 namespace curvestake::sectionfiles {
@@ -238,15 +239,14 @@ ReadResult<TableRows<earthwork::SlopeTableRow>> readSideSlopesFile(const std::st
       });
 }
 
-ReadResult<TableRows<roadjob::GroundInputRow>> readGroundFile(const std::string& path) {
-  const auto cells = detail::tableCells(path);
-  if (!cells.ok()) return cells.error();
-  const auto header =
-      detail::findHeader<GroundField, 3>(cells.value(), kGroundSynonyms, kGroundRequired,
-                                         "chainage, offset and elevation (桩号, 偏距, 高程)");
+namespace {
+
+ReadResult<TableRows<roadjob::GroundInputRow>> readGroundPoints(const detail::CellRows& cells) {
+  const auto header = detail::findHeader<GroundField, 3>(
+      cells, kGroundSynonyms, kGroundRequired, "chainage, offset and elevation (桩号, 偏距, 高程)");
   if (!header.ok()) return header.error();
   return readRows<roadjob::GroundInputRow>(
-      cells.value(), header.value(),
+      cells, header.value(),
       [](roadjob::GroundInputRow& input, auto cellOf, int) -> std::optional<ReadError> {
         std::optional<ReadError> error;
         detail::ChainageCell chainage{};
@@ -263,6 +263,37 @@ ReadResult<TableRows<roadjob::GroundInputRow>> readGroundFile(const std::string&
         input.side = chainage.side;
         return std::nullopt;
       });
+}
+
+}  // namespace
+
+ReadResult<TableRows<roadjob::GroundInputRow>> readGroundFile(const std::string& path) {
+  const auto cells = detail::tableCells(path);
+  if (!cells.ok()) return cells.error();
+  return readGroundPoints(cells.value());
+}
+
+ReadResult<GroundFile> readGroundSectionsFile(const std::string& path) {
+  const auto cells = detail::tableCells(path);
+  if (!cells.ok()) return cells.error();
+  if (auto book = readGroundBook(cells.value())) {
+    if (!book->ok()) return book->error();
+    GroundBookFile& read = book->value();
+    return GroundFile{std::move(read.book), std::move(read.fileRows)};
+  }
+  auto points = readGroundPoints(cells.value());
+  if (!points.ok()) {
+    ReadError error = points.error();
+    if (error.row == 0) {  // no header of either kind
+      error.message =
+          "no header row with chainage, offset and elevation (桩号, 偏距, 高程) "
+          "columns, nor a cross-section book's chainage and sides (桩号, 左侧, 右侧), "
+          "was found";
+    }
+    return error;
+  }
+  TableRows<roadjob::GroundInputRow>& table = points.value();
+  return GroundFile{std::move(table.rows), std::move(table.fileRows)};
 }
 
 }  // namespace curvestake::sectionfiles

@@ -42,4 +42,13 @@ road::ReadResult<TableRows<earthwork::SlopeTableRow>> readSideSlopesFile(const s
 // the consecutive rows of one chainage.
 road::ReadResult<TableRows<roadjob::GroundInputRow>> readGroundFile(const std::string& path);
 
+// The ground sections of a file, whichever form it holds: the table of points above, or the
+// cross-section book (ground_book.h), told apart by the header. `fileRows` holds each point's row
+// or each book station's.
+struct GroundFile {
+  roadjob::GroundInput input;
+  std::vector<int> fileRows;
+};
+road::ReadResult<GroundFile> readGroundSectionsFile(const std::string& path);
+
 }  // namespace curvestake::sectionfiles

@@ -298,6 +298,49 @@ CellValue SheetModel::value(std::uint16_t row, std::uint16_t column,
   return value;
 }
 
+namespace {
+
+// The XF index of `column` in a cell record; a MULRK or MULBLANK holds one per column.
+std::uint16_t ixfeOf(std::uint16_t id, std::span<const std::uint8_t> d, std::uint16_t column) {
+  if (id == rid::kMulRk) {
+    return getU16(d, mulrk::kRgrkrec + mulrk::kRkRecSize * (column - mulrk::ColFirst::get(d)));
+  }
+  if (id == rid::kMulBlank) {
+    return getU16(d,
+                  mulblank::kRgixfe + mulblank::kIxfeSize * (column - mulblank::ColFirst::get(d)));
+  }
+  return cell::Ixfe::get(d);
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> SheetModel::xfOf(std::uint16_t row, std::uint16_t column) const {
+  if (const CellUnit* unit = unitAt(row, column)) {
+    return ixfeOf(unit->cell.id, unit->cell.data, column);
+  }
+  if (const KeptBlock* block = keptBlockOf(row)) {
+    const auto blockRows = rowsOf(*block);
+    const auto r = blockRows.find(row);
+    if (r == blockRows.end()) return std::nullopt;
+    auto c = r->second.cells.upper_bound(column);
+    if (c == r->second.cells.begin()) return std::nullopt;
+    --c;
+    if (c->second.lastColumn < column) return std::nullopt;
+    return ixfeOf(c->second.cell.id, c->second.cell.data, column);
+  }
+  const AppendedRow* appended = appendedRow(row);
+  if (appended == nullptr || column < appended->firstColumn || column > appended->lastColumn) {
+    return std::nullopt;
+  }
+  std::optional<std::uint16_t> xf;
+  forEachRecord(std::span<const std::uint8_t>(appendedCells)
+                    .subspan(appended->begin, appended->end - appended->begin),
+                [&](std::uint16_t id, std::span<const std::uint8_t> body) {
+                  if (cell::Col::get(body) == column) xf = ixfeOf(id, body, column);
+                });
+  return xf;
+}
+
 std::optional<std::uint16_t> SheetModel::lastRowWithValue(std::uint16_t first, std::uint16_t last,
                                                           const SharedStrings& strings) const {
   const auto anyValue = [&](std::uint16_t from, std::uint16_t to, const auto& valueAt) {

@@ -117,6 +117,8 @@ struct SheetModel {
 
   // Zero-based row and column.
   CellValue value(std::uint16_t row, std::uint16_t column, const SharedStrings& strings) const;
+  // The cell format (XF index) of the cell's record; none for a cell without one.
+  std::optional<std::uint16_t> xfOf(std::uint16_t row, std::uint16_t column) const;
   // Each replaces the cell, keeping its format. The number is finite.
   void putNumber(std::uint16_t row, std::uint16_t column, double number);
   void putSharedString(std::uint16_t row, std::uint16_t column, std::uint32_t stringIndex);

@@ -16,6 +16,7 @@
 #include "xls/file_bytes.h"
 #include "xls/io_error.h"
 #include "xls/new_workbook.h"
+#include "xls/number_format.h"
 #include "xls/sheet_limits.h"
 #include "xls/utf8_text.h"
 #include "xls/workbook_model.h"
@@ -109,6 +110,12 @@ void Sheet::setName(std::u16string_view name) {
 CellValue Sheet::value(int row, int column) const {
   const auto book = lockBook();
   return sheet_->value(rowIndex(row), columnIndex(column), book->strings);
+}
+
+bool Sheet::showsPercent(int row, int column) const {
+  const auto book = lockBook();
+  const std::optional<std::uint16_t> xf = sheet_->xfOf(rowIndex(row), columnIndex(column));
+  return xf && detail::xfShowsPercent(book->globals, *xf);
 }
 
 void Sheet::setNumber(int row, int column, double value) {

@@ -51,6 +51,9 @@ class Sheet {
   void setName(std::u16string_view name);
 
   CellValue value(int row, int column) const;
+  // Whether the cell's number format shows its number as a percentage (0%, 0.00%, or a format
+  // of its own with a '%'): such a cell holds −0.02 where it shows −2%.
+  bool showsPercent(int row, int column) const;
   void setNumber(int row, int column, double number);
   // Stored as a text even when it reads as a number, trailing blanks kept; at most 32767 UTF-16
   // units. The empty text leaves the cell empty.

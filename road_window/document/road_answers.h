@@ -9,8 +9,10 @@
 #include "road_job/built_road.h"
 #include "road_job/placed_points.h"
 #include "road_window/document/road_result.h"
+#include "road_window/tables/element_columns.h"
 #include "road_window/tables/jd_columns.h"
 #include "road_window/tables/profile_columns.h"
+#include "road_window/tables/section_columns.h"
 #include "road_window/tables/text_table.h"
 
 namespace curvestake::roadui {
@@ -32,6 +34,11 @@ class RoadAnswers {
   };
 
   Answer answer(const std::vector<JdRow>& jdRows, const std::vector<ProfileRow>& profileRows,
+                const SectionInputs& sections, const RoadParameters& parameters);
+  // The same for an element road: its start chainage is the first element's, whatever
+  // `parameters` says (the result's parameters carry it).
+  Answer answer(const std::vector<ElementTextRow>& elementRows,
+                const std::vector<ProfileRow>& profileRows, const SectionInputs& sections,
                 const RoadParameters& parameters);
 
   // The last profile the job took; null before the first.
@@ -52,10 +59,12 @@ class RoadAnswers {
   // What the road was built from; equal keys build equal roads.
   struct BuildKey {
     std::vector<JdRow> jdRows;
+    std::vector<ElementTextRow> elementRows;
     std::vector<ProfileRow> profileRows;
     double startChainage = 0;
     double leftSlopePercent = 0;
     double rightSlopePercent = 0;
+    SectionInputs sections;
 
     bool operator==(const BuildKey&) const = default;
   };
@@ -69,13 +78,20 @@ class RoadAnswers {
     std::optional<TableProblem> profileProblem;
   };
 
+  // The typed profile read: none for an empty table (no heights), the problem for one that
+  // cannot be read.
+  std::optional<road::ProfileTable> readProfile(const std::vector<ProfileRow>& profileRows,
+                                                Answer& answer);
+  // The job staked (and built first unless the key is the last one's).
+  Answer answerFor(const roadjob::RoadJob& job, BuildKey key, Answer answer,
+                   const RoadParameters& parameters);
   std::variant<Built, RoadProblem> build(const roadjob::RoadJob& job, BuildKey key,
                                          std::optional<TableProblem> profileProblem) const;
   void useLastGoodHeights(Built& built) const;
   std::variant<roadjob::StakedRoad, RoadProblem> stake(const roadjob::RoadJob& job);
 
   std::optional<Built> built_;
-  std::optional<roadjob::BuiltRoad> shownRoad_;  // the road of the last result
+  std::shared_ptr<const roadjob::StakedRoad> shownRoad_;  // the road of the last result
   SharedProfile lastGoodProfile_;
   std::vector<ProfileRow> lastGoodProfileRows_;  // the table lastGoodProfile_ was built from
 };

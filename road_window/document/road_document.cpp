@@ -2,24 +2,56 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
 
+#include "alignment/segments.h"
 #include "road_job/job_checks.h"
+#include "road_job_text/reader_text.h"
 #include "road_window/document/job_refusal_text.h"
 #include "road_window/document/road_files.h"
+#include "road_window/tables/element_table_reading.h"
+#include "road_window/tables/section_table_reading.h"
 #include "road_window/tables/spreadsheet_block.h"
 #include "road_window/tables/table_commands.h"
 #include "road_window/tables/text_table_model.h"
+#include "road_window/texts/number_text.h"
+#include "section_files/section_tables.h"
 
 namespace curvestake::roadui {
 
 namespace {
 
 QString tableName(TypedTable table) {
-  return table == TypedTable::Jd ? QCoreApplication::translate("RoadDocument", "交点表")
-                                 : QCoreApplication::translate("RoadDocument", "变坡点表");
+  switch (table) {
+    case TypedTable::Jd:
+      return QCoreApplication::translate("RoadDocument", "交点表");
+    case TypedTable::Profile:
+      return QCoreApplication::translate("RoadDocument", "变坡点表");
+    case TypedTable::Template:
+      return QCoreApplication::translate("RoadDocument", "横断面模板");
+    case TypedTable::Superelevation:
+      return QCoreApplication::translate("RoadDocument", "超高加宽表");
+    case TypedTable::Elements:
+      return QCoreApplication::translate("RoadDocument", "线元表");
+  }
+  return {};
+}
+
+// A reader's refusal as the window says it: the file, then the reader's words (they name the row
+// and column), in Chinese where the reader said which cell and what is wrong with it.
+QString fileRefusal(const QString& path, const road::ReadError& error) {
+  if (refusalLanguage() == jobtext::Language::English) {
+    return QStringLiteral("cannot read %1: %2")
+        .arg(QFileInfo(path).fileName(), QString::fromStdString(error.message));
+  }
+  return QCoreApplication::translate("RoadDocument", "无法读取 %1：%2")
+      .arg(QFileInfo(path).fileName(),
+           QString::fromStdString(jobtext::chineseReadErrorText(error, error.message)));
 }
 
 // A block that gives every column a point needs, in as many rows as a start and an end point.
@@ -30,12 +62,15 @@ bool isWholeTable(const CellBlock& block, const TableLayout& layout) {
   });
 }
 
+// `newTable` is told before the table changes that the paste replaces it whole.
 template <typename Row>
 std::optional<QString> pasteInto(TextTableModel<Row>& model, TypedTable table, int row, int column,
-                                 const QString& clipboardText) {
+                                 const QString& clipboardText,
+                                 const std::function<void()>& newTable) {
   const CellBlock block = withoutHeaderRows(parseTabSeparated(clipboardText));
   if (row == 0 && column == 0 && model.rowCount() > 0 && isWholeTable(block, model.layout())) {
     const int before = model.rowCount();
+    newTable();
     model.undoStack().push(makeReplaceCommand(
         model, rowsOfBlock<Row>(block), QCoreApplication::translate("RoadDocument", "粘贴整表")));
     return QCoreApplication::translate("RoadDocument",
@@ -52,8 +87,9 @@ std::optional<QString> pasteInto(TextTableModel<Row>& model, TypedTable table, i
 
 template <typename Row>
 void insertRowInto(TextTableModel<Row>& model, int row) {
-  // Without a row the new one goes before the end point: a new JD or PVI.
-  if (row < 0) row = std::max(0, model.rowCount() - 1);
+  // Without a row the new one goes before the end point (a new JD or PVI), or at the end of a
+  // table without end rows.
+  if (row < 0) row = model.layout().endRows ? std::max(0, model.rowCount() - 1) : model.rowCount();
   model.undoStack().push(new InsertRowsCommand<Row>(model, row, {Row{}}));
 }
 
@@ -69,12 +105,34 @@ void removeRowsOf(TextTableModel<Row>& model, const std::set<int>& rows) {
   undo.endMacro();
 }
 
+// A switch of the design between the JD and the element table.
+class DesignMethodCommand : public QUndoCommand {
+ public:
+  DesignMethodCommand(std::function<void(DesignMethod)> apply, DesignMethod from, DesignMethod to)
+      : QUndoCommand(to == DesignMethod::Elements
+                         ? QCoreApplication::translate("RoadDocument", "改用线元法")
+                         : QCoreApplication::translate("RoadDocument", "改用交点法")),
+        apply_(std::move(apply)),
+        from_(from),
+        to_(to) {}
+  void redo() override { apply_(to_); }
+  void undo() override { apply_(from_); }
+
+ private:
+  std::function<void(DesignMethod)> apply_;
+  DesignMethod from_;
+  DesignMethod to_;
+};
+
 }  // namespace
 
 RoadDocument::RoadDocument(QObject* parent) : QObject(parent) {
   undoStack_ = new QUndoStack(this);
   jdTable_ = new JdTableModel(*undoStack_, this);
+  elementTable_ = new ElementTextTableModel(*undoStack_, this);
   profileTable_ = new ProfileTableModel(*undoStack_, this);
+  templateTable_ = new TemplateTableModel(*undoStack_, this);
+  superelevationTable_ = new SuperelevationTableModel(*undoStack_, this);
   for (const ParameterField& field : kParameterFields) {
     setValueOf(parameters_, field.parameter, field.start);
     parameterTexts_[static_cast<std::size_t>(field.parameter)] =
@@ -127,13 +185,56 @@ void RoadDocument::readParameterTexts() {
   if (!parameterProblem_) parameters_ = read;
 }
 
+void RoadDocument::setDesignMethod(DesignMethod method) {
+  if (method == method_) return;
+  const bool fill =
+      method == DesignMethod::Elements && elementTable_->rowCount() == 0 && result_ && !stale_;
+  undoStack_->beginMacro(method == DesignMethod::Elements
+                             ? QCoreApplication::translate("RoadDocument", "改用线元法")
+                             : QCoreApplication::translate("RoadDocument", "改用交点法"));
+  if (fill) {
+    undoStack_->push(
+        makeReplaceCommand(*elementTable_, elementRowsOf(road::elementTableOf(result_->alignment)),
+                           QCoreApplication::translate("RoadDocument", "由交点法线形生成线元表")));
+  }
+  undoStack_->push(
+      new DesignMethodCommand([this](DesignMethod to) { applyDesignMethod(to); }, method_, method));
+  undoStack_->endMacro();
+}
+
+void RoadDocument::applyDesignMethod(DesignMethod method) {
+  if (method == method_) return;
+  method_ = method;
+  if (method == DesignMethod::Elements) {
+    // The field is not the element road's start: a refusal of its text no longer stands.
+    parameterTexts_[static_cast<std::size_t>(Parameter::StartChainage)] =
+        roadui::parameterText(Parameter::StartChainage, parameters_.startChainage);
+    readParameterTexts();
+    emit parametersChanged();
+  }
+  // The other table's road may lie elsewhere: the views fit it. The undo stack recomputes.
+  pending_.newRoad = true;
+  emit designMethodChanged();
+}
+
 std::optional<QString> RoadDocument::openDesignFile(const QString& path) {
   auto loaded = loadDesignFile(path);
   if (const auto* failure = std::get_if<QString>(&loaded)) return *failure;
   LoadedDesign& design = std::get<LoadedDesign>(loaded);
   // A new file is a new document: its table cannot be undone into the old one.
   undoStack_->clear();
+  if (design.isElementRoad && !design.elementRows.empty() && design.startChainage &&
+      design.elementRows.front().cells[kElementChainageColumn].isEmpty()) {
+    // The element road's start chainage is its first row's.
+    design.elementRows.front().cells[kElementChainageColumn] = shortestText(*design.startChainage);
+  }
   jdTable_->replaceAllRows(std::move(design.rows));
+  elementTable_->replaceAllRows(std::move(design.elementRows));
+  const DesignMethod method = design.isElementRoad ? DesignMethod::Elements : DesignMethod::Jd;
+  if (method != method_) {
+    method_ = method;
+    emit designMethodChanged();
+  }
   designFileName_ = QFileInfo(path).fileName();
   pending_ = {true, true};  // the long section spans other chainages as well
   emit designFileChanged();
@@ -164,31 +265,180 @@ std::optional<QString> RoadDocument::openProfileFile(const QString& path) {
 void RoadDocument::clearTables() {
   designFileName_.clear();
   emit designFileChanged();
-  if (jdTable_->rowCount() + profileTable_->rowCount() == 0) return;
+  clearEarthworks();
+  if (jdTable_->rowCount() + elementTable_->rowCount() + profileTable_->rowCount() +
+          templateTable_->rowCount() + superelevationTable_->rowCount() ==
+      0) {
+    return;
+  }
   undoStack_->beginMacro(QCoreApplication::translate("RoadDocument", "新建"));
   if (jdTable_->rowCount() > 0) {
     undoStack_->push(new RemoveRowsCommand<JdRow>(*jdTable_, 0, jdTable_->rowCount()));
+  }
+  if (elementTable_->rowCount() > 0) {
+    undoStack_->push(
+        new RemoveRowsCommand<ElementTextRow>(*elementTable_, 0, elementTable_->rowCount()));
   }
   if (profileTable_->rowCount() > 0) {
     undoStack_->push(
         new RemoveRowsCommand<ProfileRow>(*profileTable_, 0, profileTable_->rowCount()));
   }
+  if (templateTable_->rowCount() > 0) {
+    undoStack_->push(
+        new RemoveRowsCommand<TemplateTextRow>(*templateTable_, 0, templateTable_->rowCount()));
+  }
+  if (superelevationTable_->rowCount() > 0) {
+    undoStack_->push(new RemoveRowsCommand<SuperelevationTextRow>(
+        *superelevationTable_, 0, superelevationTable_->rowCount()));
+  }
   undoStack_->endMacro();
 }
 
+std::optional<QString> RoadDocument::openTemplateFile(const QString& path) {
+  auto read = sectionfiles::readTemplateFile(path.toStdString());
+  if (!read.ok()) return fileRefusal(path, read.error());
+  undoStack_->push(
+      makeReplaceCommand(*templateTable_, templateTextRowsOf(read.value().rows),
+                         QCoreApplication::translate("RoadDocument", "打开横断面模板 %1")
+                             .arg(QFileInfo(path).fileName())));
+  return std::nullopt;
+}
+
+std::optional<QString> RoadDocument::openSuperelevationFile(const QString& path) {
+  auto read = sectionfiles::readSuperelevationFile(path.toStdString());
+  if (!read.ok()) return fileRefusal(path, read.error());
+  std::vector<road::SuperelevationRow> rows;
+  for (const roadjob::SuperelevationInputRow& row : read.value().rows) rows.push_back(row.row);
+  undoStack_->push(
+      makeReplaceCommand(*superelevationTable_, superelevationTextRowsOf(rows),
+                         QCoreApplication::translate("RoadDocument", "打开超高加宽表 %1")
+                             .arg(QFileInfo(path).fileName())));
+  return std::nullopt;
+}
+
+std::optional<QString> RoadDocument::openSideSlopesFile(const QString& path) {
+  auto read = sectionfiles::readSideSlopesFile(path.toStdString());
+  if (!read.ok()) return fileRefusal(path, read.error());
+  SectionInputs inputs = sections_;
+  inputs.sideSlopes =
+      std::make_shared<const std::vector<earthwork::SlopeTableRow>>(std::move(read.value().rows));
+  if (auto refused = takeEarthworks(std::move(inputs), roadjob::JobInput::SideSlopes)) {
+    return QStringLiteral("%1：%2").arg(QFileInfo(path).fileName(), *refused);
+  }
+  sideSlopesFileName_ = QFileInfo(path).fileName();
+  emit sectionInputsChanged();
+  return std::nullopt;
+}
+
+std::optional<QString> RoadDocument::openGroundFile(const QString& path) {
+  auto read = sectionfiles::readGroundFile(path.toStdString());
+  if (!read.ok()) return fileRefusal(path, read.error());
+  SectionInputs inputs = sections_;
+  inputs.ground =
+      std::make_shared<const std::vector<roadjob::GroundInputRow>>(std::move(read.value().rows));
+  if (auto refused = takeEarthworks(std::move(inputs), roadjob::JobInput::Ground)) {
+    return QStringLiteral("%1：%2").arg(QFileInfo(path).fileName(), *refused);
+  }
+  groundFileName_ = QFileInfo(path).fileName();
+  emit sectionInputsChanged();
+  if (!sections_.sideSlopes || profileTable_->rowCount() == 0) {
+    emit noted(QCoreApplication::translate(
+        "RoadDocument", "地面线已读入；有了纵断面和边坡表才能求坡脚、坡口和土方"));
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> RoadDocument::takeEarthworks(SectionInputs inputs,
+                                                    roadjob::JobInput blamed) {
+  SectionInputs old = std::exchange(sections_, std::move(inputs));
+  recompute();
+  if (roadProblem_ && roadProblem_->input == blamed) {
+    const QString why = roadProblem_->message;
+    sections_ = std::move(old);
+    recompute();
+    return why;
+  }
+  return std::nullopt;
+}
+
+void RoadDocument::clearEarthworks() {
+  if (!sections_.sideSlopes && !sections_.ground) return;
+  sections_.sideSlopes.reset();
+  sections_.ground.reset();
+  sideSlopesFileName_.clear();
+  groundFileName_.clear();
+  emit sectionInputsChanged();
+  recompute();
+}
+
+void RoadDocument::setRotationAxis(road::RotationAxis axis) {
+  if (axis == sections_.axis) return;
+  sections_.axis = axis;
+  emit sectionInputsChanged();
+  recompute();
+}
+
+void RoadDocument::setLayerDepthText(const QString& text) {
+  layerDepthText_ = text;
+  readLayerDepthText();
+  recompute();
+}
+
+void RoadDocument::readLayerDepthText() {
+  layerDepthProblem_.reset();
+  if (layerDepthText_.trimmed().isEmpty()) {
+    sections_.layerDepth = 0;
+    return;
+  }
+  const auto depth = readNumber(layerDepthText_);
+  if (!depth) {
+    RoadProblem problem;
+    problem.layerDepth = true;
+    problem.message = QCoreApplication::translate("RoadDocument", "路面结构层厚 “%1” 不是数")
+                          .arg(quotedCellText(layerDepthText_));
+    layerDepthProblem_ = std::move(problem);
+    return;
+  }
+  sections_.layerDepth = *depth;
+}
+
+// Calls `act` with the model of `table`.
+template <typename Act>
+void withTable(RoadDocument& document, TypedTable table, Act act) {
+  switch (table) {
+    case TypedTable::Jd:
+      return act(document.jdTable());
+    case TypedTable::Profile:
+      return act(document.profileTable());
+    case TypedTable::Elements:
+      return act(document.elementTable());
+    case TypedTable::Template:
+      return act(document.templateTable());
+    case TypedTable::Superelevation:
+      return act(document.superelevationTable());
+  }
+}
+
 void RoadDocument::paste(TypedTable table, int row, int column, const QString& clipboardText) {
-  const auto note = table == TypedTable::Jd
-                        ? pasteInto(*jdTable_, table, row, column, clipboardText)
-                        : pasteInto(*profileTable_, table, row, column, clipboardText);
+  // A whole table pasted is a new road or profile, as a file opened is: the drawings show all of
+  // it.
+  const auto newTable = [this, table] {
+    if (table == TypedTable::Jd || table == TypedTable::Elements) pending_.newRoad = true;
+    if (table == TypedTable::Profile) pending_.newProfile = true;
+  };
+  std::optional<QString> note;
+  withTable(*this, table, [&](auto& model) {
+    note = pasteInto(model, table, row, column, clipboardText, newTable);
+  });
   if (note) emit noted(*note);
 }
 
 void RoadDocument::insertRow(TypedTable table, int row) {
-  table == TypedTable::Jd ? insertRowInto(*jdTable_, row) : insertRowInto(*profileTable_, row);
+  withTable(*this, table, [&](auto& model) { insertRowInto(model, row); });
 }
 
 void RoadDocument::removeRows(TypedTable table, const std::set<int>& rows) {
-  table == TypedTable::Jd ? removeRowsOf(*jdTable_, rows) : removeRowsOf(*profileTable_, rows);
+  withTable(*this, table, [&](auto& model) { removeRowsOf(model, rows); });
 }
 
 namespace {
@@ -251,9 +501,25 @@ void RoadDocument::placeMeasuredPoints() {
   }
 }
 
+// The cell to blame in whichever typed table it lies; the others unmarked.
+void RoadDocument::markProblem(const std::optional<RoadProblem>& problem) {
+  auto mark = [&](auto& model, TypedTable table) {
+    const bool here = problem && problem->table == table && !problem->layerDepth &&
+                      !problem->parameter && problem->row >= 0;
+    model.markProblem(here ? problem->row : -1, here ? problem->column : -1);
+  };
+  // Only the design's table is read: a mark left in the other would blame a table not in use.
+  mark(*jdTable_, TypedTable::Jd);
+  mark(*elementTable_, TypedTable::Elements);
+  mark(*templateTable_, TypedTable::Template);
+  mark(*superelevationTable_, TypedTable::Superelevation);
+}
+
 void RoadDocument::recompute() {
   const bool hadProfile = answers_.lastGoodProfile() != nullptr;
-  if (jdTable_->rowCount() == 0) {
+  const bool byElements = method_ == DesignMethod::Elements;
+  const int designRows = byElements ? elementTable_->rowCount() : jdTable_->rowCount();
+  if (designRows == 0) {
     const RoadUpdate update = pending_;
     // An emptied table is a new start, not a mistake: nothing is left on show.
     answers_.forgetRoad();
@@ -263,7 +529,7 @@ void RoadDocument::recompute() {
     roadProblem_ = parameterProblem_;
     profileProblem_.reset();
     heightsStale_ = false;
-    jdTable_->markProblem(-1, -1);
+    markProblem(std::nullopt);
     profileTable_->markProblem(-1, -1);
     pending_.newRoad = true;
     emit resultChanged(update);
@@ -271,10 +537,16 @@ void RoadDocument::recompute() {
     return;
   }
   RoadAnswers::Answer answer;
+  sections_.templateRows = templateTable_->rows();
+  sections_.superelevationRows = superelevationTable_->rows();
   if (parameterProblem_) {
     answer.road = *parameterProblem_;
+  } else if (layerDepthProblem_) {
+    answer.road = *layerDepthProblem_;
+  } else if (byElements) {
+    answer = answers_.answer(elementTable_->rows(), profileTable_->rows(), sections_, parameters_);
   } else {
-    answer = answers_.answer(jdTable_->rows(), profileTable_->rows(), parameters_);
+    answer = answers_.answer(jdTable_->rows(), profileTable_->rows(), sections_, parameters_);
   }
   profileProblem_ = std::move(answer.profileProblem);
   heightsStale_ = profileProblem_ && answers_.lastGoodProfile();
@@ -284,19 +556,32 @@ void RoadDocument::recompute() {
   const RoadUpdate update = pending_;
   if (auto* problem = std::get_if<RoadProblem>(&answer.road)) {
     stale_ = result_ != nullptr;
-    jdTable_->markProblem(problem->row, problem->column);
+    markProblem(*problem);
     roadProblem_ = std::move(*problem);
   } else {
     result_ = std::get<SharedRoadResult>(std::move(answer.road));
     stale_ = false;
     roadProblem_.reset();
-    jdTable_->markProblem(-1, -1);
+    markProblem(std::nullopt);
+    if (byElements) showElementStartChainage();
     placeMeasuredPoints();
     pending_.newRoad = false;
     if (result_->profile) pending_.newProfile = false;
   }
   emit resultChanged(update);
   emit measuredPointsChanged();
+}
+
+// The start chainage field shows where the element road starts: its first row's chainage, which
+// the road takes in place of the field's.
+void RoadDocument::showElementStartChainage() {
+  const double start = result_->parameters.startChainage;
+  QString& text = parameterTexts_[static_cast<std::size_t>(Parameter::StartChainage)];
+  const QString shown = roadui::parameterText(Parameter::StartChainage, start);
+  if (parameters_.startChainage == start && text == shown) return;
+  parameters_.startChainage = start;
+  text = shown;
+  emit parametersChanged();
 }
 
 }  // namespace curvestake::roadui

@@ -17,16 +17,22 @@ class QUndoStack;
 
 namespace curvestake::roadui {
 
+class ElementTextTableModel;
 class JdTableModel;
 class ProfileTableModel;
+class SuperelevationTableModel;
+class TemplateTableModel;
 
-// The two tables the surveyor types into.
-enum class TypedTable { Jd, Profile };
+// Which table is the road's design: the JD table (交点法) or the element table (线元法). The
+// other keeps what it holds, unused, until the design switches back to it.
+enum class DesignMethod { Jd, Elements };
 
 // What a new answer means for the views that draw the road.
 struct RoadUpdate {
-  bool newRoad = false;     // the first road of a design opened or typed into an empty table
-  bool newProfile = false;  // the first heights of a profile typed in or opened
+  // The first road of a design opened, pasted whole or typed into an empty table.
+  bool newRoad = false;
+  // The first heights of a profile typed in, pasted whole or opened.
+  bool newProfile = false;
 };
 
 // The road being worked on: the JD table and the profile table with their one undo history, the
@@ -42,7 +48,21 @@ class RoadDocument : public QObject {
 
   QUndoStack& undoStack() { return *undoStack_; }
   JdTableModel& jdTable() { return *jdTable_; }
+  ElementTextTableModel& elementTable() { return *elementTable_; }
   ProfileTableModel& profileTable() { return *profileTable_; }
+  // The cross-section's typed tables, on the same undo history. An empty template leaves the
+  // road to the cross slopes; with one, the cross slopes are not used and the superelevation
+  // table (none: the normal section everywhere) turns it.
+  TemplateTableModel& templateTable() { return *templateTable_; }
+  SuperelevationTableModel& superelevationTable() { return *superelevationTable_; }
+
+  // The rest of the cross-section and the earthworks, as the road job is given them.
+  const SectionInputs& sectionInputs() const { return sections_; }
+  void setRotationAxis(road::RotationAxis axis);
+  // The pavement layer's depth as typed (m; empty is 0): a text that is no number, or a depth
+  // the road job refuses, is refused like a parameter.
+  const QString& layerDepthText() const { return layerDepthText_; }
+  void setLayerDepthText(const QString& text);
 
   // The parameters last taken; a refused text leaves them as they were.
   const RoadParameters& parameters() const { return parameters_; }
@@ -53,13 +73,37 @@ class RoadDocument : public QObject {
   const QString& parameterText(Parameter parameter) const;
   void setParameterText(Parameter parameter, const QString& text);
 
-  // Replaces the JD table with a design file's, as a new start (no undo into the old table); a
-  // failure leaves everything as it was, and the answer names the file and says why.
+  DesignMethod designMethod() const { return method_; }
+  // The other table becomes the design, as one step to undo. Switching to the element method
+  // with an empty element table and a JD road on show fills the table with that road's elements,
+  // every row with its start, so that the road stays as it is and goes on as elements (a ramp
+  // leaving a main line); otherwise the tables stay as they are.
+  void setDesignMethod(DesignMethod method);
+
+  // Replaces the design with a file's, as a new start (no undo into the old tables): a JD table
+  // (CSV, .xls, LandXML) into the JD table, an element table or an element road's LandXML into
+  // the element table, the other emptied and the method the file's. A failure leaves everything
+  // as it was, and the answer names the file and says why.
   std::optional<QString> openDesignFile(const QString& path);
   // Replaces the profile table with a file's, as one step to undo; a failure leaves everything as
   // it was, and the answer names the file and says why.
   std::optional<QString> openProfileFile(const QString& path);
-  // Both tables emptied, as one step to undo; the design is no longer a file's.
+  // The template or the superelevation table replaced with a file's (CSV or an .xls first
+  // sheet), as one step to undo. Side slopes and ground sections replace those on hand; a file
+  // whose rows the road job refuses is not taken. A failure leaves everything as it was, and
+  // the answer names the file, the row and why.
+  std::optional<QString> openTemplateFile(const QString& path);
+  std::optional<QString> openSuperelevationFile(const QString& path);
+  std::optional<QString> openSideSlopesFile(const QString& path);
+  std::optional<QString> openGroundFile(const QString& path);
+  // The side slopes and ground sections forgotten.
+  void clearEarthworks();
+  // The files the side slopes and ground sections came from ("slopes.csv"); empty for none.
+  const QString& sideSlopesFileName() const { return sideSlopesFileName_; }
+  const QString& groundFileName() const { return groundFileName_; }
+
+  // Every table emptied, as one step to undo, and the earthworks forgotten; the design is no
+  // longer a file's.
   void clearTables();
   // The design file's name ("road.csv"); empty for a table typed in.
   const QString& designFileName() const { return designFileName_; }
@@ -93,7 +137,8 @@ class RoadDocument : public QObject {
   // is refused and this one stands in for it.
   const SharedProfile& profile() const { return answers_.lastGoodProfile(); }
   bool heightsAreStale() const { return heightsStale_; }
-  // Why the road on show is not the tables' and parameters' own (or why there is none).
+  // Why the road on show is not the tables' and parameters' own (or why there is none); a cell it
+  // names is in the design's table.
   const std::optional<RoadProblem>& roadProblem() const { return roadProblem_; }
   // Why the typed profile gives no heights.
   const std::optional<TableProblem>& profileProblem() const { return profileProblem_; }
@@ -103,19 +148,37 @@ class RoadDocument : public QObject {
 
  signals:
   void resultChanged(const curvestake::roadui::RoadUpdate& update);
+  void sectionInputsChanged();  // the axis, the layer depth, the side slopes or ground files
   void measuredPointsChanged();
   void parametersChanged();  // texts set by the document: a design file's start chainage, …
   void designFileChanged();
+  void designMethodChanged();
   void noted(const QString& note);  // something the surveyor should read: what a paste replaced
 
  private:
   void recompute();
+  void applyDesignMethod(DesignMethod method);
+  void showElementStartChainage();
   void readParameterTexts();
   void placeMeasuredPoints();
+  void readLayerDepthText();
+  void markProblem(const std::optional<RoadProblem>& problem);
+  // Takes `inputs` when the road job does not refuse them for `blamed`; else keeps the old
+  // ones and answers the refusal.
+  std::optional<QString> takeEarthworks(SectionInputs inputs, roadjob::JobInput blamed);
 
   QUndoStack* undoStack_;
   JdTableModel* jdTable_;
+  ElementTextTableModel* elementTable_;
   ProfileTableModel* profileTable_;
+  TemplateTableModel* templateTable_;
+  SuperelevationTableModel* superelevationTable_;
+  SectionInputs sections_;  // its typed tables are the models' rows when asked
+  QString layerDepthText_;
+  std::optional<RoadProblem> layerDepthProblem_;
+  QString sideSlopesFileName_;
+  QString groundFileName_;
+  DesignMethod method_ = DesignMethod::Jd;
 
   RoadParameters parameters_;
   std::array<QString, kParameterCount> parameterTexts_;

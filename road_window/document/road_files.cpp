@@ -4,12 +4,16 @@
 #include <QSaveFile>
 #include <filesystem>
 
+#include "alignment/segments.h"
 #include "alignment_files/controller_csv.h"
+#include "alignment_files/element_table_csv.h"
 #include "alignment_files/input_files.h"
 #include "alignment_files/landxml.h"
 #include "alignment_files/plan_svg.h"
+#include "road_job/section_exports.h"
 #include "road_job_text/reader_text.h"
 #include "road_window/document/job_refusal_text.h"
+#include "road_window/tables/element_table_reading.h"
 #include "road_window/tables/jd_table_reading.h"
 #include "road_window/tables/profile_table_reading.h"
 
@@ -44,9 +48,17 @@ std::variant<LoadedProfile, QString> loadProfileFile(const QString& path) {
 }
 
 std::variant<LoadedDesign, QString> loadDesignFile(const QString& path) {
-  const auto read = road::readDesignFile(nativePath(path));
+  const auto read = road::readRoadFile(nativePath(path));
   if (!read.ok()) return failure(path, read.error());
-  return LoadedDesign{jdRowsOf(read.value().table), read.value().startChainage};
+  LoadedDesign loaded;
+  loaded.startChainage = read.value().startChainage;
+  if (const auto* elements = std::get_if<road::ElementTable>(&read.value().table)) {
+    loaded.elementRows = elementRowsOf(*elements);
+    loaded.isElementRoad = true;
+  } else {
+    loaded.rows = jdRowsOf(std::get<road::DesignTable>(read.value().table));
+  }
+  return loaded;
 }
 
 std::variant<std::vector<MeasuredPointRow>, QString> loadMeasuredPoints(const QString& path) {
@@ -76,19 +88,39 @@ std::optional<QString> saveFile(const QString& path, const std::string& bytes) {
   return std::nullopt;
 }
 
+namespace {
+
+// The staked road whole again, its stakes and heights the result's, for the points and sections
+// that a template and ground sections add to the files (the same as the command line writes).
+roadjob::StakedRoad wholeStakedRoad(const RoadResult& result) {
+  roadjob::StakedRoad whole = *result.staked;
+  whole.stakes = result.stakes;
+  whole.elevations = result.elevations;
+  return whole;
+}
+
+}  // namespace
+
 std::string exportBytes(ExportKind kind, const RoadResult& result, const QString& title) {
   const road::StakeOptions options = stakeOptionsOf(result.parameters);
   switch (kind) {
-    case ExportKind::ControllerCsv:
-      if (result.profile)
-        return road::writeControllerCsv(result.stakes, options, result.elevations);
-      return road::writeControllerCsv(result.stakes, options);
+    case ExportKind::ControllerCsv: {
+      const std::span<const road::StakeElevations> heights =
+          result.profile ? std::span(result.elevations) : std::span<const road::StakeElevations>();
+      if (!result.staked) return road::writeControllerCsv(result.stakes, options, heights, {});
+      return road::writeControllerCsv(result.stakes, options, heights,
+                                      roadjob::stakeSectionPoints(wholeStakedRoad(result)));
+    }
     case ExportKind::LandXml: {
       road::LandXmlWriteOptions file;
       if (!title.isEmpty()) file.alignmentName = title.toStdString();
+      std::vector<road::LandXmlCrossSection> crossSections;
+      if (result.staked) crossSections = roadjob::landXmlCrossSections(wholeStakedRoad(result));
       return road::writeLandXml(result.alignment, result.stakes, options, file,
-                                {result.profile.get(), result.elevations});
+                                {result.profile.get(), result.elevations, crossSections});
     }
+    case ExportKind::ElementCsv:
+      return road::writeElementTableCsv(road::elementTableOf(result.alignment));
     case ExportKind::PlanSvg: {
       road::PlanSvgOptions plan;
       plan.title = title.toStdString();

@@ -9,17 +9,21 @@
 
 #include "road_window/document/measured_point.h"
 #include "road_window/document/road_result.h"
+#include "road_window/tables/element_columns.h"
 
 // The window's files, through the readers and writers of the road's file library. Every answer
 // that is not the value is one message naming the file and why.
 namespace curvestake::roadui {
 
 struct LoadedDesign {
-  std::vector<JdRow> rows;
-  std::optional<double> startChainage;  // m; a LandXML file carries one
+  std::vector<JdRow> rows;                  // a JD road's
+  std::vector<ElementTextRow> elementRows;  // an element road's
+  bool isElementRoad = false;
+  std::optional<double> startChainage;  // m; a LandXML file and an element table carry one
 };
 
-// A CSV table, the first sheet of an .xls or LandXML, whatever the file's name says.
+// A JD table or an element table (a CSV table or the first sheet of an .xls), or LandXML,
+// whatever the file's name says: its content tells which.
 std::variant<LoadedDesign, QString> loadDesignFile(const QString& path);
 
 struct LoadedProfile {
@@ -42,7 +46,8 @@ std::optional<QString> saveFile(const QString& path, const std::string& bytes);
 // The files the window exports, each made whole in memory first; with a profile the controller
 // CSV and the LandXML carry the design elevations (and the LandXML the profile). `title` names the
 // road in the files that show a name (the plan's heading, the LandXML alignment).
-enum class ExportKind { ControllerCsv, LandXml, PlanSvg };
+// The element table is the road's as `--elements-csv` writes it, a JD road's too.
+enum class ExportKind { ControllerCsv, LandXml, PlanSvg, ElementCsv };
 std::string exportBytes(ExportKind kind, const RoadResult& result, const QString& title);
 
 }  // namespace curvestake::roadui

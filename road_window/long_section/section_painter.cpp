@@ -96,7 +96,8 @@ void drawTitle(QPainter& painter, const QRectF& plot, double exaggeration, const
 
 void drawElevationAxis(QPainter& painter, const SectionTransform& transform, const QRectF& plot,
                        const Palette& p) {
-  const double spacing = drawing::roundLengthAtLeast(kLeastElevationLabelGap / transform.pixelsPerMetreUp());
+  const double spacing =
+      drawing::roundLengthAtLeast(kLeastElevationLabelGap / transform.pixelsPerMetreUp());
   if (!(spacing > 0)) return;
   const double top = transform.toWorld(plot.topLeft()).elevation;
   const double bottom = transform.toWorld(plot.bottomLeft()).elevation;
@@ -238,34 +239,53 @@ void drawProfile(QPainter& painter, LabelPlacer& labels, const road::Profile& pr
   }
   // The PVIs' data in a band along the top, as drawn long sections give it, each with a leader
   // down to its PVI; a second row takes what the first has no room for.
-  const double labelHeight = 2 * QFontMetricsF(painter.font()).height();
+  const QFontMetricsF metrics(painter.font());
+  const double labelHeight = 2 * metrics.height();
   for (const road::VerticalCurve& curve : profile.curves) {
     const QPointF pvi = transform.toScreen({curve.pvi.chainage, curve.pvi.elevation});
+    if (pvi.x() < plot.left() || pvi.x() > plot.right()) continue;
     const QString text = pviLabel(curve);
+    // A PVI near the edge of the plot has its data moved in from the edge, the leader still
+    // running down to it.
+    double halfWidth = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      halfWidth = std::max(halfWidth, 0.5 * metrics.horizontalAdvance(line) + 3);
+    }
+    const double x = plot.width() > 2 * halfWidth
+                         ? std::clamp(pvi.x(), plot.left() + halfWidth, plot.right() - halfWidth)
+                         : pvi.x();
     for (const double row : {0.0, 1.0}) {
       const double top = plot.top() + 4 + row * (labelHeight + 2);
       painter.setPen(p.pvi);
-      if (!labels.place(text, QPointF(pvi.x(), top), QPointF(0, 1), 0)) continue;
+      if (!labels.place(text, QPointF(x, top), QPointF(0, 1), 0)) continue;
       if (pvi.y() > top + labelHeight + 4) {
         painter.setPen(QPen(p.pvi, 0.8, Qt::DotLine));
-        painter.drawLine(QPointF(pvi.x(), top + labelHeight), pvi - QPointF(0, 4));
+        painter.drawLine(QPointF(x, top + labelHeight), pvi - QPointF(0, 4));
       }
       break;
     }
   }
-  // The grades at the middle of each grade line, with their lengths between PVIs.
+  // The grades with their lengths between PVIs, at the middle of the part of each grade line in
+  // view, and only where the label is no wider than that part: a label never stands over the
+  // next grade, whatever the zoom.
   painter.setPen(p.label);
-  // Grade labels are alike in width: one measure stands for all of them.
-  const double halfWidth =
-      0.5 * QFontMetricsF(painter.font()).horizontalAdvance(QStringLiteral("+0.000%  0000.00 m"));
   for (std::size_t k = 0; k < profile.grades.size(); ++k) {
     const road::ProfilePoint& a = points[k];
     const road::ProfilePoint& b = points[k + 1];
-    const QPointF left = transform.toScreen({a.chainage, a.elevation});
-    const QPointF right = transform.toScreen({b.chainage, b.elevation});
+    const double shownFrom = std::max(a.chainage, firstVisible);
+    const double shownTo = std::min(b.chainage, lastVisible);
+    if (!(shownFrom < shownTo)) continue;
     const QString text =
         QStringLiteral("%1  %2 m")
             .arg(gradeText(profile.grades[k]), fixedText(b.chainage - a.chainage, 2));
+    const double halfWidth = 0.5 * metrics.horizontalAdvance(text) + 2;
+    if (2 * halfWidth > (shownTo - shownFrom) * transform.pixelsPerMetre()) continue;
+    const auto onGradeLine = [&](double chainage) {
+      return transform.toScreen(
+          {chainage, a.elevation + profile.grades[k] * (chainage - a.chainage)});
+    };
+    const QPointF left = onGradeLine(shownFrom);
+    const QPointF right = onGradeLine(shownTo);
     // Clear of the sloping line under either end of the text.
     const double clearance =
         4 + halfWidth * std::abs((right.y() - left.y()) / (right.x() - left.x()));
@@ -319,9 +339,14 @@ void drawExtremeLabels(QPainter& painter, LabelPlacer& labels, const road::Profi
     const QString text = what + QStringLiteral(" ") + kText(curve.extreme->chainage, 3) +
                          QStringLiteral("  H=") + fixedText(curve.extreme->elevation, 3);
     const QPointF at = transform.toScreen({curve.extreme->chainage, curve.extreme->elevation});
-    // Inside the curve's bend first (under a crest, over a sag), else outside it.
+    // Inside the curve's bend (under a crest, over a sag), away from the grade lines outside it,
+    // and clear of the curve where it falls (or rises) away under the ends of the text: a
+    // parabola leaves its vertex by d²/2R over d metres.
+    const double halfWidth = 0.5 * QFontMetricsF(painter.font()).horizontalAdvance(text) + 2;
+    const double halfLength = halfWidth / transform.pixelsPerMetre();
+    const double bend = halfLength * halfLength / (2 * curve.radius) * transform.pixelsPerMetreUp();
     const QPointF inside = curve.shape == road::CurveShape::Convex ? QPointF(0, 1) : QPointF(0, -1);
-    if (!labels.place(text, at, inside, 8)) labels.place(text, at, -inside, 8);
+    labels.place(text, at, inside, 6 + (std::isfinite(bend) ? bend : 0));
   }
 }
 

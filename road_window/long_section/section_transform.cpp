@@ -43,14 +43,24 @@ void SectionTransform::centreOnChainage(double chainage) {
   leftChainage_ = chainage - 0.5 * viewport_.width() / scale_;
 }
 
-void SectionTransform::fit(const SectionBounds& bounds, const SectionMargins& margins) {
+void SectionTransform::setExaggeration(double exaggeration, double screenY) {
+  const double elevation = toWorld({0, screenY}).elevation;
+  exaggeration_ = exaggeration;
+  topElevation_ = elevation + screenY / (scale_ * exaggeration_);
+}
+
+void SectionTransform::fit(const SectionBounds& bounds, const SectionMargins& margins,
+                           std::optional<double> exaggeration) {
   const double width = std::max(1.0, viewport_.width() - margins.left - margins.right);
   const double height = std::max(1.0, viewport_.height() - margins.top - margins.bottom);
   const double length = std::max(bounds.lastChainage - bounds.firstChainage, 1e-3);
   scale_ = std::clamp(width / length, kLeastScale, kGreatestScale);
   const double rise =
       std::max(bounds.highestElevation - bounds.lowestElevation, kLeastElevationRange);
-  exaggeration_ = std::max(1.0, drawing::roundLengthAtMost(kElevationShare * height / (rise * scale_)));
+  exaggeration_ =
+      exaggeration
+          ? *exaggeration
+          : std::max(1.0, drawing::roundLengthAtMost(kElevationShare * height / (rise * scale_)));
   leftChainage_ = bounds.firstChainage - margins.left / scale_;
   const double middle = 0.5 * (bounds.lowestElevation + bounds.highestElevation);
   topElevation_ = middle + (margins.top + 0.5 * height) / (scale_ * exaggeration_);

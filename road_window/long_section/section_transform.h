@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <optional>
 
 namespace curvestake::roadui {
 
@@ -47,9 +48,12 @@ class SectionTransform {
   // `chainage` to the middle of the view, the elevations as they were.
   void centreOnChainage(double chainage);
   // All of `bounds` inside the margins: the chainages fill the width, and the exaggeration is
-  // the largest round number (1, 2 or 5 times a power of ten, at least 1) that keeps the
-  // elevations within the height.
-  void fit(const SectionBounds& bounds, const SectionMargins& margins);
+  // `exaggeration` when given, otherwise the largest round number (1, 2 or 5 times a power of
+  // ten, at least 1) that keeps the elevations within the height; the elevations are centred.
+  void fit(const SectionBounds& bounds, const SectionMargins& margins,
+           std::optional<double> exaggeration = std::nullopt);
+  // Another exaggeration, the elevation at `screenY` (px) staying where it is.
+  void setExaggeration(double exaggeration, double screenY);
 
   static constexpr double kLeastScale = 1e-4;  // pixels per metre, as the plan's
   static constexpr double kGreatestScale = 1e4;

@@ -1,6 +1,9 @@
 #include "road_window/long_section/section_view.h"
 
+#include <QActionGroup>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -24,12 +27,12 @@ SectionView::SectionView(QWidget* parent) : QWidget(parent) {
   transform_.setViewportSize(size());
 }
 
-void SectionView::showResult(SharedRoadResult result, bool fit) {
+void SectionView::showResult(SharedRoadResult result, bool newProfile) {
   result_ = std::move(result);
   marks_.stale = false;
   const auto stakeCount = result_ ? static_cast<int>(result_->stakes.size()) : 0;
   if (marks_.selectedStake >= stakeCount) marks_.selectedStake = -1;
-  if (fit) fitToProfile();
+  if (newProfile || followsProfile_) fitToProfile();
   update();
 }
 
@@ -60,28 +63,96 @@ void SectionView::selectStake(int index, bool bringIntoView) {
     const SectionMargins margins = sectionMargins(QFontMetricsF(font()));
     if (x < margins.left + 20 || x > width() - margins.right - 20) {
       transform_.centreOnChainage(chainage);
+      followsProfile_ = false;
     }
   }
   update();
 }
 
+namespace {
+
+// `transform` fitted to `result` in its viewport: the margins the labels need, though in a low
+// view they leave the profile at least half the height.
+void fitTransform(SectionTransform& transform, const RoadResult& result,
+                  const QFontMetricsF& metrics, std::optional<double> exaggeration) {
+  const double height = transform.viewportSize().height();
+  const SectionMargins axes = sectionMargins(metrics);
+  SectionMargins margins = sectionFitMargins(metrics);
+  const double labelRoom = margins.top + margins.bottom - axes.top - axes.bottom;
+  const double mostLabelRoom = std::max(0.0, 0.5 * height - axes.top - axes.bottom);
+  if (labelRoom > mostLabelRoom) {
+    const double shrink = mostLabelRoom / labelRoom;
+    margins.top = axes.top + (margins.top - axes.top) * shrink;
+    margins.bottom = axes.bottom + (margins.bottom - axes.bottom) * shrink;
+  }
+  transform.fit(sectionBounds(result), margins, exaggeration);
+}
+
+}  // namespace
+
+void SectionView::setChosenExaggeration(std::optional<double> exaggeration) {
+  chosenExaggeration_ = exaggeration;
+  if (followsProfile_) {
+    fitToProfile();
+    return;
+  }
+  // Zoomed in: the middle of the view keeps its elevation.
+  transform_.setExaggeration(exaggeration ? *exaggeration : transform_.exaggeration(),
+                             0.5 * height());
+  update();
+}
+
+QMenu* SectionView::createExaggerationMenu(QWidget* parent) {
+  auto* menu = new QMenu(tr("竖向放大"), parent);
+  menu->setObjectName(QStringLiteral("exaggerationMenu"));
+  auto* choices = new QActionGroup(menu);
+  const auto add = [&](const QString& text, std::optional<double> exaggeration) {
+    QAction* action = menu->addAction(text);
+    action->setCheckable(true);
+    action->setChecked(exaggeration == chosenExaggeration_);
+    choices->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, exaggeration] { setChosenExaggeration(exaggeration); });
+  };
+  add(tr("自动（适合窗口）"), std::nullopt);
+  menu->addSeparator();
+  for (const int exaggeration : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
+    add(tr("%1 倍").arg(exaggeration), exaggeration);
+  }
+  return menu;
+}
+
+QImage SectionView::renderWholeProfile(QSize size) const {
+  SectionTransform whole;
+  whole.setViewportSize(size);
+  if (result_) fitTransform(whole, *result_, QFontMetricsF(font()), chosenExaggeration_);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setFont(font());
+  SectionMarks marks = marks_;
+  marks.selectedStake = -1;
+  paintSection(painter, result_.get(), whole, marks);
+  return image;
+}
+
 void SectionView::fitToProfile() {
   transform_.setViewportSize(size());
   if (result_) {
-    // In a low view the labels' room would leave the profile a sliver: it keeps half the height.
-    const QFontMetricsF metrics(font());
-    const SectionMargins axes = sectionMargins(metrics);
-    SectionMargins margins = sectionFitMargins(metrics);
-    const double labelRoom = margins.top + margins.bottom - axes.top - axes.bottom;
-    const double mostLabelRoom = std::max(0.0, 0.5 * height() - axes.top - axes.bottom);
-    if (labelRoom > mostLabelRoom) {
-      const double shrink = mostLabelRoom / labelRoom;
-      margins.top = axes.top + (margins.top - axes.top) * shrink;
-      margins.bottom = axes.bottom + (margins.bottom - axes.bottom) * shrink;
-    }
-    transform_.fit(sectionBounds(*result_), margins);
+    fitTransform(transform_, *result_, QFontMetricsF(font()), chosenExaggeration_);
   }
-  fitPending_ = !isVisible();
+  followsProfile_ = true;
+  update();
+}
+
+void SectionView::zoomAbout(QPointF screen, double factor) {
+  transform_.zoomAbout(screen, factor);
+  followsProfile_ = false;
+  update();
+}
+
+void SectionView::panBy(QPointF screenDelta) {
+  transform_.panBy(screenDelta);
+  followsProfile_ = false;
   update();
 }
 
@@ -115,19 +186,18 @@ void SectionView::paintEvent(QPaintEvent*) {
 
 void SectionView::resizeEvent(QResizeEvent*) {
   transform_.setViewportSize(size());
-  if (fitPending_ && isVisible()) fitToProfile();
+  if (followsProfile_) fitToProfile();
 }
 
 void SectionView::showEvent(QShowEvent*) {
   transform_.setViewportSize(size());
-  if (fitPending_) fitToProfile();
+  if (followsProfile_) fitToProfile();
 }
 
 void SectionView::wheelEvent(QWheelEvent* event) {
   const auto factor = wheelZoomFactor(*event);
   if (!factor) return;
-  transform_.zoomAbout(event->position(), *factor);
-  update();
+  zoomAbout(event->position(), *factor);
   event->accept();
 }
 
@@ -141,8 +211,7 @@ void SectionView::mouseMoveEvent(QMouseEvent* event) {
   const auto shift = pan_.moveTo(event->position());
   if (!shift) return;
   setCursor(Qt::ClosedHandCursor);
-  transform_.panBy(*shift);
-  update();
+  panBy(*shift);
 }
 
 void SectionView::mouseReleaseEvent(QMouseEvent* event) {

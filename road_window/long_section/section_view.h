@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+
+class QMenu;
 #include <optional>
 
 #include "road_window/drawing/pan_zoom_gesture.h"
@@ -17,8 +19,10 @@ class SectionView : public QWidget {
  public:
   explicit SectionView(QWidget* parent = nullptr);
 
-  // A new result; `fit` brings all of it into view, otherwise the view stays where it is.
-  void showResult(SharedRoadResult result, bool fit);
+  // A new answer. `newProfile` (a file opened, a whole table pasted) brings all of it into view
+  // and has the view follow the profile again; otherwise the view refits only while it follows
+  // the profile, and stays where the surveyor put it once they zoomed or panned.
+  void showResult(SharedRoadResult result, bool newProfile);
   void setStale(bool stale);
   void setHeightsStale(bool stale);
   void setMeasuredPoints(const std::vector<MeasuredPointRow>* points);
@@ -26,7 +30,20 @@ class SectionView : public QWidget {
   void selectStake(int index, bool bringIntoView);
   int selectedStake() const { return marks_.selectedStake; }
 
+  // All of the profile in view, and kept so on resizes and new answers until the surveyor zooms
+  // or pans (Home, a double click).
   void fitToProfile();
+  bool followsProfile() const { return followsProfile_; }
+  // The vertical exaggeration the surveyor chose; none: a fit chooses it.
+  void setChosenExaggeration(std::optional<double> exaggeration);
+  std::optional<double> chosenExaggeration() const { return chosenExaggeration_; }
+  // 竖向放大: the fit's choice or a round exaggeration (1× … 500×), as checkable actions.
+  QMenu* createExaggerationMenu(QWidget* parent);
+  // The whole long section drawn into an image of `size` pixels, for saving as a picture.
+  QImage renderWholeProfile(QSize size) const;
+  // The surveyor's own zoom and pan: the view no longer follows the profile.
+  void zoomAbout(QPointF screen, double factor);
+  void panBy(QPointF screenDelta);
   const SectionTransform& transform() const { return transform_; }
   SectionTransform& transform() { return transform_; }
 
@@ -54,7 +71,8 @@ class SectionView : public QWidget {
   SectionTransform transform_;
   SectionMarks marks_;
   PanGesture pan_;
-  bool fitPending_ = true;
+  bool followsProfile_ = true;
+  std::optional<double> chosenExaggeration_;
 };
 
 }  // namespace curvestake::roadui

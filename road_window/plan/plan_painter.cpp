@@ -49,6 +49,8 @@ void paintPlan(QPainter& painter, const PlanScene& scene, const PlanTransform& t
   look.texts = texts;
   look.stale = marks.stale;
   look.selectedStake = marks.selectedStake;
+  // A road given element by element has no JDs to tell its curves by: its elements say R and A.
+  look.elementData = road.tangentPoints.empty();
   paintDisplayList(painter, drawing::planDrawing(road, look, frame, measure), frame, measure);
 }
 

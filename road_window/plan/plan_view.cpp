@@ -25,12 +25,12 @@ PlanView::PlanView(QWidget* parent) : QWidget(parent) {
   transform_.setViewportSize(size());
 }
 
-void PlanView::showResult(SharedRoadResult result, bool fit) {
+void PlanView::showResult(SharedRoadResult result, bool newRoad) {
   scene_.setResult(std::move(result));
   marks_.stale = false;
   const auto stakeCount = scene_.result() ? static_cast<int>(scene_.result()->stakes.size()) : 0;
   if (marks_.selectedStake >= stakeCount) marks_.selectedStake = -1;
-  if (fit) fitToRoad();
+  if (newRoad || followsRoad_) fitToRoad();
   update();
 }
 
@@ -54,6 +54,7 @@ void PlanView::selectStake(int index, bool bringIntoView) {
     const QPointF at = transform_.toScreen({stake.x, stake.y});
     if (!rect().adjusted(20, 20, -20, -20).contains(at.toPoint())) {
       transform_.centreOn({stake.x, stake.y});
+      followsRoad_ = false;
     }
   }
   update();
@@ -62,7 +63,19 @@ void PlanView::selectStake(int index, bool bringIntoView) {
 void PlanView::fitToRoad() {
   transform_.setViewportSize(size());
   transform_.fit(scene_.bounds(), kFitMarginPixels);
-  fitPending_ = !isVisible();
+  followsRoad_ = true;
+  update();
+}
+
+void PlanView::zoomAbout(QPointF screen, double factor) {
+  transform_.zoomAbout(screen, factor);
+  followsRoad_ = false;
+  update();
+}
+
+void PlanView::panBy(QPointF screenDelta) {
+  transform_.panBy(screenDelta);
+  followsRoad_ = false;
   update();
 }
 
@@ -102,19 +115,18 @@ void PlanView::paintEvent(QPaintEvent*) {
 
 void PlanView::resizeEvent(QResizeEvent*) {
   transform_.setViewportSize(size());
-  if (fitPending_ && isVisible()) fitToRoad();
+  if (followsRoad_) fitToRoad();
 }
 
 void PlanView::showEvent(QShowEvent*) {
   transform_.setViewportSize(size());
-  if (fitPending_) fitToRoad();
+  if (followsRoad_) fitToRoad();
 }
 
 void PlanView::wheelEvent(QWheelEvent* event) {
   const auto factor = wheelZoomFactor(*event);
   if (!factor) return;
-  transform_.zoomAbout(event->position(), *factor);
-  update();
+  zoomAbout(event->position(), *factor);
   event->accept();
 }
 
@@ -128,8 +140,7 @@ void PlanView::mouseMoveEvent(QMouseEvent* event) {
   const auto shift = pan_.moveTo(event->position());
   if (!shift) return;
   setCursor(Qt::ClosedHandCursor);
-  transform_.panBy(*shift);
-  update();
+  panBy(*shift);
 }
 
 void PlanView::mouseReleaseEvent(QMouseEvent* event) {

@@ -17,16 +17,25 @@ class PlanView : public QWidget {
  public:
   explicit PlanView(QWidget* parent = nullptr);
 
-  // A new road; `fit` brings all of it into view, otherwise the view stays where it is so that
-  // an edit can be watched in place.
-  void showResult(SharedRoadResult result, bool fit);
+  // A new answer. `newRoad` (a file opened, a whole table pasted) brings all of it into view and
+  // has the view follow the road again; otherwise the view refits only while it follows the road,
+  // and stays where the surveyor put it once they zoomed or panned, so that an edit can be
+  // watched in place.
+  void showResult(SharedRoadResult result, bool newRoad);
   void setStale(bool stale);
   void setMeasuredPoints(const std::vector<MeasuredPointRow>* points);
   // Marks a stake (-1: none); `bringIntoView` pans to it when it is out of view.
   void selectStake(int index, bool bringIntoView);
   int selectedStake() const { return marks_.selectedStake; }
 
+  // All of the road in view, and kept so on resizes and new answers until the surveyor zooms or
+  // pans (Home, a double click).
   void fitToRoad();
+  // Whether the view follows the road (fits it on every resize and answer).
+  bool followsRoad() const { return followsRoad_; }
+  // The surveyor's own zoom and pan: the view no longer follows the road.
+  void zoomAbout(QPointF screen, double factor);
+  void panBy(QPointF screenDelta);
   const PlanTransform& transform() const { return transform_; }
   PlanTransform& transform() { return transform_; }
 
@@ -57,7 +66,7 @@ class PlanView : public QWidget {
   PlanTransform transform_;
   PlanMarks marks_;
   PanGesture pan_;
-  bool fitPending_ = true;
+  bool followsRoad_ = true;
 };
 
 }  // namespace curvestake::roadui

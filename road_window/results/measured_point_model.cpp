@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "road_text/chainage_text.h"
 #include "road_window/texts/number_text.h"
 
 namespace curvestake::roadui {
@@ -66,8 +67,8 @@ QString cellText(const MeasuredPointRow& point, int column) {
   if (!point.placed) return {};
   const roadjob::PlacedPoint& placed = *point.placed;
   switch (column) {
-    case kChainage:
-      return fixedText(placed.chainage, kDecimals);
+    case kChainage:  // as stakes are named, so that a point is found among them
+      return QString::fromStdString(road::chainageText(placed.chainage, kDecimals));
     case kOffset:
       return fixedText(placed.location.offset, kDecimals);
     case kWhere:

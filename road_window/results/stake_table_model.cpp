@@ -47,7 +47,9 @@ constexpr std::array<const char16_t*, kColumnCount> kWidest{
 
 constexpr int kCoordinateDecimals = 4;
 
-bool isHeightColumn(int column) { return column >= kZ && column <= kRightZ; }
+bool isHeightColumn(int column) {
+  return (column >= kZ && column <= kRightZ) || column >= kColumnCount;
+}
 
 QString heightText(double elevation) {
   return std::isnan(elevation) ? QString() : fixedText(elevation, kCoordinateDecimals);
@@ -116,6 +118,10 @@ QVariant StakeTableModel::data(const QModelIndex& index, int role) const {
   const int column = columns_[static_cast<std::size_t>(index.column())];
   switch (role) {
     case Qt::DisplayRole:
+      if (column >= kColumnCount) {
+        return sectionHeightText(row,
+                                 sectionColumns_[static_cast<std::size_t>(column - kColumnCount)]);
+      }
       return cellText(stake, row < result_->elevations.size() ? &result_->elevations[row] : nullptr,
                       column);
     case Qt::TextAlignmentRole:
@@ -141,19 +147,40 @@ QVariant StakeTableModel::headerData(int section, Qt::Orientation orientation, i
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= columnCount()) return {};
-  return QCoreApplication::translate(
-      "ResultTables",
-      kCaptions[static_cast<std::size_t>(columns_[static_cast<std::size_t>(section)])]);
+  const int column = columns_[static_cast<std::size_t>(section)];
+  if (column >= kColumnCount) {
+    const SectionColumn& point = sectionColumns_[static_cast<std::size_t>(column - kColumnCount)];
+    const QString side = point.side == road::SectionSide::Left
+                             ? QCoreApplication::translate("ResultTables", "左")
+                             : QCoreApplication::translate("ResultTables", "右");
+    return side + QStringLiteral(" ") + QString::fromStdString(point.code);
+  }
+  return QCoreApplication::translate("ResultTables", kCaptions[static_cast<std::size_t>(column)]);
+}
+
+QString StakeTableModel::sectionHeightText(std::size_t row, const SectionColumn& column) const {
+  if (!lastSection_ || lastSection_->first != row) {
+    lastSection_.emplace(row, sectionOfStake(*result_, row).section);
+  }
+  for (const road::SectionPoint& point : lastSection_->second.points) {
+    if (point.side == column.side && point.code == column.code) return heightText(point.z);
+  }
+  return {};
 }
 
 StakeTableModel::StakeTableModel(QObject* parent) : QAbstractTableModel(parent) {
   columns_ = columnsFor(false);
 }
 
-std::vector<int> StakeTableModel::columnsFor(bool heights) {
+std::vector<int> StakeTableModel::columnsFor(bool heights) const {
   std::vector<int> columns;
   for (int column = 0; column < kColumnCount; ++column) {
     if (heights || !isHeightColumn(column)) columns.push_back(column);
+  }
+  if (heights) {
+    for (std::size_t i = 0; i < sectionColumns_.size(); ++i) {
+      columns.push_back(kColumnCount + static_cast<int>(i));
+    }
   }
   return columns;
 }
@@ -161,6 +188,18 @@ std::vector<int> StakeTableModel::columnsFor(bool heights) {
 void StakeTableModel::showResult(SharedRoadResult result, bool heightsStale) {
   beginResetModel();
   result_ = std::move(result);
+  lastSection_.reset();
+  sectionColumns_.clear();
+  if (result_ && result_->staked && result_->staked->road.templateGiven) {
+    // From the left edge inward, then from the centre line outward on the right.
+    const road::SectionTemplate& parts = result_->staked->road.section.sectionTemplate;
+    for (auto part = parts.left.rbegin(); part != parts.left.rend(); ++part) {
+      sectionColumns_.push_back({road::SectionSide::Left, part->code});
+    }
+    for (const road::TemplatePart& part : parts.right) {
+      sectionColumns_.push_back({road::SectionSide::Right, part.code});
+    }
+  }
   columns_ = columnsFor(result_ && result_->profile);
   stale_ = false;
   heightsStale_ = heightsStale;
@@ -178,6 +217,7 @@ void StakeTableModel::setStale(bool stale) {
 QString StakeTableModel::widestText(int section) const {
   if (section < 0 || section >= columnCount()) return {};
   const int column = columns_[static_cast<std::size_t>(section)];
+  if (column >= kColumnCount) return QStringLiteral("9999.9999");
   // The element column is as wide as its longest word in the window's language.
   if (column == kElement) return elementText(road::ElementKind::Spiral);
   return QString::fromUtf16(kWidest[static_cast<std::size_t>(column)]);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "road_window/document/road_result.h"
 
@@ -8,8 +12,9 @@ namespace curvestake::roadui {
 
 // Every stake of the road (逐桩坐标表): name, chainage, centre X, Y, azimuth, the left and right
 // side stakes, with a profile the design elevations of the centre and side stakes, and the
-// element it lies on. Texts are made when a view asks for a visible cell, so a list of 100 000
-// stakes costs nothing until it is looked at.
+// element it lies on; with a template and a profile, the height of every template point, a
+// column per code and side from the left edge to the right edge. Texts are made when a view asks
+// for a visible cell, so a list of 100 000 stakes costs nothing until it is looked at.
 class StakeTableModel : public QAbstractTableModel {
  public:
   explicit StakeTableModel(QObject* parent = nullptr);
@@ -27,10 +32,21 @@ class StakeTableModel : public QAbstractTableModel {
   QString widestText(int section) const;
 
  private:
-  // The columns on show, as indices into the full list: the elevations only with a profile.
-  static std::vector<int> columnsFor(bool heights);
+  // A template point's column: its side and code.
+  struct SectionColumn {
+    road::SectionSide side;
+    std::string code;
+  };
+
+  // The columns on show, as indices into the full list: the elevations only with a profile,
+  // then the template points' (indices from the list's end on, into sectionColumns_).
+  std::vector<int> columnsFor(bool heights) const;
+  QString sectionHeightText(std::size_t row, const SectionColumn& column) const;
 
   SharedRoadResult result_;
+  std::vector<SectionColumn> sectionColumns_;
+  // The last stake's section asked for: a row's cells are asked one after another.
+  mutable std::optional<std::pair<std::size_t, road::Section>> lastSection_;
   std::vector<int> columns_;
   bool stale_ = false;
   bool heightsStale_ = false;

@@ -29,6 +29,7 @@ inline constexpr std::array<TableColumn, kProfileColumnCount> kProfileColumns{{
 
 using ProfileRow = TextRow<kProfileColumnCount>;
 
-inline constexpr TableLayout kProfileTableLayout{kProfileColumns, kProfileRadiusColumn, -1};
+inline constexpr TableLayout kProfileTableLayout{kProfileColumns, kProfileRadiusColumn, -1,
+                                                 kProfileChainageColumn};
 
 }  // namespace curvestake::roadui

@@ -36,7 +36,8 @@ std::optional<double> readCurveCell(const QString& text) {
   return readNumber(text);
 }
 
-// K-form to the millimetre at least, more decimals where the chainage has them.
+}  // namespace
+
 QString chainageCellText(double chainage) {
   constexpr int kLeastDecimals = 3;
   constexpr int kMostDecimals = 9;  // what chainageText writes at most
@@ -46,8 +47,6 @@ QString chainageCellText(double chainage) {
   }
   return shortestText(chainage);
 }
-
-}  // namespace
 
 std::variant<road::ProfileTable, TableProblem> readProfileRows(
     const std::vector<ProfileRow>& rows) {

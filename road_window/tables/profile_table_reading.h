@@ -19,4 +19,8 @@ std::variant<road::ProfileTable, TableProblem> readProfileRows(const std::vector
 // the millimetre at least, R and L the shortest text (empty for none).
 std::vector<ProfileRow> profileRowsOf(const road::ProfileTable& table);
 
+// A chainage as a table cell shows it: K-form to the millimetre at least, more decimals where
+// the chainage has them, so that it reads back to the same number.
+QString chainageCellText(double chainage);
+
 }  // namespace curvestake::roadui

@@ -24,19 +24,29 @@ QString normalisedCaption(const QString& cell) {
 
 bool isCaption(const QString& cell) {
   static const QStringList exact{
-      QStringLiteral("x"),         QStringLiteral("y"),        QStringLiteral("n"),
-      QStringLiteral("e"),         QStringLiteral("r"),        QStringLiteral("ls"),
-      QStringLiteral("ls1"),       QStringLiteral("ls2"),      QStringLiteral("name"),
-      QStringLiteral("radius"),    QStringLiteral("ls_in"),    QStringLiteral("ls_out"),
-      QStringLiteral("jd"),        QStringLiteral("point"),    QStringLiteral("northing"),
-      QStringLiteral("easting"),   QStringLiteral("chainage"), QStringLiteral("station"),
-      QStringLiteral("elevation"), QStringLiteral("length"),   QStringLiteral("l")};
+      QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("n"), QStringLiteral("e"),
+      QStringLiteral("r"), QStringLiteral("ls"), QStringLiteral("ls1"), QStringLiteral("ls2"),
+      QStringLiteral("name"), QStringLiteral("radius"), QStringLiteral("ls_in"),
+      QStringLiteral("ls_out"), QStringLiteral("jd"), QStringLiteral("point"),
+      QStringLiteral("northing"), QStringLiteral("easting"), QStringLiteral("chainage"),
+      QStringLiteral("station"), QStringLiteral("elevation"), QStringLiteral("length"),
+      QStringLiteral("l"),
+      // the cross-section's tables
+      QStringLiteral("side"), QStringLiteral("code"), QStringLiteral("width"),
+      QStringLiteral("slope"), QStringLiteral("left"), QStringLiteral("right"),
+      QStringLiteral("rotates"), QStringLiteral("widens"), QStringLiteral("侧"),
+      // the element table
+      QStringLiteral("azimuth"), QStringLiteral("turn"), QStringLiteral("radius_start"),
+      QStringLiteral("radius_end")};
   static const QStringList contained{
-      QStringLiteral("交点"),  QStringLiteral("点名"), QStringLiteral("点号"),
-      QStringLiteral("桩号"),  QStringLiteral("坐标"), QStringLiteral("半径"),
-      QStringLiteral("缓和"),  QStringLiteral("曲线"), QStringLiteral("变坡"),
-      QStringLiteral("高程"),  QStringLiteral("里程"), QStringLiteral("坡度"),
-      QStringLiteral("纵断面")};
+      QStringLiteral("交点"),   QStringLiteral("点名"), QStringLiteral("点号"),
+      QStringLiteral("桩号"),   QStringLiteral("坐标"), QStringLiteral("半径"),
+      QStringLiteral("缓和"),   QStringLiteral("曲线"), QStringLiteral("变坡"),
+      QStringLiteral("高程"),   QStringLiteral("里程"), QStringLiteral("坡度"),
+      QStringLiteral("纵断面"), QStringLiteral("宽度"), QStringLiteral("横坡"),
+      QStringLiteral("超高"),   QStringLiteral("加宽"), QStringLiteral("代码"),
+      QStringLiteral("名称"),   QStringLiteral("旋转"), QStringLiteral("线元"),
+      QStringLiteral("方位角"), QStringLiteral("转向")};
   const QString caption = normalisedCaption(cell);
   if (exact.contains(caption)) return true;
   return std::any_of(contained.begin(), contained.end(),

@@ -125,6 +125,9 @@ template class InsertRowsCommand<JdRow>;
 template class InsertRowsCommand<ProfileRow>;
 template class RemoveRowsCommand<JdRow>;
 template class RemoveRowsCommand<ProfileRow>;
+template class EditCellCommand<ElementTextRow>;
+template class InsertRowsCommand<ElementTextRow>;
+template class RemoveRowsCommand<ElementTextRow>;
 template QUndoCommand* makePasteCommand(TextTableModel<JdRow>&, int, int,
                                         const std::vector<std::vector<QString>>&);
 template QUndoCommand* makePasteCommand(TextTableModel<ProfileRow>&, int, int,
@@ -135,5 +138,20 @@ template QUndoCommand* makeReplaceCommand(TextTableModel<JdRow>&, std::vector<Jd
                                           const QString&);
 template QUndoCommand* makeReplaceCommand(TextTableModel<ProfileRow>&, std::vector<ProfileRow>,
                                           const QString&);
+template class EditCellCommand<SuperelevationTextRow>;
+template class InsertRowsCommand<SuperelevationTextRow>;
+template class RemoveRowsCommand<SuperelevationTextRow>;
+template QUndoCommand* makePasteCommand(TextTableModel<SuperelevationTextRow>&, int, int,
+                                        const std::vector<std::vector<QString>>&);
+template std::vector<SuperelevationTextRow> rowsOfBlock(const std::vector<std::vector<QString>>&,
+                                                        int);
+template QUndoCommand* makeReplaceCommand(TextTableModel<SuperelevationTextRow>&,
+                                          std::vector<SuperelevationTextRow>, const QString&);
+
+template QUndoCommand* makePasteCommand(TextTableModel<ElementTextRow>&, int, int,
+                                        const std::vector<std::vector<QString>>&);
+template std::vector<ElementTextRow> rowsOfBlock(const std::vector<std::vector<QString>>&, int);
+template QUndoCommand* makeReplaceCommand(TextTableModel<ElementTextRow>&,
+                                          std::vector<ElementTextRow>, const QString&);
 
 }  // namespace curvestake::roadui

@@ -77,5 +77,11 @@ extern template class InsertRowsCommand<JdRow>;
 extern template class InsertRowsCommand<ProfileRow>;
 extern template class RemoveRowsCommand<JdRow>;
 extern template class RemoveRowsCommand<ProfileRow>;
+extern template class EditCellCommand<SuperelevationTextRow>;
+extern template class InsertRowsCommand<SuperelevationTextRow>;
+extern template class RemoveRowsCommand<SuperelevationTextRow>;
+extern template class EditCellCommand<ElementTextRow>;
+extern template class InsertRowsCommand<ElementTextRow>;
+extern template class RemoveRowsCommand<ElementTextRow>;
 
 }  // namespace curvestake::roadui

@@ -16,14 +16,22 @@ struct TableColumn {
   const char* tooltip;
 };
 
-// Both typed tables run from a start point through the points between to an end point; the
-// columns from `firstCurveColumn` on describe a curve at a point between and are not read on
-// the first and last rows.
+// The JD and profile tables run from a start point through the points between to an end point;
+// the columns from `firstCurveColumn` on describe a curve at a point between and are not read on
+// the first and last rows. Tables of rows alike (the cross-section's, the element table) have no
+// end rows: their rows are numbered, and a block pasted on the first cell replaces the table when
+// its rows give the first `firstCurveColumn` columns.
 struct TableLayout {
   std::span<const TableColumn> columns;
   int firstCurveColumn;
-  int nameColumn;  // left-aligned; -1 when every column holds numbers
+  int nameColumn;           // left-aligned; -1 when every column holds numbers
+  int chainageColumn = -1;  // shown as K-forms; -1 for none
+  bool endRows = true;      // the first and last rows are the start and end points
 };
+
+// The role under which a typed table's horizontal header gives the longest text a column shows,
+// for the view to fit the column to; none for a column of names, which may be cut short.
+inline constexpr int kWidestShownTextRole = Qt::UserRole + 1;
 
 // One row as typed: texts, so that whatever the surveyor types stays visible until it is
 // corrected.

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "road_window/tables/spreadsheet_block.h"
 #include "road_window/tables/table_commands.h"
@@ -38,6 +39,7 @@ QVariant TextTableModel<Row>::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
+      return shownText(row, column);
     case Qt::EditRole:
       return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
     case Qt::TextAlignmentRole:
@@ -48,7 +50,9 @@ QVariant TextTableModel<Row>::data(const QModelIndex& index, int role) const {
         return QBrush(kProblemBackground);
       }
       // The start and end points have no curve: their curve cells are not read.
-      if (isEndRow(row) && column >= layout_.firstCurveColumn) return QBrush(kUnusedBackground);
+      if (layout_.endRows && isEndRow(row) && column >= layout_.firstCurveColumn) {
+        return QBrush(kUnusedBackground);
+      }
       return {};
     default:
       return {};
@@ -62,9 +66,18 @@ QVariant TextTableModel<Row>::headerData(int section, Qt::Orientation orientatio
     const TableColumn& info = layout_.columns[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole) return QCoreApplication::translate("TableColumns", info.caption);
     if (role == Qt::ToolTipRole) return QCoreApplication::translate("TableColumns", info.tooltip);
+    if (role == kWidestShownTextRole && kindOf(section) != ColumnKind::Name) {
+      QString widest;
+      for (int row = 0; row < rowCount(); ++row) {
+        QString shown = shownText(row, section);
+        if (shown.size() > widest.size()) widest = std::move(shown);
+      }
+      return widest;
+    }
     return {};
   }
   if (role != Qt::DisplayRole) return {};
+  if (!layout_.endRows) return section + 1;
   if (section == 0) return QCoreApplication::translate("TypedTables", "起点");
   if (section + 1 == rowCount()) return QCoreApplication::translate("TypedTables", "终点");
   return section;
@@ -91,10 +104,42 @@ bool TextTableModel<Row>::setData(const QModelIndex& index, const QVariant& valu
 }
 
 template <typename Row>
+ColumnKind TextTableModel<Row>::kindOf(int column) const {
+  if (column == layout_.nameColumn) return ColumnKind::Name;
+  return column == layout_.chainageColumn ? ColumnKind::Chainage : ColumnKind::Number;
+}
+
+template <typename Row>
+QString TextTableModel<Row>::shownText(int row, int column) const {
+  return shownCellText(rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)],
+                       kindOf(column), shownDecimals_[static_cast<std::size_t>(column)]);
+}
+
+template <typename Row>
+void TextTableModel<Row>::refreshShownDecimals(int onlyColumn) {
+  for (int column = 0; column < kColumnCount; ++column) {
+    if (onlyColumn >= 0 && column != onlyColumn) continue;
+    int decimals = 0;
+    for (const Row& row : rows_) {
+      decimals = std::max(
+          decimals,
+          typedDecimals(row.cells[static_cast<std::size_t>(column)], kindOf(column)).value_or(0));
+    }
+    int& shown = shownDecimals_[static_cast<std::size_t>(column)];
+    if (decimals == shown) continue;
+    shown = decimals;
+    if (rowCount() > 0) {
+      emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+    }
+  }
+}
+
+template <typename Row>
 void TextTableModel<Row>::setCellText(int row, int column, const QString& text) {
   rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)] = text;
   const QModelIndex cell = index(row, column);
   emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+  refreshShownDecimals(column);
 }
 
 template <typename Row>
@@ -112,6 +157,7 @@ void TextTableModel<Row>::insertTextRows(int row, const std::vector<Row>& rows) 
   rows_.insert(rows_.begin() + row, rows.begin(), rows.end());
   endInsertRows();
   refreshEndRows();
+  refreshShownDecimals();
 }
 
 template <typename Row>
@@ -122,6 +168,7 @@ std::vector<Row> TextTableModel<Row>::takeTextRows(int row, int count) {
   rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
   endRemoveRows();
   refreshEndRows();
+  refreshShownDecimals();
   return taken;
 }
 
@@ -131,7 +178,9 @@ void TextTableModel<Row>::replaceAllRows(std::vector<Row> rows) {
   rows_ = std::move(rows);
   problemRow_ = -1;
   problemColumn_ = -1;
+  shownDecimals_.fill(0);
   endResetModel();
+  refreshShownDecimals();
 }
 
 template <typename Row>
@@ -149,5 +198,7 @@ void TextTableModel<Row>::markProblem(int row, int column) {
 
 template class TextTableModel<JdRow>;
 template class TextTableModel<ProfileRow>;
+template class TextTableModel<SuperelevationTextRow>;
+template class TextTableModel<ElementTextRow>;
 
 }  // namespace curvestake::roadui

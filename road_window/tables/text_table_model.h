@@ -3,8 +3,11 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "road_window/tables/column_format.h"
+#include "road_window/tables/element_columns.h"
 #include "road_window/tables/jd_columns.h"
 #include "road_window/tables/profile_columns.h"
+#include "road_window/tables/section_columns.h"
 #include "road_window/tables/text_table.h"
 
 class QUndoStack;
@@ -12,8 +15,10 @@ class QUndoStack;
 namespace curvestake::roadui {
 
 // A table of points as the surveyor typed it: the start point first, the points between, the
-// end point last. Edits from a view become commands on the window's one undo stack; the commands
-// change the rows through the primitives below, which do not record anything themselves.
+// end point last. Each cell keeps its text as typed (the edit role); it shows it in its column's
+// one number format (column_format.h). Edits from a view become commands on the window's one undo
+// stack; the commands change the rows through the primitives below, which do not record anything
+// themselves.
 template <typename Row>
 class TextTableModel : public QAbstractTableModel {
  public:
@@ -43,9 +48,15 @@ class TextTableModel : public QAbstractTableModel {
   void markProblem(int row, int column);
 
  private:
-  bool isEndRow(int row) const { return row == 0 || row + 1 == rowCount(); }
+  bool isEndRow(int row) const { return layout_.endRows && (row == 0 || row + 1 == rowCount()); }
   void refreshEndRows();
+  ColumnKind kindOf(int column) const;
+  QString shownText(int row, int column) const;
+  // The decimals every column (or `onlyColumn`) shows, found again after its texts changed; a
+  // column whose decimals change is shown again whole.
+  void refreshShownDecimals(int onlyColumn = -1);
 
+  std::array<int, kColumnCount> shownDecimals_{};
   QUndoStack& undoStack_;
   TableLayout layout_;
   std::vector<Row> rows_;
@@ -55,6 +66,8 @@ class TextTableModel : public QAbstractTableModel {
 
 extern template class TextTableModel<JdRow>;
 extern template class TextTableModel<ProfileRow>;
+extern template class TextTableModel<SuperelevationTextRow>;
+extern template class TextTableModel<ElementTextRow>;
 
 // The JD table (交点表).
 class JdTableModel : public TextTableModel<JdRow> {
@@ -68,6 +81,27 @@ class ProfileTableModel : public TextTableModel<ProfileRow> {
  public:
   explicit ProfileTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
       : TextTableModel(undoStack, kProfileTableLayout, parent) {}
+};
+
+// The normal cross-section (横断面模板): its parts from the centre line outward.
+class TemplateTableModel : public TextTableModel<TemplateTextRow> {
+ public:
+  explicit TemplateTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
+      : TextTableModel(undoStack, kTemplateTableLayout, parent) {}
+};
+
+// The superelevation and widening table (超高加宽表).
+class SuperelevationTableModel : public TextTableModel<SuperelevationTextRow> {
+ public:
+  explicit SuperelevationTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
+      : TextTableModel(undoStack, kSuperelevationTableLayout, parent) {}
+};
+
+// The element table (线元表).
+class ElementTextTableModel : public TextTableModel<ElementTextRow> {
+ public:
+  explicit ElementTextTableModel(QUndoStack& undoStack, QObject* parent = nullptr)
+      : TextTableModel(undoStack, kElementTableLayout, parent) {}
 };
 
 }  // namespace curvestake::roadui

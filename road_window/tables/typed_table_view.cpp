@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "road_window/tables/spreadsheet_block.h"
+#include "road_window/tables/text_table.h"
 
 namespace curvestake::roadui {
 
@@ -58,6 +60,53 @@ TypedTableView::TypedTableView(QWidget* parent) : QTableView(parent) {
                   QAbstractItemView::AnyKeyPressed);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setItemDelegate(new CellDelegate(*this));
+}
+
+void TypedTableView::setModel(QAbstractItemModel* model) {
+  if (this->model()) disconnect(this->model(), nullptr, this, nullptr);
+  QTableView::setModel(model);
+  if (!model) return;
+  // Once for a paste of many cells, after it.
+  const auto fit = [this] {
+    if (fitPending_) return;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          fitPending_ = false;
+          fitColumnsToTexts();
+        },
+        Qt::QueuedConnection);
+  };
+  connect(model, &QAbstractItemModel::dataChanged, this, fit);
+  connect(model, &QAbstractItemModel::rowsInserted, this, fit);
+  connect(model, &QAbstractItemModel::rowsRemoved, this, fit);
+  connect(model, &QAbstractItemModel::modelReset, this, fit);
+  fitColumnsToTexts();
+}
+
+void TypedTableView::setLeastColumnTexts(std::vector<QString> texts) {
+  leastColumnTexts_ = std::move(texts);
+  fitColumnsToTexts();
+}
+
+void TypedTableView::fitColumnsToTexts() {
+  const QAbstractItemModel* table = model();
+  if (!table) return;
+  // Room for the cell's margins and the grid line, as the style draws them.
+  constexpr int kCellPadding = 18;
+  const QFontMetrics metrics(font());
+  for (int column = 0; column < table->columnCount(); ++column) {
+    int width = metrics.horizontalAdvance(table->headerData(column, Qt::Horizontal).toString());
+    if (static_cast<std::size_t>(column) < leastColumnTexts_.size()) {
+      width = std::max(
+          width, metrics.horizontalAdvance(leastColumnTexts_[static_cast<std::size_t>(column)]));
+    }
+    const QVariant widest = table->headerData(column, Qt::Horizontal, kWidestShownTextRole);
+    if (widest.isValid()) width = std::max(width, metrics.horizontalAdvance(widest.toString()));
+    width += kCellPadding;
+    if (columnWidth(column) != width) setColumnWidth(column, width);
+  }
 }
 
 }  // namespace curvestake::roadui

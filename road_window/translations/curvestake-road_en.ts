@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CrossSectionView</name>
+    <message>
+        <source>测点 %1 · %2</source>
+        <translation>Point %1 · %2</translation>
+    </message>
+    <message>
+        <source>地面线未测到路基边缘</source>
+        <translation>the ground survey does not reach the subgrade edge</translation>
+    </message>
+    <message>
+        <source>边坡表没有这种边坡</source>
+        <translation>the side slopes have no slope of this kind</translation>
+    </message>
+    <message>
+        <source>各级边坡到头仍未与地面相交</source>
+        <translation>the slope&apos;s stages end without meeting the ground</translation>
+    </message>
+    <message>
+        <source>边坡超出地面线测量范围</source>
+        <translation>the slope runs beyond the surveyed ground</translation>
+    </message>
+    <message>
+        <source>在逐桩坐标表、平面图或纵断面上选一个桩，这里显示它的横断面</source>
+        <translation>Pick a stake in the stake table, the plan or the long section to see its cross-section here</translation>
+    </message>
+    <message>
+        <source>    设计高程 %1</source>
+        <translation>    design elevation %1</translation>
+    </message>
+    <message>
+        <source>    无纵断面：高程为相对中桩的高差</source>
+        <translation>    no profile: heights relative to the centre stake</translation>
+    </message>
+    <message>
+        <source>    填方 %1 m²  挖方 %2 m²</source>
+        <translation>    fill %1 m²  cut %2 m²</translation>
+    </message>
+    <message>
+        <source>竖向放大 %1 倍</source>
+        <translation>vertical exaggeration ×%1</translation>
+    </message>
+    <message>
+        <source>横竖同比例</source>
+        <translation>true scale</translation>
+    </message>
+    <message>
+        <source>中桩</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>左侧：</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>右侧：</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>坡脚</source>
+        <translation>toe</translation>
+    </message>
+    <message>
+        <source>坡口</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>偏距 %1</source>
+        <translation>offset %1</translation>
+    </message>
+    <message>
+        <source>  挖 %1</source>
+        <translation>  cut %1</translation>
+    </message>
+    <message>
+        <source>  填 %1</source>
+        <translation>  fill %1</translation>
+    </message>
+</context>
+<context>
+    <name>EarthworkModel</name>
+    <message>
+        <source>起点桩号</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>终点桩号</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>距离 (m)</source>
+        <translation>Length (m)</translation>
+    </message>
+    <message>
+        <source>挖方 (m³)</source>
+        <translation>Cut (m³)</translation>
+    </message>
+    <message>
+        <source>填方 (m³)</source>
+        <translation>Fill (m³)</translation>
+    </message>
+    <message>
+        <source>累计挖方 (m³)</source>
+        <translation>Cut total (m³)</translation>
+    </message>
+    <message>
+        <source>累计填方 (m³)</source>
+        <translation>Fill total (m³)</translation>
+    </message>
+    <message>
+        <source>合计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>两端断面有一侧未求得坡脚或坡口，本段无土方；其后累计不全（*）</source>
+        <translation>A catch point is missing at one end: no volume for this length, and the totals after it are incomplete (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ElementTable</name>
+    <message>
+        <source>第 %1 个线元</source>
+        <translation>element %1</translation>
+    </message>
+    <message>
+        <source>线元 %1</source>
+        <translation>element %1</translation>
+    </message>
+</context>
+<context>
     <name>LongSection</name>
     <message>
         <source>纵断面    竖向放大 %1 倍    高程 (m)</source>
@@ -33,6 +162,10 @@
     <message>
         <source>里程与桩位</source>
         <translation>Chainage and stakes</translation>
+    </message>
+    <message>
+        <source>线元法：起点里程取线元表第一行的起点桩号</source>
+        <translation>Element method: the start chainage is the first element&apos;s</translation>
     </message>
 </context>
 <context>
@@ -319,6 +452,50 @@
     <message>
         <source>新建</source>
         <translation>New</translation>
+    </message>
+    <message>
+        <source>横断面模板</source>
+        <translation>cross-section template</translation>
+    </message>
+    <message>
+        <source>超高加宽表</source>
+        <translation>superelevation table</translation>
+    </message>
+    <message>
+        <source>线元表</source>
+        <translation>element table</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>改用线元法</source>
+        <translation>switch to the element method</translation>
+    </message>
+    <message>
+        <source>改用交点法</source>
+        <translation>switch to the JD method</translation>
+    </message>
+    <message>
+        <source>由交点法线形生成线元表</source>
+        <translation>element table from the JD alignment</translation>
+    </message>
+    <message>
+        <source>打开横断面模板 %1</source>
+        <translation>open the cross-section template %1</translation>
+    </message>
+    <message>
+        <source>打开超高加宽表 %1</source>
+        <translation>open the superelevation table %1</translation>
+    </message>
+    <message>
+        <source>地面线已读入；有了纵断面和边坡表才能求坡脚、坡口和土方</source>
+        <translation>Ground sections read; catch points and earthworks need a profile and side slopes</translation>
+    </message>
+    <message>
+        <source>路面结构层厚 “%1” 不是数</source>
+        <translation>layer depth “%1” is not a number</translation>
     </message>
 </context>
 <context>
@@ -741,12 +918,230 @@ The existing file is unchanged.</translation>
         <translation>Type or paste the JD table: the start point, the JDs and the end point, or open a design file from the File menu.</translation>
     </message>
     <message>
-        <source>%1 个交点  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩</source>
-        <translation>%1 JDs  ·  %2 — %3  ·  length %4 m  ·  %5 stakes</translation>
-    </message>
-    <message>
         <source>  ·  %1 个变坡点</source>
         <translation>  ·  %1 PVIs</translation>
+    </message>
+    <message>
+        <source>导出纵断面图…</source>
+        <translation>Export the Long Section…</translation>
+    </message>
+    <message>
+        <source>导出线元表…</source>
+        <translation>Export the Element Table…</translation>
+    </message>
+    <message>
+        <source>路线的线元表（交点法线形也可）存为 CSV：每个线元的起点桩号、坐标、方位角、长度、两端半径、转向和 A，可供线元法计算器使用</source>
+        <translation>The road&apos;s element table (a JD road&apos;s too) as CSV: each element&apos;s start chainage, coordinates, azimuth, length, radii at both ends, turn and A, for element-method calculators</translation>
+    </message>
+    <message>
+        <source>打开横断面模板…</source>
+        <translation>Open a Cross-Section Template…</translation>
+    </message>
+    <message>
+        <source>打开超高加宽表…</source>
+        <translation>Open a Superelevation Table…</translation>
+    </message>
+    <message>
+        <source>打开边坡表…</source>
+        <translation>Open Side Slopes…</translation>
+    </message>
+    <message>
+        <source>打开地面线（横断面测量）…</source>
+        <translation>Open Ground Sections…</translation>
+    </message>
+    <message>
+        <source>清除边坡表与地面线</source>
+        <translation>Clear Side Slopes and Ground Sections</translation>
+    </message>
+    <message>
+        <source>线元表（每行一个线元；第一行给起点桩号、坐标和方位角）</source>
+        <translation>Element table (one element a row; the first gives the start chainage, coordinates and azimuth)</translation>
+    </message>
+    <message>
+        <source>转向</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>设计方法：</source>
+        <translation>Design method:</translation>
+    </message>
+    <message>
+        <source>交点法</source>
+        <translation>JD method</translation>
+    </message>
+    <message>
+        <source>由交点表（起点、交点 JD、终点）计算路线</source>
+        <translation>The road from the JD table (start point, JDs, end point)</translation>
+    </message>
+    <message>
+        <source>线元法</source>
+        <translation>Element method</translation>
+    </message>
+    <message>
+        <source>由线元表逐个线元计算路线（匝道、卵形曲线）；线元表空时由交点法线形生成</source>
+        <translation>The road element by element (ramps, egg curves); an empty element table is filled from the JD road</translation>
+    </message>
+    <message>
+        <source>交点表</source>
+        <translation>JD table</translation>
+    </message>
+    <message>
+        <source>线元表</source>
+        <translation>Element table</translation>
+    </message>
+    <message>
+        <source>交点表（未用）</source>
+        <translation>JD table (not used)</translation>
+    </message>
+    <message>
+        <source>线元表（未用）</source>
+        <translation>Element table (not used)</translation>
+    </message>
+    <message>
+        <source>土方表</source>
+        <translation>Earthworks</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>导出线元表</source>
+        <translation>Export the Element Table</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>Save Changes</translation>
+    </message>
+    <message>
+        <source>交点表或变坡点表已修改，是否保存？</source>
+        <translation>The JD or PVI table has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>“%1”已修改，是否保存？</source>
+        <translation>“%1” has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>线元表目前无法计算，请先改正状态栏所指的单元格。</source>
+        <translation>The element table cannot be computed now; first correct the cell the status line names.</translation>
+    </message>
+    <message>
+        <source>还没有纵断面：请先输入或打开变坡点表。</source>
+        <translation>There is no profile yet: type or open a PVI table first.</translation>
+    </message>
+    <message>
+        <source>导出纵断面图</source>
+        <translation>Export the Long Section</translation>
+    </message>
+    <message>
+        <source>打开横断面模板</source>
+        <translation>Open a Cross-Section Template</translation>
+    </message>
+    <message>
+        <source>打开超高加宽表</source>
+        <translation>Open a Superelevation Table</translation>
+    </message>
+    <message>
+        <source>打开边坡表</source>
+        <translation>Open Side Slopes</translation>
+    </message>
+    <message>
+        <source>打开地面线（横断面测量）</source>
+        <translation>Open Ground Sections</translation>
+    </message>
+    <message>
+        <source>%1 个线元</source>
+        <translation>%1 elements</translation>
+    </message>
+    <message>
+        <source>%1 个交点</source>
+        <translation>%1 JDs</translation>
+    </message>
+    <message>
+        <source>%1  ·  %2 — %3  ·  全长 %4 m  ·  %5 个桩</source>
+        <translation>%1  ·  %2 — %3  ·  length %4 m  ·  %5 stakes</translation>
+    </message>
+    <message>
+        <source>请输入或粘贴线元表：每行一个线元，第一行给起点桩号、X、Y 和方位角；或从“文件”菜单打开线元表。</source>
+        <translation>Type or paste an element table: one element a row, the first with its start chainage, X, Y and azimuth; or open one from the File menu.</translation>
+    </message>
+</context>
+<context>
+    <name>SectionTab</name>
+    <message>
+        <source>横断面模板（自中线向外：侧、代码、宽度、横坡；空表则用左右横坡）</source>
+        <translation>Cross-section template (from the centre line outward: side, code, width, slope; empty: the left and right slopes)</translation>
+    </message>
+    <message>
+        <source>超高加宽表（桩号、左右旋转部分的横坡 %、加宽 m；其间线性内插）</source>
+        <translation>Superelevation and widening (chainage, slopes % of the rotating parts, widening m; linear between rows)</translation>
+    </message>
+    <message>
+        <source>旋转轴与路面结构层</source>
+        <translation>Rotation axis and pavement layer</translation>
+    </message>
+    <message>
+        <source>绕中线</source>
+        <translation>about the centre line</translation>
+    </message>
+    <message>
+        <source>绕内边线</source>
+        <translation>about the inner edge</translation>
+    </message>
+    <message>
+        <source>绕外边线</source>
+        <translation>about the outer edge</translation>
+    </message>
+    <message>
+        <source>超高时横断面绕哪条线旋转：绕中线时中桩高程不变；绕内（外）边线时该侧旋转部分未加宽的外边缘保持正常路拱时的高程，中桩随之升降</source>
+        <translation>The line the section turns about when superelevated: about the centre line the centre keeps its height; about the inner (outer) edge that side&apos;s rotating edge before widening keeps its normal height and the centre rises or falls</translation>
+    </message>
+    <message>
+        <source>路面挂线：各点高程都降低这一厚度 (m)，用于放样基层、底基层</source>
+        <translation>Layer depth: every point&apos;s height lowered by this (m), for staking the base courses</translation>
+    </message>
+    <message>
+        <source>旋转轴</source>
+        <translation>Rotation axis</translation>
+    </message>
+    <message>
+        <source>结构层厚</source>
+        <translation>Layer depth</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>边坡表：%1    地面线：%2    （“文件”菜单打开）</source>
+        <translation>Side slopes: %1    Ground: %2    (open from the File menu)</translation>
+    </message>
+</context>
+<context>
+    <name>SectionView</name>
+    <message>
+        <source>竖向放大</source>
+        <translation>Vertical Exaggeration</translation>
+    </message>
+    <message>
+        <source>自动（适合窗口）</source>
+        <translation>Automatic (fit the window)</translation>
+    </message>
+    <message>
+        <source>%1 倍</source>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -831,6 +1226,170 @@ The existing file is unchanged.</translation>
         <source>竖曲线长 L (m)；给了 R 时可空</source>
         <translation>Vertical curve length L (m); may be empty when R is given</translation>
     </message>
+    <message>
+        <source>线元</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>线元名称，可空</source>
+        <translation>The element&apos;s name; may be empty</translation>
+    </message>
+    <message>
+        <source>起点桩号</source>
+        <translation>Start chainage</translation>
+    </message>
+    <message>
+        <source>线元起点桩号：米数或 K1+234.56；第一行必填，以下各行填了即校核</source>
+        <translation>The element&apos;s start chainage: metres or K1+234.56; required in the first row, checked where given below</translation>
+    </message>
+    <message>
+        <source>起点X</source>
+        <translation>Start X</translation>
+    </message>
+    <message>
+        <source>起点北坐标 X (m)；第一行必填，以下各行填了即校核</source>
+        <translation>Start northing X (m); required in the first row, checked where given below</translation>
+    </message>
+    <message>
+        <source>起点Y</source>
+        <translation>Start Y</translation>
+    </message>
+    <message>
+        <source>起点东坐标 Y (m)；第一行必填，以下各行填了即校核</source>
+        <translation>Start easting Y (m); required in the first row, checked where given below</translation>
+    </message>
+    <message>
+        <source>起点方位角</source>
+        <translation>Start azimuth</translation>
+    </message>
+    <message>
+        <source>起点方位角：十进制度或 146°50′55.6″、146-50-55.6；第一行必填，以下各行填了即校核</source>
+        <translation>Start azimuth: decimal degrees or 146°50′55.6″, 146-50-55.6; required in the first row, checked where given below</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>线元长度 L (m)</source>
+        <translation>The element&apos;s length L (m)</translation>
+    </message>
+    <message>
+        <source>起点半径</source>
+        <translation>Start radius</translation>
+    </message>
+    <message>
+        <source>起点半径 R1 (m)；直线端填 ∞、0 或空</source>
+        <translation>Radius at the start R1 (m); ∞, 0 or empty for a straight end</translation>
+    </message>
+    <message>
+        <source>终点半径</source>
+        <translation>End radius</translation>
+    </message>
+    <message>
+        <source>终点半径 R2 (m)；直线端填 ∞、0 或空</source>
+        <translation>Radius at the end R2 (m); ∞, 0 or empty for a straight end</translation>
+    </message>
+    <message>
+        <source>转向</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>左或右；直线可空</source>
+        <translation>left or right; empty for a straight</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>缓和曲线参数 A (m)；两端半径都给时为校核，可空</source>
+        <translation>Spiral parameter A (m); a check when both radii are given; may be empty</translation>
+    </message>
+    <message>
+        <source>侧</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>左、右或两侧（left、right、both）</source>
+        <translation>left, right or both (左、右、两侧)</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>该部分外边缘点的名称：行车道、硬路肩、土路肩…</source>
+        <translation>The name of the part&apos;s outer edge point: lane, hard shoulder, earth shoulder…</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>宽度 (m)，不含加宽</source>
+        <translation>Width (m), without widening</translation>
+    </message>
+    <message>
+        <source>横坡</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>正常路拱的横坡 (%)：负值为背离中线下降</source>
+        <translation>The normal crown slope (%): negative falls away from the centre line</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotates</translation>
+    </message>
+    <message>
+        <source>是否随超高旋转：是/否，空为是</source>
+        <translation>Turns with the superelevation: yes/no, empty for yes</translation>
+    </message>
+    <message>
+        <source>加宽</source>
+        <translation>Widens</translation>
+    </message>
+    <message>
+        <source>是否加宽：是/否，空为每侧第一个旋转部分</source>
+        <translation>Takes the widening: yes/no, empty for each side&apos;s first rotating part</translation>
+    </message>
+    <message>
+        <source>桩号：米数或 K1+234.56，由小到大</source>
+        <translation>Chainage: metres or K1+234.56, increasing</translation>
+    </message>
+    <message>
+        <source>左横坡</source>
+        <translation>Left slope</translation>
+    </message>
+    <message>
+        <source>左侧旋转部分的横坡 (%)：负值为背离中线下降</source>
+        <translation>The left rotating parts&apos; slope (%): negative falls away from the centre line</translation>
+    </message>
+    <message>
+        <source>右横坡</source>
+        <translation>Right slope</translation>
+    </message>
+    <message>
+        <source>右侧旋转部分的横坡 (%)：负值为背离中线下降</source>
+        <translation>The right rotating parts&apos; slope (%): negative falls away from the centre line</translation>
+    </message>
+    <message>
+        <source>左加宽</source>
+        <translation>Left widening</translation>
+    </message>
+    <message>
+        <source>左侧加宽 (m)，空为 0</source>
+        <translation>Widening on the left (m), empty for 0</translation>
+    </message>
+    <message>
+        <source>右加宽</source>
+        <translation>Right widening</translation>
+    </message>
+    <message>
+        <source>右侧加宽 (m)，空为 0</source>
+        <translation>Widening on the right (m), empty for 0</translation>
+    </message>
 </context>
 <context>
     <name>TypedTables</name>
@@ -877,6 +1436,18 @@ The existing file is unchanged.</translation>
     <message>
         <source>粘贴</source>
         <translation>Paste</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行：%3</source>
+        <translation>%1 row %2: %3</translation>
+    </message>
+    <message>
+        <source>横断面模板</source>
+        <translation>Cross-section template</translation>
+    </message>
+    <message>
+        <source>超高加宽表</source>
+        <translation>Superelevation table</translation>
     </message>
 </context>
 </TS>

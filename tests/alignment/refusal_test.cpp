@@ -97,12 +97,21 @@ TEST(Refusals, EachNamesTheRowTheFieldAndThePoint) {
   }
 }
 
+// As the table's rows are headed: the start point, JD1 on the second row, the end point.
 TEST(Refusals, UnnamedPointIsNamedByItsRow) {
   DesignTable table = twoJds();
   table.points[1].name.clear();
   table.points[1].radius = 0;
-  const BuildError error = std::get<BuildError>(Alignment::build(table));
-  EXPECT_EQ(error.message.rfind("the point in row 2: ", 0), 0u) << error.message;
+  BuildError error = std::get<BuildError>(Alignment::build(table));
+  EXPECT_EQ(error.message.rfind("JD1: ", 0), 0u) << error.message;
+
+  table = twoJds();
+  table.points[0].name.clear();
+  table.points[1].x = table.points[0].x;  // JD1 on the start point
+  table.points[1].y = table.points[0].y;
+  error = std::get<BuildError>(Alignment::build(table));
+  EXPECT_NE(error.message.find("the start point"), std::string::npos) << error.message;
+  EXPECT_EQ(error.message.find("row"), std::string::npos) << error.message;
 }
 
 // Design tables print T1 and T2 to the millimetre, so touching curves may overlap by up to that.

@@ -297,7 +297,7 @@ TEST(AlignmentHeights, RefusalsExitOneNamingTheFileAndThePoint) {
   };
   const std::string road = kRoad + " --chain-breaks " + kBreaks;
   const Case cases[] = {
-      {road + " --profile " + overlapping, {"overlapping.csv", "PVI 600", "PVI 500"}},
+      {road + " --profile " + overlapping, {"overlapping.csv", "PVI K0+600", "PVI K0+500"}},
       {road + " --profile " + shortProfile, {"short.csv", "profile ends", "end point"}},
       {kRoad + " --chain-breaks " + unordered, {"unordered.csv", "break 2"}},
       {road + " --cross-slopes " + gapSlopes, {"slopes.csv", "row 2", "short chain"}},

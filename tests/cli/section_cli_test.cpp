@@ -6,9 +6,14 @@
 // K0+100 and K0+140. Every number below is a hand computation on these.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "alignment_files/landxml.h"
+#include "alignment_files/profile_landxml.h"
 #include "cli_run.h"
 #include "json_reader.h"
 
@@ -267,4 +272,174 @@ TEST(SectionCli, TablesOnAWorkbooksFirstSheetReadAsTheirCsvFiles) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   ASSERT_EQ(xls.status, 0) << xls.err;
   EXPECT_EQ(xls.out, csv.out);
+}
+
+// The controller's list gains, after each stake's centre, the template's points (station, code,
+// side letter) and at the surveyed stations the catch points (坡脚 PJ of a fill), with heights:
+// at K0+100 the hand numbers of the first test, on the line x = 1100.
+TEST(SectionCli, ControllerListHoldsTheSectionAndCatchPoints) {
+  Scratch scratch;
+  const std::string csv = scratch / "stakes.csv";
+  const CliRun run = runAlignment(kEarthwork + " --csv " + csv);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = readFile(csv);
+  EXPECT_NE(text.find("\r\n"
+                      "K0+100C,1100.0000,500.0000,101.0000,\r\n"
+                      "K0+100LPJ,1100.0000,494.0000,99.9025,坡脚\r\n"
+                      "K0+100土路肩L,1100.0000,495.5000,100.9025,土路肩\r\n"
+                      "K0+100行车道L,1100.0000,496.2500,100.9250,行车道\r\n"
+                      "K0+100行车道R,1100.0000,503.7500,100.9250,行车道\r\n"
+                      "K0+100土路肩R,1100.0000,504.5000,100.9025,土路肩\r\n"
+                      "K0+100RPJ,1100.0000,506.0000,99.9025,坡脚\r\n"
+                      "K0+120C,"),
+            std::string::npos)
+      << text.substr(0, 2000);
+  // Between the surveyed stations a stake has its section's points and no catch points.
+  EXPECT_NE(text.find("\r\nK0+120土路肩R,1120.0000,504.5000,101.1025,土路肩\r\nK0+140C,"),
+            std::string::npos);
+}
+
+// Without a template or ground the list is as it always was, to the byte.
+TEST(SectionCli, ControllerListWithoutATemplateIsUnchanged) {
+  Scratch scratch;
+  const std::string csv = scratch / "stakes.csv";
+  const CliRun run =
+      runAlignment(kData + "/straight_road.csv --profile " + kData +
+                   "/straight_profile.csv --interval 1000 --left-offset 5 --csv " + csv);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(readFile(csv),
+            "\xEF\xBB\xBFname,x,y,z,code\r\n"
+            "K0+000C,1000.0000,500.0000,100.0000,QD\r\n"
+            "K0+000L,1000.0000,495.0000,100.0000,QD\r\n"
+            "K1+000C,2000.0000,500.0000,110.0000,\r\n"
+            "K1+000L,2000.0000,495.0000,110.0000,\r\n"
+            "K2+000C,3000.0000,500.0000,120.0000,ZD\r\n"
+            "K2+000L,3000.0000,495.0000,120.0000,ZD\r\n");
+}
+
+// LandXML gains the surveyed stations as <CrossSects>: the ground, the design line from catch
+// point to catch point with its codes, areas and the volume from the station before; the
+// alignment and profile readers still read the file.
+TEST(SectionCli, LandXmlHoldsTheCrossSections) {
+  Scratch scratch;
+  const std::string xml = scratch / "road.xml";
+  const CliRun run = runAlignment(kEarthwork + " --landxml " + xml);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = readFile(xml);
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(text.c_str()));
+  const pugi::xml_node sections =
+      document.child("LandXML").child("Alignments").child("Alignment").child("CrossSects");
+  ASSERT_TRUE(sections);
+  std::vector<pugi::xml_node> each;
+  for (pugi::xml_node node : sections.children("CrossSect")) each.push_back(node);
+  ASSERT_EQ(each.size(), 2u);
+  EXPECT_STREQ(each[0].attribute("sta").value(), "100");
+  EXPECT_STREQ(each[0].attribute("name").value(), "K0+100");
+  EXPECT_NEAR(each[0].attribute("areaFill").as_double(), 10.966875, 1e-9);
+  EXPECT_NEAR(each[0].attribute("areaCut").as_double(), 0, 1e-9);
+  EXPECT_FALSE(each[0].attribute("volumeFill"));
+  EXPECT_NEAR(each[1].attribute("volumeFill").as_double(), 438.675, 1e-9);
+  EXPECT_STREQ(each[0].child("CrossSectSurf").attribute("name").value(), "ground");
+  EXPECT_STREQ(each[0].child("CrossSectSurf").child_value("PntList2D"), "-20 99.9025 20 99.9025");
+  struct Point {
+    const char* code;
+    double offset, z;
+  };
+  const Point want[] = {{"坡脚", -6, 99.9025},      {"土路肩", -4.5, 100.9025},
+                        {"行车道", -3.75, 100.925}, {"", 0, 101},
+                        {"行车道", 3.75, 100.925},  {"土路肩", 4.5, 100.9025},
+                        {"坡脚", 6, 99.9025}};
+  std::vector<pugi::xml_node> design;
+  for (pugi::xml_node node : each[0].child("DesignCrossSectSurf").children("CrossSectPnt"))
+    design.push_back(node);
+  ASSERT_EQ(design.size(), std::size(want));
+  for (std::size_t k = 0; k < design.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_STREQ(design[k].attribute("code").value(), want[k].code);
+    std::istringstream point(design[k].text().get());
+    double offset = NAN, z = NAN;
+    point >> offset >> z;
+    EXPECT_NEAR(offset, want[k].offset, 1e-9);
+    EXPECT_NEAR(z, want[k].z, 1e-9);
+  }
+
+  const auto alignment = curvestake::road::readLandXml(text);
+  ASSERT_TRUE(alignment.ok()) << alignment.error().message;
+  EXPECT_EQ(alignment.value().table.points.size(), 2u);
+  const auto profile = curvestake::road::readProfileLandXml(text);
+  ASSERT_TRUE(profile.ok()) << profile.error().message;
+  EXPECT_EQ(profile.value().table.points.size(), 2u);
+}
+
+// The cross-section book, in the pole-and-tape form (each 高差/平距 from the point before, the
+// left side read leftward from the chainage) and in the level form (from the centre stake, 平距
+// and 高差 in cells of their own), gives the ground that ground_sloping.csv lists as points:
+// K0+100 left −6 m 99.6025, −14 m 99.1025 (−0.3 over 6 m, then −0.5 over 8 m), right 5 m
+// 99.7025, 15 m 99.3025; K0+140 left −10 m 100.9025, −14 m 100.7025, right 3 m 100.6025, 15 m
+// 101.8025. So the catch points, areas and volumes agree.
+TEST(SectionCli, CrossSectionBooksReadAsTheirPoints) {
+  const std::string slopes = " --json --side-slopes " + kData + "/side_slopes.csv --ground ";
+  const CliRun points = runAlignment(kRoad + slopes + kData + "/ground_sloping.csv");
+  ASSERT_EQ(points.status, 0) << points.err;
+  const JsonValue want = readJson(points.out);
+  for (const char* book : {"/ground_book.csv", "/ground_book_level.csv"}) {
+    SCOPED_TRACE(book);
+    const CliRun run = runAlignment(kRoad + slopes + kData + book);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const JsonValue got = readJson(run.out);
+    for (const char* name : {"K0+100", "K0+140"}) {
+      SCOPED_TRACE(name);
+      const auto& a = stakeNamed(got, name);
+      const auto& b = stakeNamed(want, name);
+      for (const char* side : {"left", "right"}) {
+        EXPECT_EQ(a["catch"][side]["kind"].text(), b["catch"][side]["kind"].text());
+        EXPECT_NEAR(a["catch"][side]["offset"].number(), b["catch"][side]["offset"].number(), 1e-9);
+        EXPECT_NEAR(a["catch"][side]["z"].number(), b["catch"][side]["z"].number(), 1e-9);
+      }
+      EXPECT_NEAR(a["areas"]["fill"].number(), b["areas"]["fill"].number(), 1e-9);
+      EXPECT_NEAR(a["areas"]["cut"].number(), b["areas"]["cut"].number(), 1e-9);
+    }
+    EXPECT_NEAR(got["earthwork"][std::size_t{0}]["fill_volume"].number(),
+                want["earthwork"][std::size_t{0}]["fill_volume"].number(), 1e-8);
+  }
+}
+
+// A book's refusals name the file, the row and the column or field.
+TEST(SectionCli, CrossSectionBookRefusalsNameRowAndField) {
+  Scratch scratch;
+  const auto file = [&](const std::string& name, const std::string& text) {
+    const std::string path = scratch / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  };
+  const std::string head = "左侧,,桩号,中桩高程,右侧,\n";
+  struct Case {
+    std::string name, text;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"pair.csv",
+       head + ",-0.3/6,K0+100,99.9,-0.2/5,\n,-0.3/x,K0+140,100.3,-0.2/5,\n",
+       {"pair.csv", "row 3", "column B", "\"-0.3/x\""}},
+      {"centre.csv", head + ",-0.3/6,K0+100,,-0.2/5,\n", {"centre.csv", "row 2", "centre"}},
+      {"zero.csv",
+       head + ",-0.3/6,K0+100,99.9,-0.2/5,0/0\n",
+       {"zero.csv", "row 2", "distance", "pair 2 on the right"}},
+      {"half.csv",
+       "平距,高差,桩号,中桩高程,平距,高差\n6,-0.3,K0+100,99.9,5,\n",
+       {"half.csv", "row 2", "column E", "no rise"}},
+      {"order.csv",
+       head + ",-0.3/6,K0+140,99.9,-0.2/5,\n,-0.3/6,K0+100,99.9,-0.2/5,\n",
+       {"order.csv", "row 3", "chainage"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = runAlignment(kRoad + " --side-slopes " + kData + "/side_slopes.csv" +
+                                    " --ground " + file(c.name, c.text));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LE(lineCount(run.err), 3u) << run.err;
+    for (const std::string& word : c.words)
+      EXPECT_NE(run.err.find(word), std::string::npos) << word << " in " << run.err;
+  }
 }

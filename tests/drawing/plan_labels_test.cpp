@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "alignment/alignment.h"
@@ -10,6 +11,7 @@
 #include "drawing/plan_page.h"
 #include "drawing_fixture.h"
 #include "road_text/chainage_text.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::drawing {
 namespace {
@@ -186,6 +188,101 @@ TEST(PlanLabels, NoLabelCoversAnotherOrTheFurnitureAtAnyScale) {
       }
     }
   }
+}
+
+// An element road's curves are told by their data: R beside each arc, R1→R2 over A beside each
+// spiral, on the outside of the bend, as long as the element is long enough on the page to carry
+// it. The spirals' A by the closed form A² = L / |1/R1 − 1/R2|.
+TEST(PlanLabels, AnElementRoadsArcsAndSpiralsAreLabelledWithTheirRadiiAndParameters) {
+  // East from (0, 0): a straight, a transition into R 200 to the left, the arc, an incomplete
+  // spiral from R 200 to R 300 (an egg curve's link), the arc of R 300.
+  road::ElementTable table;
+  table.rows = {{"L1", 0.0, 0.0, 0.0, std::numbers::pi / 2, 100, std::nullopt, std::nullopt,
+                 road::Turn::None, std::nullopt},
+                {"S1", {}, {}, {}, {}, 80, std::nullopt, 200.0, road::Turn::Left, std::nullopt},
+                {"C1", {}, {}, {}, {}, 150, 200.0, 200.0, road::Turn::Left, std::nullopt},
+                {"S2", {}, {}, {}, {}, 60, 200.0, 300.0, road::Turn::Left, std::nullopt},
+                {"C2", {}, {}, {}, {}, 150, 300.0, 300.0, road::Turn::Left, std::nullopt}};
+  auto built = road::Alignment::build(table);
+  ASSERT_TRUE(std::holds_alternative<road::Alignment>(built));
+  const road::Alignment& road = std::get<road::Alignment>(built);
+  const std::vector<road::Stake> stakes = road::stakeOut(road, {20, 0, 0}).stakes;
+  const auto a = [](double length, double inverseRadii) {
+    return std::sqrt(length / inverseRadii);  // 126.491… and 189.737…
+  };
+  const std::set<std::string> all = {
+      "R ∞→200\nA " + road::fixedText(a(80, 1.0 / 200), 3), "R 200",
+      "R 200→300\nA " + road::fixedText(a(60, 1.0 / 200 - 1.0 / 300), 3), "R 300"};
+  struct Case {
+    double pxPerMetre;
+    bool elementData;
+    std::set<std::string> shown;
+  };
+  const Case cases[] = {
+      {0.8, true, all},
+      {0.8, false, {}},                  // a JD road's plan tells its curves by their JDs
+      {0.45, true, {"R 200", "R 300"}},  // spirals of 80 and 60 m are under 40 px long
+  };
+  for (const Case& c : cases) {
+    PlanLook look;
+    look.elementData = c.elementData;
+    const Frame frame = eastFacingPage(c.pxPerMetre, 700);
+    const DisplayList list =
+        planDrawing({&road, stakes, {20, 0, 0}, {}, {}}, look, frame, FixedMeasure(1, 8));
+    std::set<std::string> shown;
+    for (const Label& label : list.labels) {
+      if (label.kind != LabelKind::ElementData) continue;
+      shown.insert(label.text);
+      // Outside the left-hand bends: on the right of the road, which heads north-east here, so
+      // below and right of the anchor.
+      const ScreenPoint anchor = frame.toScreen(label.anchor);
+      const ScreenBox box = screenBoxOf(label, frame);
+      EXPECT_GT(box.left + box.width / 2 - anchor.x + box.top + box.height / 2 - anchor.y, 0)
+          << label.text;
+    }
+    EXPECT_EQ(shown, c.shown) << c.pxPerMetre << " px/m";
+  }
+}
+
+}  // namespace
+}  // namespace curvestake::drawing
+
+namespace curvestake::drawing {
+namespace {
+
+// A JD's name stands outside its curve, off the road line however far the view is zoomed, and
+// however crowded its place outside is (side stakes and stations there first).
+TEST(PlanLabels, JdNamesStayOffTheRoadLine) {
+  const road::Alignment road = buildOrFail(testing::windingRoad());
+  const road::StakeOptions options{10, 7.5, 7.5};
+  const std::vector<road::Stake> stakes = road::stakeOut(road, options).stakes;
+  const road::DesignTable table = testing::windingRoad();
+  const PlanRoad plan{&road, stakes, options, table.points, {}};
+  const EstimatedTextMeasure measure;
+  const Frame whole = planPage(planBox(plan), 1400, 1000);
+  int named = 0;
+  for (const double zoom : {0.5, 1.0, 4.0, 20.0}) {
+    for (const road::DesignPoint& jd : table.points) {
+      Frame frame = whole;
+      frame.pxPerMetre = whole.pxPerMetre * zoom;
+      frame.left = jd.y - frame.width / 2 / frame.pxPerMetre;
+      frame.top = jd.x + frame.height / 2 / frame.pxPerMetre;
+      const DisplayList list = planDrawing(plan, {}, frame, measure);
+      for (const Label& label : list.labels) {
+        if (label.kind != LabelKind::Jd) continue;
+        ++named;
+        const ScreenBox box = screenBoxOf(label, frame);
+        // The centre line a pixel at a time.
+        const double step = 1 / frame.pxPerMetre;
+        for (double c = road.startChainage(); c <= road.endChainage(); c += step) {
+          const road::PlanePoint at = road.pointAt(c, 0);
+          EXPECT_FALSE(box.contains(frame.toScreen({at.x, at.y})))
+              << label.text << " over the road at " << c << " m, zoom " << zoom;
+        }
+      }
+    }
+  }
+  EXPECT_GT(named, 0);
 }
 
 }  // namespace

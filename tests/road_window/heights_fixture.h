@@ -33,6 +33,6 @@ class RoadHeightsTest : public RoadWindowTest {
   }
 
   QString profileCell(int row, int column) {
-    return window.document().profileTable().index(row, column).data().toString();
+    return window.document().profileTable().index(row, column).data(Qt::EditRole).toString();
   }
 };

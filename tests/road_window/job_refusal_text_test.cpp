@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <variant>
 
 #include "road_job/built_road.h"
@@ -62,4 +63,17 @@ TEST(JobRefusalText, NamesThePointTheOtherPointAndTheAmount) {
     const QString said = refusalOf(c.points);
     EXPECT_TRUE(said.startsWith(QString::fromUtf16(c.said))) << said.toStdString();
   }
+}
+
+// An infinite value is said as "∞", without a unit: "inf m" reads as a typing mistake.
+TEST(JobRefusalText, AnInfiniteValueIsSaidAsInfinity) {
+  roadjob::RoadJob job;
+  job.design.points = {{"", 0, 0}, {"", 100, 0, 80}, {"", 100, 100}};
+  const roadjob::JobRefusal refusal{
+      roadjob::JobInput::Design, 1, "",
+      roadjob::OutOfRange{roadjob::Limit::LargestCoordinate, "radius",
+                          std::numeric_limits<double>::infinity(), 1e9}};
+  const QString said = curvestake::roadui::jobRefusalText(refusal, job);
+  EXPECT_TRUE(said.startsWith(QStringLiteral("JD1：R ∞ 超出"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("inf"))) << said.toStdString();
 }

@@ -1,9 +1,12 @@
+#include <QAction>
+#include <QMenu>
 #include <QTableView>
 #include <cmath>
 
 #include "heights_fixture.h"
 #include "road_window/long_section/section_view.h"
 #include "road_window/plan/plan_view.h"
+#include "road_window/window_exports.h"
 
 namespace road = curvestake::road;
 using curvestake::roadui::SectionTransform;
@@ -93,4 +96,62 @@ TEST_F(RoadHeightsTest, AStakeSelectedAnywhereIsShownOnThePlanTheLongSectionAndT
   QTest::mouseClick(&plan, Qt::LeftButton, {},
                     plan.transform().toScreen({stake.x, stake.y}).toPoint());
   EXPECT_EQ(section.selectedStake(), 120);
+}
+
+// As the plan does, the long section shows all of the profile through resizes until the surveyor
+// zooms or pans, and again for a profile opened anew.
+TEST_F(RoadHeightsTest, TheLongSectionFollowsTheProfileUntilTheSurveyorZooms) {
+  auto& section = window.sectionView();
+  ASSERT_TRUE(section.followsProfile());
+  const double scale = section.transform().pixelsPerMetre();
+  window.resize(1100, 760);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_LT(section.transform().pixelsPerMetre(), scale);
+  const double fitted = section.transform().pixelsPerMetre();
+
+  section.zoomAbout({300, 100}, 3);
+  const double zoomed = section.transform().pixelsPerMetre();
+  window.resize(1500, 920);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  typeInProfile(2, 1, QStringLiteral("431.5"));
+  EXPECT_EQ(section.transform().pixelsPerMetre(), zoomed);
+
+  ASSERT_FALSE(window.document().openProfileFile(fixturePath("five_jd_profile.csv")).has_value());
+  EXPECT_TRUE(section.followsProfile());
+  EXPECT_NE(section.transform().pixelsPerMetre(), zoomed);
+  EXPECT_GT(section.transform().pixelsPerMetre(), fitted) << "fitted to the larger view";
+}
+
+// 视图 → 竖向放大 sets the exaggeration of the view and of the exported long section; 自动 gives
+// the choice back to the fit.
+TEST_F(RoadHeightsTest, TheExaggerationIsTheSurveyorsChoiceOnScreenAndInTheFile) {
+  auto& section = window.sectionView();
+  const double fitted = section.transform().exaggeration();  // at the default size
+  auto* menu = window.findChild<QMenu*>(QStringLiteral("exaggerationMenu"));
+  ASSERT_NE(menu, nullptr);
+  const auto choose = [&](const QString& text) {
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) return action->trigger();
+    }
+    FAIL() << text.toStdString();
+  };
+  choose(QStringLiteral("2 倍"));
+  EXPECT_EQ(section.transform().exaggeration(), 2);
+  window.resize(1200, 800);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(section.transform().exaggeration(), 2) << "a refit keeps the choice";
+  const std::string svg = curvestake::roadui::sectionSvgBytes(
+      *window.document().result(), window.document().measuredPoints(), 2);
+  EXPECT_NE(svg.find("竖向放大 2 倍"), std::string::npos);
+
+  section.zoomAbout({400, 100}, 3);
+  choose(QStringLiteral("500 倍"));
+  EXPECT_EQ(section.transform().exaggeration(), 500);
+  EXPECT_FALSE(section.followsProfile()) << "zoomed in, it stays zoomed in";
+
+  choose(QStringLiteral("自动（适合窗口）"));
+  section.fitToProfile();
+  window.resize(1500, 920);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(section.transform().exaggeration(), fitted);
 }

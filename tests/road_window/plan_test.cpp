@@ -1,4 +1,6 @@
+#include <QLabel>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/station_steps.h"
@@ -8,6 +10,7 @@
 
 namespace road = curvestake::road;
 using curvestake::roadui::PlanTransform;
+using curvestake::roadui::TypedTable;
 using curvestake::roadui::WorldBounds;
 
 TEST(PlanTransform, NorthIsUpEastIsRightAndZoomKeepsThePointUnderTheCursor) {
@@ -113,8 +116,8 @@ TEST_F(RoadWindowTest, AStakeClickedOnThePlanIsSelectedInTheTableAndTheOtherWayR
 TEST_F(RoadWindowTest, AnEditKeepsThePlanWhereTheSurveyorLeftIt) {
   auto& plan = window.planView();
   window.stakeView().selectRow(10);
-  plan.transform().zoomAbout({100, 100}, 20);
-  plan.transform().panBy({-3000, 500});  // far from the selected stake
+  plan.zoomAbout({100, 100}, 20);
+  plan.panBy({-3000, 500});  // far from the selected stake
   const road::PlanePoint centre = plan.transform().centre();
   const double scale = plan.transform().pixelsPerMetre();
 
@@ -124,4 +127,70 @@ TEST_F(RoadWindowTest, AnEditKeepsThePlanWhereTheSurveyorLeftIt) {
   EXPECT_EQ(plan.transform().centre().y, centre.y);
   EXPECT_EQ(plan.transform().pixelsPerMetre(), scale);
   EXPECT_EQ(plan.selectedStake(), 10);
+}
+
+namespace {
+
+bool wholeRoadInView(const curvestake::roadui::PlanView& plan,
+                     const curvestake::roadui::RoadResult& road) {
+  return std::all_of(road.stakes.begin(), road.stakes.end(), [&](const road::Stake& stake) {
+    return plan.rect().contains(plan.transform().toScreen({stake.x, stake.y}).toPoint());
+  });
+}
+
+// Resizes a shown window and lets its layout hand the new sizes down.
+void resizeWindow(QWidget& window, QSize size) {
+  window.resize(size);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// Until the surveyor zooms or pans, the plan shows all of the road and fills the view: after the
+// window is resized and after a whole table is pasted 12 km away. Zoomed, it stays where they put
+// it through resizes and edits, until Home.
+TEST_F(RoadWindowTest, ThePlanFollowsTheRoadUntilTheSurveyorZoomsOrPans) {
+  auto& plan = window.planView();
+  ASSERT_TRUE(plan.followsRoad());
+  const double scale = plan.transform().pixelsPerMetre();
+  resizeWindow(window, {1100, 760});
+  EXPECT_LT(plan.transform().pixelsPerMetre(), scale) << "a smaller view shows the road smaller";
+  EXPECT_TRUE(wholeRoadInView(plan, *window.document().result()));
+
+  window.document().paste(TypedTable::Jd, 0, 0,
+                          QStringLiteral("QD\t3524000\t512000\n"
+                                         "JD1\t3524375\t512649.519\t600\t100\t100\n"
+                                         "ZD\t3524343.59\t513548.971\n"));
+  ASSERT_EQ(window.document().jdTable().rowCount(), 3);
+  EXPECT_TRUE(wholeRoadInView(plan, *window.document().result()));
+
+  plan.zoomAbout({200, 150}, 4);
+  plan.panBy({-40, 25});
+  const road::PlanePoint centre = plan.transform().centre();
+  const double zoomed = plan.transform().pixelsPerMetre();
+  resizeWindow(window, {1500, 920});
+  type(1, 3, QStringLiteral("650"));
+  EXPECT_FALSE(plan.followsRoad());
+  EXPECT_EQ(plan.transform().centre().x, centre.x);
+  EXPECT_EQ(plan.transform().centre().y, centre.y);
+  EXPECT_EQ(plan.transform().pixelsPerMetre(), zoomed);
+
+  QTest::mouseDClick(&plan, Qt::LeftButton, {}, {10, 10});  // as Home does
+  EXPECT_TRUE(plan.followsRoad());
+  EXPECT_TRUE(wholeRoadInView(plan, *window.document().result()));
+}
+
+// The read-out names the chainage under the cursor on the road that was there: a new answer
+// clears it until the mouse moves again.
+TEST_F(RoadWindowTest, TheCursorReadOutIsClearedWhenTheRoadChanges) {
+  auto& plan = window.planView();
+  const road::Stake& stake = window.document().result()->stakes[30];
+  QTest::mouseMove(&plan, plan.transform().toScreen({stake.x, stake.y}).toPoint());
+  ASSERT_TRUE(window.cursorLocation().has_value());
+  auto* readOut = window.findChild<QLabel*>(QStringLiteral("cursorReadout"));
+  ASSERT_FALSE(readOut->text().isEmpty());
+
+  type(0, 1, QStringLiteral("3511900"));  // the start moves: every chainage after it too
+  EXPECT_FALSE(window.cursorLocation().has_value());
+  EXPECT_TRUE(readOut->text().isEmpty());
 }

@@ -1,12 +1,16 @@
 #include "road_window/document/road_files.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "alignment_files/landxml.h"
 #include "road_window_fixture.h"
@@ -47,7 +51,7 @@ TEST_F(RoadWindowTest, AFileThatCannotBeReadLeavesTheTableAsItWas) {
   file.close();
   const auto loaded = loadDesignFile(bad);
   ASSERT_TRUE(std::holds_alternative<QString>(loaded));
-  EXPECT_TRUE(std::get<QString>(loaded).startsWith(QStringLiteral("bad.csv: ")));
+  EXPECT_TRUE(std::get<QString>(loaded).startsWith(QStringLiteral("bad.csv：")));
 
   const auto before = window.document().result();
   const auto failure = window.document().openDesignFile(bad);
@@ -115,4 +119,50 @@ TEST_F(RoadWindowTest, ALandXmlFileBringsItsStartChainageWithIt) {
   EXPECT_NEAR(reopened.document().result()->alignment.endChainage(),
               window.document().result()->alignment.endChainage(), 1e-6);
   EXPECT_EQ(reopened.document().result()->alignment.curves().size(), 5u);
+}
+
+namespace {
+
+// Answers the question the window asks next, if it asks one, with `answer`, keeping its text.
+void answerNextQuestion(QMessageBox::StandardButton answer, QString* question) {
+  question->clear();
+  QTimer::singleShot(0, [answer, question] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    *question = box->text();
+    box->button(answer)->click();
+  });
+}
+
+}  // namespace
+
+// 新建 on a changed design asks first, as closing the window does: 取消 keeps the tables, 不保存
+// empties them; a design as it was opened is set aside without a question.
+TEST_F(RoadWindowTest, NewOnAChangedDesignAsksBeforeItGoes) {
+  auto* newDesign = window.findChild<QAction*>(QStringLiteral("newDesign"));
+  ASSERT_NE(newDesign, nullptr);
+  type(2, 3, QStringLiteral("550"));
+
+  QString question;
+  answerNextQuestion(QMessageBox::Cancel, &question);
+  newDesign->trigger();
+  EXPECT_TRUE(question.contains(QStringLiteral("five_jd_road.csv"))) << question.toStdString();
+  EXPECT_EQ(window.document().jdTable().rowCount(), 7);
+
+  answerNextQuestion(QMessageBox::Cancel, &question);
+  EXPECT_FALSE(window.close());
+  EXPECT_FALSE(question.isEmpty());
+  EXPECT_TRUE(window.isVisible());
+
+  answerNextQuestion(QMessageBox::Discard, &question);
+  newDesign->trigger();
+  EXPECT_FALSE(question.isEmpty());
+  EXPECT_EQ(window.document().jdTable().rowCount(), 0);
+
+  ASSERT_FALSE(window.document().openDesignFile(fixturePath("five_jd_road.csv")).has_value());
+  answerNextQuestion(QMessageBox::Cancel, &question);
+  newDesign->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(question.isEmpty()) << "asked about a design as it was opened";
+  EXPECT_EQ(window.document().jdTable().rowCount(), 0);
 }

@@ -40,8 +40,9 @@ class RoadWindowTest : public ::testing::Test {
                             at.isValid() ? at.column() : 0, text);
   }
 
+  // A cell's text as typed (what an edit starts from), not as its column shows it.
   QString cell(int row, int column) {
-    return window.document().jdTable().index(row, column).data().toString();
+    return window.document().jdTable().index(row, column).data(Qt::EditRole).toString();
   }
 
   curvestake::roadui::RoadWindow window;

@@ -223,7 +223,7 @@ TEST_F(TypingTest, AParameterIsTakenAsTypedOrRefusedNamingItsRange) {
       EXPECT_TRUE(window.document().resultIsStale());
       EXPECT_EQ(window.document().result(), before) << "the last good road stays on show, greyed";
       EXPECT_FALSE(record.isEnabled());
-      EXPECT_TRUE(window.statusText().contains(QString::fromUtf16(info.caption)))
+      EXPECT_TRUE(window.statusText().contains(QString::fromUtf8(info.caption)))
           << window.statusText().toStdString();
       EXPECT_TRUE(window.statusText().contains(QString::fromUtf8(c.named)))
           << window.statusText().toStdString();

@@ -11,6 +11,7 @@
 
 #include "road_window/document/job_refusal_text.h"
 #include "road_window/road_window.h"
+#include "road_window/tables/text_table_model.h"
 
 namespace {
 

@@ -1,0 +1,75 @@
+// The road window's cross-section: its tab beside the JD and profile tables, the files of the
+// template, the superelevation table, the side slopes and the ground sections, and the section
+// through a measured point.
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "road_window/cross_section_view/cross_section_view.h"
+#include "road_window/last_folder.h"
+#include "road_window/road_window.h"
+#include "road_window/section_tab.h"
+#include "road_window/tables/typed_table_view.h"
+
+namespace curvestake::roadui {
+
+namespace {
+
+QString translate(const char* text) { return QCoreApplication::translate("RoadWindow", text); }
+
+}  // namespace
+
+QWidget* RoadWindow::createSectionTabs(QWidget* alignmentTables) {
+  editorTabs_ = new QTabWidget(this);
+  editorTabs_->setObjectName(QStringLiteral("editorTabs"));
+  editorTabs_->addTab(alignmentTables, translate("平面与纵断面"));
+  sectionTab_ = new SectionTab(*document_, editorTabs_);
+  sectionTab_->setObjectName(QStringLiteral("sectionTab"));
+  for (TypedTableView* view : {&sectionTab_->templateView(), &sectionTab_->superelevationView()}) {
+    view->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
+  }
+  editorTabs_->addTab(sectionTab_, translate("横断面"));
+  return editorTabs_;
+}
+
+void RoadWindow::onOpenSectionFile(SectionFile kind) {
+  struct Choice {
+    const char* caption;
+    std::optional<QString> (RoadDocument::*open)(const QString&);
+  };
+  static constexpr Choice kChoices[] = {
+      {QT_TRANSLATE_NOOP("RoadWindow", "打开横断面模板"), &RoadDocument::openTemplateFile},
+      {QT_TRANSLATE_NOOP("RoadWindow", "打开超高加宽表"), &RoadDocument::openSuperelevationFile},
+      {QT_TRANSLATE_NOOP("RoadWindow", "打开边坡表"), &RoadDocument::openSideSlopesFile},
+      {QT_TRANSLATE_NOOP("RoadWindow", "打开地面线（横断面测量）"), &RoadDocument::openGroundFile},
+  };
+  const Choice& choice = kChoices[static_cast<int>(kind)];
+  const QString path =
+      QFileDialog::getOpenFileName(this, translate(choice.caption), lastFolder(),
+                                   translate("表格 (*.csv *.txt *.xls);;所有文件 (*)"));
+  if (path.isEmpty()) return;
+  rememberFolderOf(path);
+  if (const auto failure = (document_->*choice.open)(path)) {
+    QMessageBox::warning(this, translate("无法打开"), *failure);
+    return;
+  }
+  if (kind == SectionFile::Template || kind == SectionFile::Superelevation) {
+    editorTabs_->setCurrentWidget(sectionTab_);
+  }
+}
+
+// The section through the measured point selected in its table; the selected stake's without.
+void RoadWindow::showSelectedPointSection() {
+  const QModelIndex current = pointView_->currentIndex();
+  const auto& points = document_->measuredPoints();
+  if (!current.isValid() || current.row() >= static_cast<int>(points.size())) {
+    if (crossSection_->scene() && crossSection_->scene()->point) crossSection_->showPoint({});
+    return;
+  }
+  crossSection_->showPoint(points[static_cast<std::size_t>(current.row())]);
+}
+
+}  // namespace curvestake::roadui
