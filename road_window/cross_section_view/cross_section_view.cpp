@@ -16,6 +16,13 @@ namespace curvestake::roadui {
 
 namespace {
 
+// A break point's name as the view labels it. A road given only cross slopes has one part a side,
+// which the engine codes "edge" (the files keep that code): here it is the side stake, 边桩.
+QString pointCodeText(const std::string& code) {
+  if (code == "edge") return QCoreApplication::translate("CrossSectionView", "边桩");
+  return QString::fromStdString(code);
+}
+
 const QColor kSurface(20, 20, 20);
 const QColor kSlope(0, 110, 40);
 const QColor kGround(140, 85, 35);
@@ -196,7 +203,7 @@ void CrossSectionView::paintEvent(QPaintEvent*) {
   const double line = metrics.height();
   QString widest;
   for (const road::SectionPoint& point : section.points) {
-    const QString label = QString::fromStdString(point.code) + QStringLiteral(" ") +
+    const QString label = pointCodeText(point.code) + QStringLiteral(" ") +
                           heightLabel(point.z, scene.relativeHeights);
     if (label.size() > widest.size()) widest = label;
   }
@@ -300,7 +307,7 @@ void CrossSectionView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(kLeader, 1, Qt::DotLine));
     painter.drawLine(p, QPointF(p.x(), area.top() - 4));
     painter.setPen(isCentre ? kCentreLine : kSurface);
-    const QString code = isCentre ? tr("中桩") : QString::fromStdString(point.code);
+    const QString code = isCentre ? tr("中桩") : pointCodeText(point.code);
     drawUpward(painter, QPointF(p.x() + smallMetrics.ascent() / 2 - 1, area.top() - 6),
                code + QStringLiteral(" ") + heightLabel(point.z, scene.relativeHeights));
   }

@@ -79,6 +79,10 @@
         <source>  填 %1</source>
         <translation>  fill %1</translation>
     </message>
+    <message>
+        <source>边桩</source>
+        <translation>side stake</translation>
+    </message>
 </context>
 <context>
     <name>EarthworkModel</name>
