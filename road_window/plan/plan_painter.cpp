@@ -1,5 +1,6 @@
 #include "road_window/plan/plan_painter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "drawing/furniture.h"
@@ -22,13 +23,23 @@ drawing::Frame frameOf(const PlanTransform& transform) {
   return frame;
 }
 
+// The plan's own words in the window's language.
+drawing::PlanTexts planTexts() {
+  drawing::PlanTexts texts;
+  texts.straight = QCoreApplication::translate("PlanView", "直线").toStdString();
+  texts.transition = QCoreApplication::translate("PlanView", "缓和曲线").toStdString();
+  texts.arc = QCoreApplication::translate("PlanView", "圆曲线").toStdString();
+  texts.north = QCoreApplication::translate("PlanView", "北 N").toStdString();
+  return texts;
+}
+
 }  // namespace
 
 void paintPlan(QPainter& painter, const PlanScene& scene, const PlanTransform& transform,
                const PlanMarks& marks) {
   const drawing::Frame frame = frameOf(transform);
   const QtTextMeasure measure(painter.font());
-  const drawing::PlanTexts texts;
+  const drawing::PlanTexts texts = planTexts();
   if (!scene.result()) {
     drawing::DisplayList furniture;
     drawing::appendNorthArrow(furniture, frame.view(), texts.north);

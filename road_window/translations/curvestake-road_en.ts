@@ -173,6 +173,25 @@
     </message>
 </context>
 <context>
+    <name>PlanView</name>
+    <message>
+        <source>直线</source>
+        <translation>straight</translation>
+    </message>
+    <message>
+        <source>缓和曲线</source>
+        <translation>transition</translation>
+    </message>
+    <message>
+        <source>圆曲线</source>
+        <translation>arc</translation>
+    </message>
+    <message>
+        <source>北 N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
     <name>ResultTables</name>
     <message>
         <source>交点</source>
