@@ -340,12 +340,10 @@ void writeAlignmentJson(const roadjob::StakedRoad& staked,
           }
         },
         write);
+    roadjob::PointPlacer placer(staked.road);
     appendArray(
         object.key("inverse"), points.size(),
-        [&](std::size_t i) {
-          appendAnswer(out, points[i], roadjob::placePoint(staked.road, points[i]));
-        },
-        write);
+        [&](std::size_t i) { appendAnswer(out, points[i], placer.place(points[i])); }, write);
     if (staked.road.profile) {
       const auto& vertical = staked.road.profile->curves;
       appendArray(

@@ -11,27 +11,32 @@ std::optional<JobRefusal> checkPointsToPlace(std::span<const road::MeasuredPoint
   return checkPoints(points);
 }
 
-PlacedPoint placePoint(const BuiltRoad& road, const road::MeasuredPoint& point) {
+PlacedPoint PointPlacer::place(const road::MeasuredPoint& point) {
   constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  const BuiltRoad& road = road_;
   PlacedPoint answer{road.alignment.locate(point.x, point.y), kNone, kNone, kNone, std::nullopt};
   const double continuous = answer.location.chainage;
   const double offset = answer.location.offset;
   answer.chainage = road::stationAt(road.stationing, continuous).chainage;
   const road::Profile* profile = road.profile ? &*road.profile : nullptr;
-  std::optional<road::Section> section;
-  if (point.z) section = road::sectionOnProfile(profile, road.section, continuous);
-  if (section) {
-    answer.designZ = road::heightAt(*section, offset);
+  bool haveSection = false;
+  if (point.z) haveSection = road::sectionOnProfile(profile, road.section, continuous, section_);
+  if (haveSection) {
+    answer.designZ = road::heightAt(section_, offset);
     answer.cutFill = *point.z - answer.designZ;
   }
   if (road.templateGiven && std::isfinite(continuous) && std::isfinite(offset)) {
     // The parts' widths do not depend on the heights.
-    if (!section) section = road::sectionAt(road.section, continuous, kNone);
-    const road::PartAtOffset at = road::partAt(*section, offset);
-    const road::SectionPart& part = section->parts[at.part];
+    if (!haveSection) road::sectionAt(road.section, continuous, kNone, section_);
+    const road::PartAtOffset at = road::partAt(section_, offset);
+    const road::SectionPart& part = section_.parts[at.part];
     answer.part = PlacedPart{part.side, part.code, at.beyondEdge};
   }
   return answer;
+}
+
+PlacedPoint placePoint(const BuiltRoad& road, const road::MeasuredPoint& point) {
+  return PointPlacer(road).place(point);
 }
 
 std::variant<std::vector<PlacedPoint>, JobRefusal> placePoints(
@@ -39,7 +44,8 @@ std::variant<std::vector<PlacedPoint>, JobRefusal> placePoints(
   if (auto refusal = checkPoints(points)) return std::move(*refusal);
   std::vector<PlacedPoint> placed;
   placed.reserve(points.size());
-  for (const road::MeasuredPoint& point : points) placed.push_back(placePoint(road, point));
+  PointPlacer placer(road);
+  for (const road::MeasuredPoint& point : points) placed.push_back(placer.place(point));
   return placed;
 }
 
