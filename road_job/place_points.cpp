@@ -1,5 +1,7 @@
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <thread>
 
 #include "cross_section/section_heights.h"
 #include "road_job/job_checks.h"
@@ -39,13 +41,43 @@ PlacedPoint placePoint(const BuiltRoad& road, const road::MeasuredPoint& point) 
   return PointPlacer(road).place(point);
 }
 
+namespace {
+
+// From this many points on, the second half is placed on a thread of its own where the machine
+// has a second core; each point's answer is the same on either thread.
+constexpr std::size_t kPointsForTwoThreads = 4096;
+
+}  // namespace
+
 std::variant<std::vector<PlacedPoint>, JobRefusal> placePoints(
     const BuiltRoad& road, std::span<const road::MeasuredPoint> points) {
   if (auto refusal = checkPoints(points)) return std::move(*refusal);
-  std::vector<PlacedPoint> placed;
-  placed.reserve(points.size());
-  PointPlacer placer(road);
-  for (const road::MeasuredPoint& point : points) placed.push_back(placer.place(point));
+  std::vector<PlacedPoint> placed(points.size());
+  const auto placeRange = [&](std::size_t first, std::size_t last) {
+    PointPlacer placer(road);
+    for (std::size_t i = first; i < last; ++i) placed[i] = placer.place(points[i]);
+  };
+  if (points.size() < kPointsForTwoThreads || std::thread::hardware_concurrency() < 2) {
+    placeRange(0, points.size());
+    return placed;
+  }
+  const std::size_t half = points.size() / 2;
+  std::exception_ptr failed;
+  std::thread helper([&] {
+    try {
+      placeRange(half, points.size());
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  try {
+    placeRange(0, half);
+  } catch (...) {
+    helper.join();
+    throw;
+  }
+  helper.join();
+  if (failed) std::rethrow_exception(failed);
   return placed;
 }
 
