@@ -201,7 +201,13 @@ Location Alignment::locate(double x, double y) const {
     const double offset = -dx * std::sin(foot.azimuth) + dy * std::cos(foot.azimuth);
     return {best.chainage, offset, best.status};
   }
-  const std::size_t i = elementIndexAt(best.chainage);
+  // elementIndexAt(best.chainage) without its search where the foot's own element is the one
+  // it gives: the last element starting at or before the chainage.
+  const std::size_t found = best.element;
+  const bool ownElement =
+      elements_[found].startChainage <= best.chainage &&
+      (found + 1 == elements_.size() || best.chainage < elements_[found + 1].startChainage);
+  const std::size_t i = ownElement ? found : elementIndexAt(best.chainage);
   const Element& element = elements_[i];
   const double s = std::min(best.chainage - element.startChainage, element.length());
   Pose foot;

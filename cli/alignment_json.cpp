@@ -1,11 +1,14 @@
 #include "cli/alignment_json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "alignment/segments.h"
 #include "cli/alignment_names.h"
@@ -201,6 +204,62 @@ void appendAnswer(std::string& out, const road::MeasuredPoint& point,
   out += '}';
 }
 
+// A day's points are placed and written in blocks of this many, two blocks at a time where the
+// machine has a second core: the second on a thread of its own, each with its own placer and
+// text. A block's text is the same whichever thread makes it, so the output is too.
+constexpr std::size_t kAnswerBlock = 4096;
+
+// The answers of points[first, last), each after a comma but the very first.
+void appendAnswerBlock(std::string& out, const roadjob::BuiltRoad& road,
+                       std::span<const road::MeasuredPoint> points, std::size_t first,
+                       std::size_t last) {
+  roadjob::PointPlacer placer(road);
+  for (std::size_t i = first; i < last; ++i) {
+    if (i > 0) out += ',';
+    appendAnswer(out, points[i], placer.place(points[i]));
+  }
+}
+
+// The inverse answers as a JSON array, handed to `write` block by block.
+void appendAnswers(std::string& out, const roadjob::BuiltRoad& road,
+                   std::span<const road::MeasuredPoint> points, const Writer& write) {
+  out += '[';
+  const bool secondCore = std::thread::hardware_concurrency() > 1;
+  std::string second;
+  for (std::size_t first = 0; first < points.size(); first += 2 * kAnswerBlock) {
+    const std::size_t middle = std::min(first + kAnswerBlock, points.size());
+    const std::size_t last = std::min(first + 2 * kAnswerBlock, points.size());
+    second.clear();
+    std::exception_ptr failed;
+    std::thread helper;
+    if (secondCore && middle < last) {
+      helper = std::thread([&] {
+        try {
+          appendAnswerBlock(second, road, points, middle, last);
+        } catch (...) {
+          failed = std::current_exception();
+        }
+      });
+    }
+    try {
+      appendAnswerBlock(out, road, points, first, middle);
+    } catch (...) {
+      if (helper.joinable()) helper.join();
+      throw;
+    }
+    if (helper.joinable()) {
+      helper.join();
+      if (failed) std::rethrow_exception(failed);
+    } else {
+      appendAnswerBlock(second, road, points, middle, last);
+    }
+    write(out);
+    out.clear();
+    write(second);
+  }
+  out += ']';
+}
+
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 const char* kindName(earthwork::SlopeKind kind) {
@@ -340,12 +399,7 @@ void writeAlignmentJson(const roadjob::StakedRoad& staked,
           }
         },
         write);
-    appendArray(
-        object.key("inverse"), points.size(),
-        [&](std::size_t i) {
-          appendAnswer(out, points[i], roadjob::placePoint(staked.road, points[i]));
-        },
-        write);
+    appendAnswers(object.key("inverse"), staked.road, points, write);
     if (staked.road.profile) {
       const auto& vertical = staked.road.profile->curves;
       appendArray(

@@ -20,13 +20,27 @@ bool hasWideningPart(const std::vector<TemplatePart>& parts) {
   return std::any_of(parts.begin(), parts.end(), [](const TemplatePart& p) { return p.widens; });
 }
 
-// How one side's parts lie at a chainage.
+// How one side's parts lie at a chainage, worked out part by part when asked, so that a section
+// is made without lists of its own.
 struct SideNow {
   const std::vector<TemplatePart>* parts;
-  std::vector<double> width;  // m, widening included
-  std::vector<double> slope;  // %
+  std::optional<double> tableSlope;  // none without a table
   std::optional<std::size_t> lastRotating;
   double widening = 0;  // m, added to the widening part
+
+  double width(std::size_t k) const {  // m, widening included
+    const TemplatePart& part = (*parts)[k];
+    return part.widens ? part.width + widening : part.width;
+  }
+  double slope(std::size_t k) const {  // %
+    const TemplatePart& part = (*parts)[k];
+    if (!tableSlope) return part.slopePercent;
+    if (part.rotates) return *tableSlope;
+    if (lastRotating && k > *lastRotating) {
+      return std::min(part.slopePercent, *tableSlope);  // the steeper fall
+    }
+    return part.slopePercent;
+  }
 };
 
 std::optional<std::size_t> lastRotatingPart(const std::vector<TemplatePart>& parts) {
@@ -36,26 +50,9 @@ std::optional<std::size_t> lastRotatingPart(const std::vector<TemplatePart>& par
   return std::nullopt;
 }
 
-// `tableSlope` is none without a table.
 SideNow sideNow(const std::vector<TemplatePart>& parts, std::optional<double> tableSlope,
                 double widening) {
-  SideNow side{&parts, {}, {}, lastRotatingPart(parts), tableSlope ? widening : 0};
-  side.width.reserve(parts.size());
-  side.slope.reserve(parts.size());
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    const TemplatePart& part = parts[k];
-    double slope = part.slopePercent;
-    if (tableSlope) {
-      if (part.rotates) {
-        slope = *tableSlope;
-      } else if (side.lastRotating && k > *side.lastRotating) {
-        slope = std::min(part.slopePercent, *tableSlope);  // the steeper fall
-      }
-    }
-    side.width.push_back(part.widens ? part.width + side.widening : part.width);
-    side.slope.push_back(slope);
-  }
-  return side;
+  return {&parts, tableSlope, lastRotatingPart(parts), tableSlope ? widening : 0};
 }
 
 // The fixed point of an edge rotation on one side: the outer edge of the side's rotating parts
@@ -76,13 +73,13 @@ FixedPoint fixedPoint(const SideNow& side) {
   for (std::size_t k = 0; k <= *side.lastRotating; ++k) {
     rise.distance += parts[k].width;
     rise.normalRise += parts[k].width * parts[k].slopePercent / kPercent;
-    rise.rise += side.width[k] * side.slope[k] / kPercent;
+    rise.rise += side.width(k) * side.slope(k) / kPercent;
     if (parts[k].widens) widened = side.widening;
   }
   // The fixed point lies the widening back from the widened outer edge.
   for (std::size_t k = *side.lastRotating + 1; k-- > 0 && widened > 0;) {
-    const double back = std::min(widened, side.width[k]);
-    rise.rise -= back * side.slope[k] / kPercent;
+    const double back = std::min(widened, side.width(k));
+    rise.rise -= back * side.slope(k) / kPercent;
     widened -= back;
   }
   return rise;
@@ -142,6 +139,13 @@ std::variant<CrossSectionDesign, SectionRefusal> makeCrossSectionDesign(
 }
 
 Section sectionAt(const CrossSectionDesign& design, double chainage, double profileZ) {
+  Section section;
+  sectionAt(design, chainage, profileZ, section);
+  return section;
+}
+
+void sectionAt(const CrossSectionDesign& design, double chainage, double profileZ,
+               Section& section) {
   const SectionTemplate& shape = design.sectionTemplate;
   std::optional<SuperelevationState> table;
   if (!design.superelevation.rows.empty()) {
@@ -154,29 +158,47 @@ Section sectionAt(const CrossSectionDesign& design, double chainage, double prof
               table ? table->rightWidening : 0);
 
   const Axis axis = rotationAxis(design, left, right, chainage, profileZ);
-  Section section{chainage, profileZ, axis.centreZ - design.layerDepth, axis.offset, {}, {}};
+  section.chainage = chainage;
+  section.profileZ = profileZ;
+  section.centreZ = axis.centreZ - design.layerDepth;
+  section.axisOffset = axis.offset;
   const std::size_t count = shape.left.size() + shape.right.size();
   section.parts.resize(count);
   section.points.resize(count + 1);
-  section.points[shape.left.size()] = {SectionSide::Centre, "", 0, section.centreZ};
+  SectionPoint& centre = section.points[shape.left.size()];
+  centre.side = SectionSide::Centre;
+  centre.code.clear();
+  centre.offset = 0;
+  centre.z = section.centreZ;
   // Outward from the centre line on each side: left parts fill the slots before the centre
-  // point, right parts those after it.
+  // point, right parts those after it. Each slot is written field by field, so that a section
+  // filled again keeps its codes' storage.
   for (const auto& [side, sign] : {std::pair{&left, -1.0}, std::pair{&right, 1.0}}) {
     const auto& parts = *side->parts;
     const SectionSide which = sign < 0 ? SectionSide::Left : SectionSide::Right;
     double offset = 0;
     double z = section.centreZ;
     for (std::size_t k = 0; k < parts.size(); ++k) {
-      offset += sign * side->width[k];
-      z += side->width[k] * side->slope[k] / kPercent;
+      const double width = side->width(k);
+      const double slope = side->slope(k);
+      offset += sign * width;
+      z += width * slope / kPercent;
       const std::size_t part = sign < 0 ? shape.left.size() - 1 - k : shape.left.size() + k;
       const std::size_t point = sign < 0 ? part : part + 1;
-      const double widening = parts[k].widens ? side->widening : 0;
-      section.parts[part] = {which, k, parts[k].code, side->width[k], widening, side->slope[k]};
-      section.points[point] = {which, parts[k].code, offset, z};
+      SectionPart& p = section.parts[part];
+      p.side = which;
+      p.index = k;
+      p.code.assign(parts[k].code);
+      p.width = width;
+      p.widening = parts[k].widens ? side->widening : 0;
+      p.slopePercent = slope;
+      SectionPoint& q = section.points[point];
+      q.side = which;
+      q.code.assign(parts[k].code);
+      q.offset = offset;
+      q.z = z;
     }
   }
-  return section;
 }
 
 PartAtOffset partAt(const Section& section, double offset) {

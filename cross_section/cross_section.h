@@ -90,6 +90,11 @@ struct Section {
 // `profileZ` (m; NaN gives NaN heights).
 Section sectionAt(const CrossSectionDesign& design, double chainage, double profileZ);
 
+// The same into `section`, whose lists keep their storage: for a caller that asks for a section
+// at each of many points and needs one at a time.
+void sectionAt(const CrossSectionDesign& design, double chainage, double profileZ,
+               Section& section);
+
 // The design height (m) at `offset` (m, negative left): on the part the offset lies on, from its
 // edge nearer the centre line; beyond an edge the last part's slope continues, and on a side
 // without parts the other side's first part continues across the centre line.

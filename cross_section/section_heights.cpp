@@ -12,6 +12,15 @@ std::optional<Section> sectionOnProfile(const Profile* profile, const CrossSecti
   return sectionAt(design, continuous, centre->elevation);
 }
 
+bool sectionOnProfile(const Profile* profile, const CrossSectionDesign& design, double continuous,
+                      Section& section) {
+  if (profile == nullptr) return false;
+  const std::optional<ProfileHeight> centre = heightAt(*profile, continuous);
+  if (!centre) return false;
+  sectionAt(design, continuous, centre->elevation, section);
+  return true;
+}
+
 StakeElevations sectionElevations(const std::optional<Section>& section,
                                   const StakeOptions& options) {
   if (!section) {

@@ -17,6 +17,11 @@ namespace curvestake::road {
 std::optional<Section> sectionOnProfile(const Profile* profile, const CrossSectionDesign& design,
                                         double continuous /*m*/);
 
+// The same into `section` (sectionAt's refilling form): false, and `section` left as it was,
+// where there is none.
+bool sectionOnProfile(const Profile* profile, const CrossSectionDesign& design,
+                      double continuous /*m*/, Section& section);
+
 // A stake's design elevations (m) from its section: its own the centre line's (which an edge
 // rotation moves), its side stakes' at the options' offsets (beyond the section's edges the last
 // part's slope runs on); all NaN without a section.

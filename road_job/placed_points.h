@@ -42,4 +42,16 @@ std::variant<std::vector<PlacedPoint>, JobRefusal> placePoints(
 std::optional<JobRefusal> checkPointsToPlace(std::span<const road::MeasuredPoint> points);
 PlacedPoint placePoint(const BuiltRoad& road, const road::MeasuredPoint& point);
 
+// Places one point after another as placePoint does, filling one section again for each
+// instead of making one per point: for a day's points.
+class PointPlacer {
+ public:
+  explicit PointPlacer(const BuiltRoad& road) : road_(road) {}
+  PlacedPoint place(const road::MeasuredPoint& point);
+
+ private:
+  const BuiltRoad& road_;
+  road::Section section_{};
+};
+
 }  // namespace curvestake::roadjob

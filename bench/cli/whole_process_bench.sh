@@ -154,7 +154,8 @@ run_job() {
 export -f run_job
 export cli work profile
 
-# One run: wall seconds, and the peak resident kilobytes of the largest process.
+# One run: wall seconds, the peak resident kilobytes of the largest process, and the CPU seconds
+# (user and system) of the job, which a busy machine stretches less than the wall time.
 measure() {
   rm -rf "$work/export.xls" "$work/lo" "$work/writeexcel.xls" "$work/dd.xls" "$work/lo_append"
   # The workbook the append grows, fresh each time and on disk before the clock starts.
@@ -164,7 +165,7 @@ measure() {
   fi
   local start end
   start=$(date +%s.%N)
-  /usr/bin/time -f "%M" -o "$work/mem" bash -c 'largest=(--interval 0.0047936899); run_job "$0"' "$1" \
+  /usr/bin/time -f "%M %U %S" -o "$work/mem" bash -c 'largest=(--interval 0.0047936899); run_job "$0"' "$1" \
     >"$work/$1.out" 2>/dev/null
   end=$(date +%s.%N)
   # A job that wrote nothing would look fast: LibreOffice exits 0 when a conversion fails.
@@ -179,7 +180,7 @@ measure() {
     *) made="$work/$1.out" ;;
   esac
   [ -s "$made" ] || { echo "$1 wrote nothing to $made" >&2; exit 1; }
-  echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$work/mem")"
+  echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(awk '{ printf "%s %.2f", $1, $2 + $3 }' "$work/mem")"
 }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -189,14 +190,16 @@ for ((i = 0; i < runs; ++i)); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-declare -A wall mem
+declare -A wall mem cpu
 printf 'load average (1, 5, 15 min) %s before the runs, %s after, on %s cores\n\n' \
   "$load_before" "$(cut -d' ' -f1-3 /proc/loadavg)" "$(nproc)"
-printf '%-20s %10s %12s\n' job "wall (s)" "peak (MB)"
+printf '%-20s %10s %12s %9s\n' job "wall (s)" "peak (MB)" "cpu (s)"
 for name in "${order[@]}"; do
   wall[$name]=$(awk '{print $1}' "$work/$name.runs" | median)
   mem[$name]=$(awk '{print $2}' "$work/$name.runs" | median)
-  printf '%-20s %10.3f %12.1f\n' "$name" "${wall[$name]}" "$(awk -v k="${mem[$name]}" 'BEGIN { print k / 1024 }')"
+  cpu[$name]=$(awk '{print $3}' "$work/$name.runs" | median)
+  printf '%-20s %10.3f %12.1f %9.2f\n' "$name" "${wall[$name]}" \
+    "$(awk -v k="${mem[$name]}" 'BEGIN { print k / 1024 }')" "${cpu[$name]}"
 done
 
 if wants default && wants largest_text && wants largest_json && wants export && wants libreoffice &&
@@ -219,7 +222,9 @@ if wants append && wants dd_append && wants libreoffice_append; then
   }'
 fi
 if wants one_point && wants points_json && wants stakes_5m_json; then
-  awk -v o="${wall[one_point]}" -v p="${wall[points_json]}" -v s="${wall[stakes_5m_json]}" 'BEGIN {
+  awk -v o="${wall[one_point]}" -v p="${wall[points_json]}" -v s="${wall[stakes_5m_json]}" \
+      -v oc="${cpu[one_point]}" -v pc="${cpu[points_json]}" -v sc="${cpu[stakes_5m_json]}" 'BEGIN {
     printf "200 000 points on the 90 km road as JSON: %+.0f ms over one point on a one-JD road (goal at most +150); its stakes every 5 m with heights: %+.0f ms\n", (p - o) * 1000, (s - o) * 1000
+    printf "the same in CPU time: %+.0f ms for the points, %+.0f ms for the stakes\n", (pc - oc) * 1000, (sc - oc) * 1000
   }'
 fi

@@ -249,6 +249,36 @@ TEST(AlignmentInverse, AnswersTheCommandLinePointsFirstThenTheFilesRows) {
   }
 }
 
+// A day's points are answered in blocks of a few thousand, two at a time on two threads: every
+// answer in its point's place across the blocks' seams and the short last block, set by the
+// same closed form on the first straight.
+TEST(AlignmentInverse, ManyPointsAnsweredInTheirOrder) {
+  const double first = std::atan2(310.0, 520.0);
+  const auto along = [](std::size_t i) { return 100.0 + static_cast<double>(i % 50); };
+  const auto across = [](std::size_t i) { return -20 + 0.004 * static_cast<double>(i); };
+  constexpr std::size_t kPoints = 9001;
+  Scratch scratch;
+  const std::string points = scratch / "points.csv";
+  {
+    std::ofstream out(points);
+    out.precision(17);
+    out << "x,y\n";
+    for (std::size_t i = 0; i < kPoints; ++i) {
+      out << 3000 + along(i) * std::cos(first) - across(i) * std::sin(first) << ","
+          << 5000 + along(i) * std::sin(first) + across(i) * std::cos(first) << "\n";
+    }
+  }
+  const CliRun run = runAlignment(kRoad + " --json --inverse-file " + points);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto inverse = readJson(run.out)["inverse"];
+  ASSERT_EQ(inverse.array().size(), kPoints);
+  for (std::size_t i = 0; i < kPoints; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(inverse.array()[i]["chainage"].number(), along(i), 1e-9);
+    EXPECT_NEAR(inverse.array()[i]["offset"].number(), across(i), 1e-9);
+  }
+}
+
 TEST(AlignmentReport, TablesHaveAlignedColumns) {
   const CliRun run = runAlignment(kRoad +
                                   " --start-chainage 1000 --left-offset 10 --right-offset 10 "

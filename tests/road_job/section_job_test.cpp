@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,40 @@ TEST(SectionJob, MeasuredPointsTakeTheSectionsHeightAndNameTheirPart) {
   // Without a template there is no part to name.
   const BuiltRoad plain = answerOrThrow(buildRoad(straightJob()));
   EXPECT_FALSE(answerOrThrow(placePoints(plain, points)).front().part.has_value());
+}
+
+// A day's points are placed one after another with one section filled again for each, in two
+// halves on two threads: each answer is the one the point gets alone, whatever point came
+// before it (another part, a chainage with another superelevation and widening, no height).
+TEST(SectionJob, ManyPointsAnswerAsEachDoesAlone) {
+  RoadJob job = straightJob();
+  job.sectionTemplate = twoLaneTemplate();
+  job.sectionTemplate->superelevation = {
+      superelevation(100, -2, -2), superelevation(160, 4, -4, 0, 1.2),
+      superelevation(300, 4, -4, 0, 1.2), superelevation(360, -2, -2)};
+  const BuiltRoad road = answerOrThrow(buildRoad(job));
+  const double offsets[] = {-6, -5, 2, 3.75, 7, 0};
+  const double chainages[] = {50, 130, 200, 330, 1500};
+  std::vector<road::MeasuredPoint> points;
+  for (std::size_t i = 0; i < 5003; ++i) {
+    const std::optional<double> z = i % 7 == 3 ? std::nullopt : std::optional(101.5);
+    points.push_back({"", 1000 + chainages[i % 5], 500 + offsets[i % 6], z});
+  }
+  const std::vector<PlacedPoint> placed = answerOrThrow(placePoints(road, points));
+  ASSERT_EQ(placed.size(), points.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    SCOPED_TRACE(i);
+    const PlacedPoint alone = placePoint(road, points[i]);
+    EXPECT_EQ(placed[i].chainage, alone.chainage);
+    EXPECT_EQ(placed[i].location.offset, alone.location.offset);
+    EXPECT_EQ(std::isnan(placed[i].designZ), std::isnan(alone.designZ));
+    if (!std::isnan(alone.designZ)) {
+      EXPECT_EQ(placed[i].designZ, alone.designZ);
+    }
+    ASSERT_TRUE(placed[i].part && alone.part);
+    EXPECT_EQ(placed[i].part->code, alone.part->code);
+    EXPECT_EQ(placed[i].part->beyondEdge, alone.part->beyondEdge);
+  }
 }
 
 // Without a template the heights come from the cross slopes' one-part section, which gives the
