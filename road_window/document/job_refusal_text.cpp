@@ -94,6 +94,14 @@ QString subjectOf(const JobRefusal& refusal, const RoadJob& job) {
     case JobInput::Ground:
       return QStringLiteral("地面线第 %1 行").arg(item + 1);
     case JobInput::SlopeStake:
+      // Wanting a profile or side slopes is no one point's fault.
+      if (std::holds_alternative<roadjob::NeedsInput>(refusal.reason)) {
+        return QCoreApplication::translate("JobRefusal", "边坡放样");
+      }
+      if (!refusal.itemName.empty()) {
+        return QCoreApplication::translate("JobRefusal", "边坡放样点 %1")
+            .arg(QString::fromStdString(refusal.itemName));
+      }
       return QStringLiteral("第 %1 个边坡放样点").arg(item + 1);
   }
   return {};
