@@ -462,6 +462,7 @@ QWidget* RoadWindow::createResultTabs() {
   resultTabs_->addTab(curveView_, QStringLiteral("竖曲线要素表"));
   resultTabs_->addTab(stakeView_, QStringLiteral("逐桩坐标表"));
   resultTabs_->addTab(createPointsTab(), QStringLiteral("测点定位"));
+  resultTabs_->addTab(createSlopeStakeTab(), QCoreApplication::translate("RoadWindow", "边坡放样"));
   earthworkView_ = makeResultView(earthworkModel_, "earthworkTable", resultTabs_);
   earthworkView_->addAction(copyAction_);
   resultTabs_->addTab(earthworkView_, QCoreApplication::translate("RoadWindow", "土方表"));

@@ -28,6 +28,7 @@ class ParameterPanel;
 class PlanView;
 class SectionTab;
 class SectionView;
+class SlopeStakeTab;
 class StakeTableModel;
 class TypedTableView;
 class VerticalCurveModel;
@@ -61,6 +62,7 @@ class RoadWindow : public QMainWindow {
   SectionView& sectionView() { return *section_; }
   CrossSectionView& crossSectionView() { return *crossSection_; }
   SectionTab& sectionTab() { return *sectionTab_; }
+  SlopeStakeTab& slopeStakeTab() { return *slopeStakeTab_; }
   ParameterPanel& parameterPanel() { return *parameterPanel_; }
   // The whole of the status line (it shows one line of it, cut to its width).
   QString statusText() const;
@@ -131,6 +133,8 @@ class RoadWindow : public QMainWindow {
   void onOpenSectionFile(SectionFile kind);
   QWidget* createSectionTabs(QWidget* alignmentTables);
   void showSelectedPointSection();
+  QWidget* createSlopeStakeTab();
+  void showSlopeStakeSection(int row);
   QString designName() const;
   QString askSavePath(const QString& caption, const QString& suggestedName, const QString& filter);
   void reportFileResult(const std::optional<QString>& failure, const QString& path);
@@ -153,6 +157,7 @@ class RoadWindow : public QMainWindow {
   SectionView* section_;
   CrossSectionView* crossSection_;
   SectionTab* sectionTab_;
+  SlopeStakeTab* slopeStakeTab_;
   QTabWidget* editorTabs_;
   QTabWidget* resultTabs_;
   ElidedLabel* statusLabel_;
