@@ -61,6 +61,10 @@ Bounds boundsOf(const CrossSectionScene& scene) {
     bounds.add(mark.offset, mark.z);
     bounds.add(mark.stake.hinge.offset, mark.stake.hinge.z);
     for (const auto& point : mark.slope) bounds.add(point.offset, point.z);
+    // Room beyond the point and the estimate for their markers and labels.
+    const double outward = earthwork::outwardSign(mark.stake.side);
+    const double far = std::max(std::fabs(mark.offset), mark.stake.catchDistance.value_or(0.0));
+    bounds.add(outward * far * 1.15, mark.z);
   }
   if (!std::isfinite(bounds.minOffset)) bounds = {-1, 1, -1, 1};
   return bounds;
@@ -142,9 +146,6 @@ void drawSlopeStake(QPainter& painter, const CrossSectionTransform& transform, L
 
   painter.setPen(QPen(kSlope, 1.2));
   painter.drawEllipse(at(stake.hinge.offset, stake.hinge.z), 3.5, 3.5);
-  labels.place(QCoreApplication::translate("CrossSectionView", "铰点"),
-               at(stake.hinge.offset, stake.hinge.z), QPointF(-outward * 0.3, fill ? -1 : 1), 8,
-               true);
 
   const QPointF point = at(mark.offset, mark.z);
   if (stake.catchDistance) {
@@ -168,15 +169,13 @@ void drawSlopeStake(QPainter& painter, const CrossSectionTransform& transform, L
     const QString caption = fill ? QCoreApplication::translate("CrossSectionView", "估计坡脚")
                                  : QCoreApplication::translate("CrossSectionView", "估计坡口");
     painter.setPen(kSlope);
-    labels.place(caption + QStringLiteral(" ") + fixedText(*stake.catchDistance, 3), target,
-                 QPointF(outward * 0.4, fill ? 1 : -1), 10, true);
+    labels.place(caption, target, QPointF(-outward * 0.6, fill ? 0.8 : -0.8), 8, true);
   }
   painter.setPen(QPen(kMeasured, 2));
   painter.drawLine(point + QPointF(-5, -5), point + QPointF(5, 5));
   painter.drawLine(point + QPointF(-5, 5), point + QPointF(5, -5));
-  labels.place(QCoreApplication::translate("CrossSectionView", "测点 %1  Z %2")
-                   .arg(mark.name, fixedText(mark.z, kHeightDecimals)),
-               point, QPointF(0, fill ? -1 : 1), 10, true);
+  labels.place(QCoreApplication::translate("CrossSectionView", "测点"), point,
+               QPointF(-outward * 0.6, fill ? -0.8 : 0.8), 8, true);
 }
 
 }  // namespace
