@@ -18,6 +18,7 @@
 #include "road_window/results/slope_stake_model.h"
 #include "road_window/road_window.h"
 #include "road_window/slope_stake_tab.h"
+#include "road_window/window_exports.h"
 
 using curvestake::roadui::SlopeStakeModel;
 
@@ -240,6 +241,13 @@ TEST_F(SlopeStakeWindowTest, LongSectionGroundStandsOnTheSectionsCentreHeights) 
   }
   EXPECT_DOUBLE_EQ(grounds[2].chainage, 180);
   EXPECT_FALSE(grounds[2].ground.has_value());
+
+  // The SVG export draws what the window draws: the ground line in the legend and the band.
+  const std::string svg =
+      curvestake::roadui::sectionSvgBytes(*window.document().result(), {}, std::nullopt, 1200, 400);
+  for (const char* part : {"地面线", "填高", "挖深", ">1.10<"}) {
+    EXPECT_NE(svg.find(part), std::string::npos) << part;
+  }
 }
 
 }  // namespace
