@@ -132,14 +132,30 @@ TEST_F(SlopeStakeWindowTest, TypedPointsGiveTheCommandLinesAnswers) {
   }
 }
 
-// A point beyond the road's ends is told so in words, with no number to stake by; without side
-// slopes no point has an answer, and the tab says what is wanting.
-TEST_F(SlopeStakeWindowTest, PointsOffTheRoadOrWithoutSlopesGetAReasonNotANumber) {
+// A point beyond the road's ends is told so in words, with no number to stake by, and so is a
+// point the slope's stages never reach; without side slopes no point has an answer, and the tab
+// says what is wanting.
+TEST_F(SlopeStakeWindowTest, PointsWithoutAnEstimateGetAReasonNotANumber) {
   typePoint("990", "507", "99");  // 10 m before the start
   tab().computeButton().click();
   EXPECT_EQ(cell(0, SlopeStakeModel::kMove), QString());
   EXPECT_EQ(cell(0, SlopeStakeModel::kChainage), QString());
   EXPECT_TRUE(cell(0, SlopeStakeModel::kInstruction).contains(QStringLiteral("起点之前")));
+
+  // Fill stages that end 1 m under the hinge never reach ground 1.5 m under it: the side and
+  // kind, and why there is no estimate.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile slopes(folder.filePath(QStringLiteral("short_fill.csv")));
+  ASSERT_TRUE(slopes.open(QIODevice::WriteOnly));
+  slopes.write("side,kind,ratio,height,berm\nboth,fill,1:1.5,1,\nboth,cut,1:1,,\n");
+  slopes.close();
+  ASSERT_FALSE(window.document().openSideSlopesFile(slopes.fileName()).has_value());
+  typePoint("1120", "507", "99.6025");
+  tab().computeButton().click();
+  EXPECT_EQ(cell(1, SlopeStakeModel::kMove), QString());
+  EXPECT_EQ(cell(1, SlopeStakeModel::kInstruction),
+            QStringLiteral("右侧 填方（各级边坡到头仍未达到测点高程）"));
 
   window.document().clearEarthworks();
   EXPECT_EQ(cell(0, SlopeStakeModel::kInstruction), QString());
