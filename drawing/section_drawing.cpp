@@ -38,6 +38,9 @@ constexpr double kLeastElevationRange = 1;  // m: a profile of one grade still g
 constexpr double kElevationShare = 0.9;     // of the height inside the margins
 constexpr double kPercent = 100;
 constexpr Colour kMeasuredInk{220, 0, 0}, kCutInk{160, 70, 0}, kFillInk{0, 90, 170};
+constexpr Colour kGroundInk{140, 85, 35};
+constexpr int kBandRows = 2;      // 填高, 挖深
+constexpr int kBandDecimals = 2;  // to the centimetre, as long sections give them
 
 std::string gradeText(double grade) {
   const std::string text = road::fixedText(grade * kPercent, 3) + "%";
@@ -90,7 +93,7 @@ class SectionBuilder {
         frame_(frame),
         measure_(measure),
         palette_(paletteFor(look.stale || look.heightsStale)),
-        margins_(sectionMargins(measure)),
+        margins_(sectionMargins(measure, !road.ground.empty())),
         plot_{margins_.left, margins_.top, frame.width - margins_.left - margins_.right,
               frame.height - margins_.top - margins_.bottom},
         labels_(frame, measure, plot_, true) {}
@@ -109,9 +112,11 @@ class SectionBuilder {
     appendChainageAxis();
     labels_.reserve({plot_.left, plot_.bottom() - kTickBandPx, plot_.width, kTickBandPx});
     appendSelectedStake();
+    appendGround();
     appendProfile();
     if (!look_.stale && !look_.heightsStale) appendMeasuredPoints();
     appendExtremeLabels();
+    appendCutFillBand();
     appendTitle();
     return std::move(list_);
   }
@@ -374,6 +379,72 @@ class SectionBuilder {
     }
   }
 
+  // The ground on the centre line at the surveyed stations, straight between neighbouring ones
+  // that have it; a station whose section does not reach across the centre line breaks it.
+  void appendGround() {
+    const Stroke stroke{look_.stale || look_.heightsStale ? palette_.grade : kGroundInk, 1.6,
+                        Dash::Solid, true};
+    Polyline run;
+    const auto flush = [&] {
+      if (run.points.size() > 1) list_.items.push_back(worldItem(run, stroke, Layer::GradeLine));
+      run.points.clear();
+    };
+    for (const SectionGroundPoint& point : road_.ground) {
+      if (std::isnan(point.ground)) {
+        flush();
+        continue;
+      }
+      run.points.push_back({point.chainage, point.ground});
+      list_.items.push_back(
+          worldItem(Marker{{point.chainage, point.ground}, MarkerShape::Tick, 3, {0, 1}}, stroke,
+                    Layer::GradeLine));
+    }
+    flush();
+  }
+
+  // Under the chainages, as drawn long sections have them: the fill height (design above the
+  // ground) and the cut depth (design below it) on the centre line at each surveyed station,
+  // each where it has room.
+  void appendCutFillBand() {
+    if (road_.ground.empty()) return;
+    const double height = measure_.lineHeight(Font{});
+    const double rowHeight = height + 2;
+    const double top = plot_.bottom() + 3 + height + 2;
+    const Colour rule{200, 200, 200};
+    for (int row = 0; row <= kBandRows; ++row) {
+      const double y = top + row * rowHeight;
+      line({4, y}, {plot_.right(), y}, Stroke{rule, 1}, Layer::Grid);
+    }
+    const std::string* captions[kBandRows] = {&look_.texts.fillHeight, &look_.texts.cutDepth};
+    for (int row = 0; row < kBandRows; ++row) {
+      list_.items.push_back(
+          screenItem(ScreenText{*captions[row],
+                                {0, top + row * rowHeight, plot_.left - 6, rowHeight},
+                                HorizontalAlign::Right,
+                                VerticalAlign::Middle,
+                                Font{}},
+                     Stroke{palette_.axis}, Layer::Grid));
+    }
+    double lastRight[kBandRows] = {-1e9, -1e9};
+    for (const SectionGroundPoint& point : road_.ground) {
+      if (std::isnan(point.ground) || std::isnan(point.design)) continue;
+      const double x = screenX(point.chainage);
+      const double rise = point.design - point.ground;
+      const int row = rise >= 0 ? 0 : 1;
+      std::string text = road::fixedText(std::abs(rise), kBandDecimals);
+      const double half = measure_.advance(text, Font{}) / 2 + 3;
+      if (x - half < plot_.left || x + half > plot_.right() || x - half < lastRight[row]) continue;
+      lastRight[row] = x + half;
+      list_.items.push_back(
+          screenItem(ScreenText{std::move(text),
+                                {x - half, top + row * rowHeight, 2 * half, rowHeight},
+                                HorizontalAlign::Centre,
+                                VerticalAlign::Middle,
+                                Font{}},
+                     Stroke{row == 0 ? kFillInk : kCutInk}, Layer::Grid));
+    }
+  }
+
   // The highest and lowest points' chainages and elevations: the last labels to be placed,
   // inside the curve's bend first (under a crest, over a sag), else outside it.
   void appendExtremeLabels() {
@@ -404,6 +475,26 @@ class SectionBuilder {
                                                 VerticalAlign::Middle,
                                                 Font{}},
                                      Stroke{palette_.label}, Layer::Furniture));
+    if (road_.ground.empty()) return;
+    // The legend at the right of the strip: a stretch of each line and what it is.
+    const double middle = plot_.top / 2;
+    const double height = measure_.lineHeight(Font{});
+    double right = plot_.right() - 2;
+    const std::pair<const std::string*, Stroke> entries[] = {
+        {&texts.groundLine, Stroke{kGroundInk, 1.6}},
+        {&texts.designLine, Stroke{palette_.grade, 2}}};
+    for (const auto& [caption, stroke] : entries) {
+      const double width = measure_.advance(*caption, Font{});
+      right -= width;
+      list_.items.push_back(screenItem(ScreenText{*caption,
+                                                  {right, middle - height / 2, width, height},
+                                                  HorizontalAlign::Left,
+                                                  VerticalAlign::Middle,
+                                                  Font{}},
+                                       Stroke{palette_.label}, Layer::Furniture));
+      line({right - 26, middle}, {right - 4, middle}, stroke, Layer::Furniture);
+      right -= 40;
+    }
   }
 
   const SectionRoad& road_;
@@ -419,14 +510,16 @@ class SectionBuilder {
 
 }  // namespace
 
-SectionMargins sectionMargins(const TextMeasure& measure) {
+SectionMargins sectionMargins(const TextMeasure& measure, bool withBand) {
   const Font font;
   const double height = measure.lineHeight(font);
-  return {measure.advance("99999.9", font) + 12, height + 6, 14, height + 8};
+  SectionMargins margins{measure.advance("99999.9", font) + 12, height + 6, 14, height + 8};
+  if (withBand) margins.bottom += kBandRows * (height + 2) + 4;
+  return margins;
 }
 
-SectionMargins sectionFitMargins(const TextMeasure& measure) {
-  SectionMargins margins = sectionMargins(measure);
+SectionMargins sectionFitMargins(const TextMeasure& measure, bool withBand) {
+  SectionMargins margins = sectionMargins(measure, withBand);
   const double height = measure.lineHeight(Font{});
   margins.top += 2 * height + 14;
   margins.bottom += kTickBandPx + height + 6;
@@ -453,8 +546,14 @@ Frame fitSection(const SectionRoad& road, double width, double height, const Tex
       lowest = std::min(lowest, point.elevation);
       highest = std::max(highest, point.elevation);
     }
+    // The ground line is in view with the design line.
+    for (const SectionGroundPoint& point : road.ground) {
+      if (std::isnan(point.ground)) continue;
+      lowest = std::min(lowest, point.ground);
+      highest = std::max(highest, point.ground);
+    }
   }
-  const SectionMargins margins = sectionFitMargins(measure);
+  const SectionMargins margins = sectionFitMargins(measure, !road.ground.empty());
   const double across = std::max(1.0, frame.width - margins.left - margins.right);
   const double down = std::max(1.0, frame.height - margins.top - margins.bottom);
   frame.pxPerMetre = across / std::max(last - first, 1e-3);

@@ -24,12 +24,23 @@ struct SectionMeasuredPoint {
   double designZ = std::numeric_limits<double>::quiet_NaN();
 };
 
+// The ground on the centre line at a surveyed station (横断面测量).
+struct SectionGroundPoint {
+  double chainage = 0;  // m, continuous
+  // m; NaN where the station's section does not reach across the centre line
+  double ground = std::numeric_limits<double>::quiet_NaN();
+  double design = std::numeric_limits<double>::quiet_NaN();  // m, the centre line's there
+};
+
 struct SectionRoad {
   const road::Profile* profile = nullptr;  // none: the drawing says how to give one
   std::span<const road::Stake> stakes;
   std::span<const road::StakeElevations> elevations;  // parallel to the stakes, or empty
   double interval = 20;                               // m between whole stations
   std::span<const SectionMeasuredPoint> measuredPoints;
+  // The surveyed stations in road order: the ground line, and the band of fill and cut heights
+  // under the chainages; none without ground sections.
+  std::span<const SectionGroundPoint> ground;
 };
 
 // The long section's own words, in the reader's language.
@@ -42,6 +53,10 @@ struct SectionTexts {
   std::string lowest = "最低点";
   std::string cut = "挖";
   std::string fill = "填";
+  std::string designLine = "设计线";
+  std::string groundLine = "地面线";
+  std::string fillHeight = "填高";
+  std::string cutDepth = "挖深";
   std::string noProfile =
       "纵断面：在左侧变坡点表输入或粘贴起点、变坡点、终点，或从“文件”菜单打开纵断面文件";
 };
@@ -53,13 +68,14 @@ struct SectionLook {
   int selectedStake = -1;     // index into the stakes, -1 for none
 };
 
-// Room at the edges of the view for the axes, px.
+// Room at the edges of the view for the axes, px; `withBand`: for the band of fill and cut
+// heights under the chainages too (a road with ground sections).
 struct SectionMargins {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
-SectionMargins sectionMargins(const TextMeasure& measure);
+SectionMargins sectionMargins(const TextMeasure& measure, bool withBand = false);
 // The room a fit leaves around the profile: the axes' and the PVIs' labels too.
-SectionMargins sectionFitMargins(const TextMeasure& measure);
+SectionMargins sectionFitMargins(const TextMeasure& measure, bool withBand = false);
 
 // A view of `width` × `height` px with the profile's and the stakes' chainages across its width
 // and its elevations inside the fit margins, exaggerated by the largest round number (1, 2 or 5
@@ -70,8 +86,10 @@ Frame fitSection(const SectionRoad& road, double width, double height, const Tex
 // lines, the design line with its vertical curves as parabolas, PVIs with their chainage,
 // elevation, R, T and E in a band along the top, the grades and lengths, curve starts, ends and
 // highest or lowest points, measured points with their cut or fill, the selected stake and the
-// exaggeration. Labels thin out as it is zoomed out, none over another, each wholly inside the
-// plot. World items and labels are clipped to the plot (DisplayList::clip).
+// exaggeration; with ground sections the ground line at the surveyed stations, a legend, and
+// the band of fill heights (填高) and cut depths (挖深) under the chainages. Labels thin out as it
+// is zoomed out, none over another, each wholly inside the plot. World items and labels are clipped
+// to the plot (DisplayList::clip).
 DisplayList sectionDrawing(const SectionRoad& road, const SectionLook& look, const Frame& frame,
                            const TextMeasure& measure);
 

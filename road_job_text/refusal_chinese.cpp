@@ -100,6 +100,8 @@ std::string pointOf(const JobRefusal& refusal, const RefusalPlace& place) {
     case JobInput::Ground:
       return "地面线第 " + fileRow(place, item) + " 行";
     case JobInput::SlopeStake:
+      // Wanting a profile or side slopes is no one point's fault.
+      if (std::holds_alternative<roadjob::NeedsInput>(refusal.reason)) return "边坡放样";
       if (!refusal.itemName.empty()) return "边坡放样点 " + refusal.itemName;
       return "第 " + number(own + 1) + " 个边坡放样点";
   }

@@ -454,6 +454,7 @@ QWidget* RoadWindow::createResultTabs() {
   resultTabs_->addTab(curveView_, tr("竖曲线要素表"));
   resultTabs_->addTab(stakeView_, tr("逐桩坐标表"));
   resultTabs_->addTab(createPointsTab(), tr("测点定位"));
+  resultTabs_->addTab(createSlopeStakeTab(), tr("边坡放样"));
   earthworkView_ = makeResultView(earthworkModel_, "earthworkTable", resultTabs_);
   earthworkView_->addAction(copyAction_);
   resultTabs_->addTab(earthworkView_, tr("土方表"));

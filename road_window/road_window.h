@@ -29,6 +29,7 @@ class ParameterPanel;
 class PlanView;
 class SectionTab;
 class SectionView;
+class SlopeStakeTab;
 class StakeTableModel;
 class TypedTableView;
 class VerticalCurveModel;
@@ -64,6 +65,7 @@ class RoadWindow : public QMainWindow {
   SectionView& sectionView() { return *section_; }
   CrossSectionView& crossSectionView() { return *crossSection_; }
   SectionTab& sectionTab() { return *sectionTab_; }
+  SlopeStakeTab& slopeStakeTab() { return *slopeStakeTab_; }
   ParameterPanel& parameterPanel() { return *parameterPanel_; }
   // The whole of the status line (it shows one line of it, cut to its width).
   QString statusText() const;
@@ -134,6 +136,8 @@ class RoadWindow : public QMainWindow {
   void onOpenSectionFile(SectionFile kind);
   QWidget* createSectionTabs(QWidget* alignmentTables);
   void showSelectedPointSection();
+  QWidget* createSlopeStakeTab();
+  void showSlopeStakeSection(int row);
   QString designName() const;
   QString askSavePath(const QString& caption, const QString& suggestedName, const QString& filter);
   void reportFileResult(const std::optional<QString>& failure, const QString& path);
@@ -156,6 +160,7 @@ class RoadWindow : public QMainWindow {
   SectionView* section_;
   CrossSectionView* crossSection_;
   SectionTab* sectionTab_;
+  SlopeStakeTab* slopeStakeTab_;
   QTabWidget* editorTabs_;
   QTabWidget* resultTabs_;
   ElidedLabel* statusLabel_;

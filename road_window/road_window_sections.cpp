@@ -1,6 +1,6 @@
 // The road window's cross-section: its tab beside the JD and profile tables, the files of the
-// template, the superelevation table, the side slopes and the ground sections, and the section
-// through a measured point.
+// template, the superelevation table, the side slopes and the ground sections, the section
+// through a measured point, and the 边坡放样 tab with the section through its selected point.
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,6 +12,7 @@
 #include "road_window/last_folder.h"
 #include "road_window/road_window.h"
 #include "road_window/section_tab.h"
+#include "road_window/slope_stake_tab.h"
 #include "road_window/tables/typed_table_view.h"
 
 namespace curvestake::roadui {
@@ -70,6 +71,28 @@ void RoadWindow::showSelectedPointSection() {
     return;
   }
   crossSection_->showPoint(points[static_cast<std::size_t>(current.row())]);
+}
+
+QWidget* RoadWindow::createSlopeStakeTab() {
+  slopeStakeTab_ = new SlopeStakeTab(*document_, this);
+  slopeStakeTab_->setObjectName(QStringLiteral("slopeStakeTab"));
+  slopeStakeTab_->answerView().addAction(copyAction_);
+  connect(slopeStakeTab_, &SlopeStakeTab::answerSelected, this, &RoadWindow::showSlopeStakeSection);
+  // New answers (the road edited) redraw the one on show; they do not take the view from a stake.
+  connect(document_, &RoadDocument::slopeStakesChanged, this, [this] {
+    if (crossSection_->showsSlopeStake()) showSlopeStakeSection(slopeStakeTab_->selectedRow());
+  });
+  return slopeStakeTab_;
+}
+
+// The section through the slope stake selected in its tab, with its answer drawn.
+void RoadWindow::showSlopeStakeSection(int row) {
+  const auto& points = document_->slopeStakePoints();
+  if (row < 0 || row >= static_cast<int>(points.size())) {
+    if (crossSection_->showsSlopeStake()) crossSection_->showSlopeStake({});
+    return;
+  }
+  crossSection_->showSlopeStake(points[static_cast<std::size_t>(row)], row);
 }
 
 }  // namespace curvestake::roadui

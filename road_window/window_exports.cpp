@@ -1,9 +1,12 @@
 #include "road_window/window_exports.h"
 
+#include <cmath>
+
 #include "alignment_files/cass_points.h"
 #include "drawing/road_plan_files.h"
 #include "drawing/section_drawing.h"
 #include "drawing/svg_writer.h"
+#include "road_window/long_section/centre_ground.h"
 
 namespace curvestake::roadui {
 
@@ -40,7 +43,12 @@ std::string sectionSvgBytes(const RoadResult& result, const std::vector<Measured
     points.push_back({point.name.toStdString(), point.placed->location.chainage, *point.z,
                       point.placed->designZ});
   }
+  std::vector<drawing::SectionGroundPoint> ground;
+  for (const CentreGround& point : centreGround(result)) {
+    ground.push_back({point.chainage, point.ground.value_or(std::nan("")), point.design});
+  }
   drawing::SectionRoad road;
+  road.ground = ground;
   road.profile = result.profile.get();
   road.stakes = result.stakes;
   road.elevations = result.elevations;
@@ -50,7 +58,7 @@ std::string sectionSvgBytes(const RoadResult& result, const std::vector<Measured
   drawing::Frame frame = drawing::fitSection(road, width, height, measure);
   if (exaggeration) {
     // The elevation in the middle of the plot stays there.
-    const drawing::SectionMargins margins = drawing::sectionFitMargins(measure);
+    const drawing::SectionMargins margins = drawing::sectionFitMargins(measure, !ground.empty());
     const double middle = margins.top + 0.5 * (height - margins.top - margins.bottom);
     const double elevation = frame.toWorld({0, middle}).y;
     frame.exaggeration = *exaggeration;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "road_window/document/road_files.h"
 #include "road_window/parameter_panel.h"
 #include "road_window/road_window.h"
+#include "road_window/slope_stake_tab.h"
 #include "ui/form1.h"
 
 namespace {
@@ -115,6 +117,39 @@ bool roadShots(const QDir& folder, const QString& road, const QString& profile,
   return save(window, folder, QStringLiteral("road-window-stakes.png"));
 }
 
+// The 边坡放样 tab on the README's worked example (the straight road, its template, side slopes
+// and ground sections beside ROAD): two points measured, the first selected and drawn on the
+// cross-section through it, the ground line and the band of fill heights on the long section.
+bool slopeStakeShot(const QDir& folder, const QDir& data) {
+  curvestake::roadui::RoadWindow window;
+  window.show();
+  if (!settle(window)) return false;
+  auto& document = window.document();
+  const auto file = [&data](const char* name) { return data.filePath(QString::fromLatin1(name)); };
+  for (const auto& failure : {document.openDesignFile(file("straight_road.csv")),
+                              document.openProfileFile(file("straight_profile.csv")),
+                              document.openTemplateFile(file("section_template.csv")),
+                              document.openSideSlopesFile(file("side_slopes.csv")),
+                              document.openGroundFile(file("ground.csv"))}) {
+    if (failure) {
+      std::fprintf(stderr, "curvestake-screenshots: %s\n", qPrintable(*failure));
+      return false;
+    }
+  }
+  if (const auto refused =
+          document.addSlopeStakePoints({{.name = {}, .x = 1120, .y = 507, .z = 99.6025},
+                                        {.name = {}, .x = 1120, .y = 493, .z = 102.1025}})) {
+    std::fprintf(stderr, "curvestake-screenshots: %s\n", qPrintable(*refused));
+    return false;
+  }
+  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("resultTabs"));
+  if (!tabs) return false;
+  tabs->setCurrentWidget(&window.slopeStakeTab());
+  window.slopeStakeTab().answerView().selectRow(0);
+  if (!settle(window)) return false;
+  return save(window, folder, QStringLiteral("road-window-slope-stakes.png"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -130,6 +165,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const bool done = calculatorShots(folder) &&
-                    roadShots(folder, arguments.at(2), arguments.at(3), arguments.at(4));
+                    roadShots(folder, arguments.at(2), arguments.at(3), arguments.at(4)) &&
+                    slopeStakeShot(folder, QFileInfo(arguments.at(2)).absoluteDir());
   return done ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "cross_section/section_heights.h"
 #include "road_text/chainage_text.h"
+#include "road_window/document/slope_stake_text.h"
 
 namespace curvestake::roadui {
 
@@ -56,6 +57,29 @@ std::optional<CrossSectionScene> sceneOfPoint(const RoadResult& result,
       QCoreApplication::translate("CrossSectionView", "测点 %1 · %2")
           .arg(point.name, QString::fromStdString(road::chainageText(point.placed->chainage)));
   scene.point = point;
+  return scene;
+}
+
+std::optional<CrossSectionScene> sceneOfSlopeStake(const RoadResult& result,
+                                                   const SlopeStakeRow& point, int row) {
+  if (!point.answer || !slopeStakeHasAnswer(*point.answer)) return std::nullopt;
+  const roadjob::BuiltRoad& road = result.staked->road;
+  if (!road.profile || !road.sideSlopes) return std::nullopt;
+  const roadjob::SlopeStakeAnswer& answer = *point.answer;
+  const auto section =
+      road::sectionOnProfile(&*road.profile, road.section, answer.location.chainage);
+  if (!section) return std::nullopt;
+  CrossSectionScene scene;
+  scene.section = *section;
+  const earthwork::SlopeStake& stake = *answer.stake;
+  // The same stages the estimate went down (or up): the ground taken as level at the point.
+  const earthwork::SideCatch level = earthwork::findCatchOnLevelGround(
+      stake.hinge, stake.side, earthwork::slopesOn(*road.sideSlopes, stake.side), point.z);
+  const QString name = point.name.isEmpty() ? QString::number(row + 1) : point.name;
+  scene.slopeStake =
+      CrossSectionScene::SlopeStakeMark{name, answer.location.offset, point.z, stake, level.line};
+  scene.title = QCoreApplication::translate("CrossSectionView", "边坡放样 %1 · %2")
+                    .arg(name, QString::fromStdString(road::chainageText(answer.chainage)));
   return scene;
 }
 

@@ -63,6 +63,16 @@ Bounds boundsOf(const CrossSectionScene& scene) {
     const double offset = scene.point->placed->location.offset;
     bounds.add(offset, scene.point->z.value_or(scene.section.centreZ));
   }
+  if (scene.slopeStake) {
+    const auto& mark = *scene.slopeStake;
+    bounds.add(mark.offset, mark.z);
+    bounds.add(mark.stake.hinge.offset, mark.stake.hinge.z);
+    for (const auto& point : mark.slope) bounds.add(point.offset, point.z);
+    // Room beyond the point and the estimate for their markers and labels.
+    const double outward = earthwork::outwardSign(mark.stake.side);
+    const double far = std::max(std::fabs(mark.offset), mark.stake.catchDistance.value_or(0.0));
+    bounds.add(outward * far * 1.15, mark.z);
+  }
   if (!std::isfinite(bounds.minOffset)) bounds = {-1, 1, -1, 1};
   return bounds;
 }
@@ -118,6 +128,63 @@ double scaleBarLength(double metresAcross) {
   return power;
 }
 
+// A slope stake's answer: the stages from the hinge (dashed, as far as the measured height),
+// the ground taken as level at the point, the point (测点), the hinge, the estimated catch point
+// (估计坡脚 of a fill, 估计坡口 of a cut) and an arrow from the point to it.
+void drawSlopeStake(QPainter& painter, const CrossSectionTransform& transform, LabelPlacer& labels,
+                    const CrossSectionScene::SlopeStakeMark& mark) {
+  const auto at = [&](double offset, double z) { return transform.toScreen(offset, z); };
+  const earthwork::SlopeStake& stake = mark.stake;
+  const bool fill = stake.kind == earthwork::SlopeKind::Fill;
+  const double outward = earthwork::outwardSign(stake.side);
+  painter.setBrush(Qt::NoBrush);
+  if (mark.slope.size() > 1) {
+    painter.setPen(QPen(kSlope, 1.6, Qt::DashLine));
+    painter.drawPolyline(polyline(transform, mark.slope));
+  }
+  // The ground as the estimate takes it, a little past the point and the estimate.
+  const double estimate = stake.catchDistance ? outward * *stake.catchDistance : mark.offset;
+  const double near = std::min(std::fabs(mark.offset), std::fabs(estimate));
+  const double far = std::max(std::fabs(mark.offset), std::fabs(estimate));
+  const double reach = std::max((far - near) * 0.3, 1.0);
+  painter.setPen(QPen(kGround, 1, Qt::DotLine));
+  painter.drawLine(at(outward * std::max(near - reach, std::fabs(stake.hinge.offset)), mark.z),
+                   at(outward * (far + reach), mark.z));
+
+  painter.setPen(QPen(kSlope, 1.2));
+  painter.drawEllipse(at(stake.hinge.offset, stake.hinge.z), 3.5, 3.5);
+
+  const QPointF point = at(mark.offset, mark.z);
+  if (stake.catchDistance) {
+    const QPointF target = at(estimate, mark.z);
+    // The move: an arrow from the point to the estimate, its head no longer than the shaft.
+    if (stake.move && std::fabs(target.x() - point.x()) > 2) {
+      painter.setPen(QPen(kMeasured, 1.6));
+      painter.drawLine(point, target);
+      const double way = target.x() > point.x() ? 1 : -1;
+      const double head = std::min(8.0, std::fabs(target.x() - point.x()));
+      painter.setBrush(kMeasured);
+      painter.drawPolygon(QPolygonF{target, target + QPointF(-way * head, -head * 0.45),
+                                    target + QPointF(-way * head, head * 0.45)});
+      painter.setBrush(Qt::NoBrush);
+    }
+    const double r = 5;
+    const double tip = fill ? r : -r;
+    painter.setPen(QPen(kSlope, 1.6));
+    painter.drawPolygon(QPolygonF{target, QPointF(target.x() - r, target.y() - tip * 1.6),
+                                  QPointF(target.x() + r, target.y() - tip * 1.6)});
+    const QString caption = fill ? QCoreApplication::translate("CrossSectionView", "估计坡脚")
+                                 : QCoreApplication::translate("CrossSectionView", "估计坡口");
+    painter.setPen(kSlope);
+    labels.place(caption, target, QPointF(-outward * 0.6, fill ? 0.8 : -0.8), 8, true);
+  }
+  painter.setPen(QPen(kMeasured, 2));
+  painter.drawLine(point + QPointF(-5, -5), point + QPointF(5, 5));
+  painter.drawLine(point + QPointF(-5, 5), point + QPointF(5, -5));
+  labels.place(QCoreApplication::translate("CrossSectionView", "测点"), point,
+               QPointF(-outward * 0.6, fill ? -0.8 : 0.8), 8, true);
+}
+
 }  // namespace
 
 CrossSectionTransform fitCrossSection(const CrossSectionScene& scene, const QRectF& area) {
@@ -163,18 +230,29 @@ void CrossSectionView::setStale(bool stale) {
 void CrossSectionView::selectStake(int index) {
   stake_ = index;
   point_.reset();
+  slopeStake_.reset();
   makeScene();
 }
 
 void CrossSectionView::showPoint(const std::optional<MeasuredPointRow>& point) {
   point_ = point;
+  slopeStake_.reset();
+  makeScene();
+}
+
+void CrossSectionView::showSlopeStake(const std::optional<SlopeStakeRow>& point, int row) {
+  slopeStake_ = point;
+  slopeStakeRow_ = row;
+  point_.reset();
   makeScene();
 }
 
 void CrossSectionView::makeScene() {
   scene_.reset();
   if (result_ && result_->staked) {
-    if (point_) {
+    if (slopeStake_) {
+      scene_ = sceneOfSlopeStake(*result_, *slopeStake_, slopeStakeRow_);
+    } else if (point_) {
       scene_ = sceneOfPoint(*result_, *point_);
     } else if (stake_ >= 0 && stake_ < static_cast<int>(result_->stakes.size())) {
       scene_ = sceneOfStake(*result_, static_cast<std::size_t>(stake_));
@@ -394,6 +472,8 @@ void CrossSectionView::paintEvent(QPaintEvent*) {
     }
     labels.place(text, p, QPointF(0, -1), 10, true);
   }
+
+  if (scene.slopeStake) drawSlopeStake(painter, transform, labels, *scene.slopeStake);
 
   // A scale bar at the bottom right.
   painter.setFont(small);

@@ -45,6 +45,11 @@ class CrossSectionView : public QWidget {
   // The section through a measured point instead, until a stake is selected again; none clears
   // it.
   void showPoint(const std::optional<MeasuredPointRow>& point);
+  // The section through a slope stake's ground point, with its answer drawn (the point, the
+  // hinge, the estimated catch point and the move), until a stake or a measured point is shown;
+  // none clears it. `row` numbers a point without a name.
+  void showSlopeStake(const std::optional<SlopeStakeRow>& point, int row = 0);
+  bool showsSlopeStake() const { return slopeStake_.has_value(); }
 
   int selectedStake() const { return stake_; }
   const std::optional<CrossSectionScene>& scene() const { return scene_; }
@@ -60,6 +65,8 @@ class CrossSectionView : public QWidget {
   SharedRoadResult result_;
   int stake_ = -1;
   std::optional<MeasuredPointRow> point_;
+  std::optional<SlopeStakeRow> slopeStake_;
+  int slopeStakeRow_ = 0;
   std::optional<CrossSectionScene> scene_;
   bool stale_ = false;
 };

@@ -316,6 +316,12 @@ std::optional<std::variant<std::vector<roadjob::PlacedPoint>, JobRefusal>> RoadA
   return roadjob::placePoints(shownRoad_->road, points);
 }
 
+std::optional<std::variant<std::vector<roadjob::SlopeStakeAnswer>, JobRefusal>>
+RoadAnswers::stakeSlopes(std::span<const road::MeasuredPoint> points) const {
+  if (!shownRoad_) return std::nullopt;
+  return roadjob::stakeSlopes(shownRoad_->road, points);
+}
+
 void RoadAnswers::forgetRoad() {
   built_.reset();
   shownRoad_.reset();

@@ -7,6 +7,7 @@
 
 #include "alignment_files/points_csv.h"
 #include "road_job/built_road.h"
+#include "road_job/earthwork_answers.h"
 #include "road_job/placed_points.h"
 #include "road_window/document/road_result.h"
 #include "road_window/tables/element_columns.h"
@@ -48,6 +49,12 @@ class RoadAnswers {
   // there is one. Refused: a coordinate or a height beyond the job's limits.
   std::optional<std::variant<std::vector<roadjob::PlacedPoint>, roadjob::JobRefusal>> place(
       std::span<const road::MeasuredPoint> points) const;
+
+  // The slope stakes of ground points measured on the road of the last answer's result, as the
+  // command line answers them; none before there is one. Refused: no profile or no side slopes,
+  // a point without its ground height, a coordinate or a height beyond the job's limits.
+  std::optional<std::variant<std::vector<roadjob::SlopeStakeAnswer>, roadjob::JobRefusal>>
+  stakeSlopes(std::span<const road::MeasuredPoint> points) const;
 
   // Forgets the road: an emptied JD table is a new start. The last good profile stays while the
   // profile table holds one.

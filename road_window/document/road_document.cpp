@@ -532,8 +532,10 @@ void RoadDocument::recompute() {
     markProblem(std::nullopt);
     profileTable_->markProblem(-1, -1);
     pending_.newRoad = true;
+    answerSlopeStakes();  // none without a road
     emit resultChanged(update);
     emit measuredPointsChanged();
+    emit slopeStakesChanged();
     return;
   }
   RoadAnswers::Answer answer;
@@ -565,11 +567,13 @@ void RoadDocument::recompute() {
     markProblem(std::nullopt);
     if (byElements) showElementStartChainage();
     placeMeasuredPoints();
+    answerSlopeStakes();
     pending_.newRoad = false;
     if (result_->profile) pending_.newProfile = false;
   }
   emit resultChanged(update);
   emit measuredPointsChanged();
+  emit slopeStakesChanged();
 }
 
 // The start chainage field shows where the element road starts: its first row's chainage, which

@@ -11,6 +11,7 @@
 #include "road_window/document/road_answers.h"
 #include "road_window/document/road_parameters.h"
 #include "road_window/document/road_result.h"
+#include "road_window/document/slope_stake_point.h"
 #include "road_window/tables/text_table.h"
 
 class QUndoStack;
@@ -129,6 +130,19 @@ class RoadDocument : public QObject {
   // elevation there; none without a road or beyond the limits.
   std::optional<roadjob::PlacedPoint> placePoint(double x, double y) const;
 
+  // Ground points measured for slope stakes (边坡放样), each answered on the road on show as the
+  // command line answers it. Refused, all of them, with a line naming the point: a coordinate or
+  // height beyond the road job's limits.
+  const std::vector<SlopeStakeRow>& slopeStakePoints() const { return slopeStakePoints_; }
+  std::optional<QString> addSlopeStakePoints(std::vector<SlopeStakeRow> points);
+  // The points of a points file (x,y,z or name,x,y,z; CSV or an .xls first sheet, read by its
+  // content as the command line's slope stake file is) added; a file refused, or a row without
+  // its ground height, adds none, and the answer names the file, the row or point and why.
+  std::optional<QString> openSlopeStakeFile(const QString& path);
+  void clearSlopeStakePoints();
+  // Why the points have no answers although there is a road (no profile, no side slopes).
+  const std::optional<QString>& slopeStakeProblem() const { return slopeStakeProblem_; }
+
   // The road on show: the last good one while `resultIsStale`; null before the first good table
   // and after the table is emptied.
   const SharedRoadResult& result() const { return result_; }
@@ -150,6 +164,7 @@ class RoadDocument : public QObject {
   void resultChanged(const curvestake::roadui::RoadUpdate& update);
   void sectionInputsChanged();  // the axis, the layer depth, the side slopes or ground files
   void measuredPointsChanged();
+  void slopeStakesChanged();
   void parametersChanged();  // texts set by the document: a design file's start chainage, …
   void designFileChanged();
   void designMethodChanged();
@@ -161,6 +176,7 @@ class RoadDocument : public QObject {
   void showElementStartChainage();
   void readParameterTexts();
   void placeMeasuredPoints();
+  void answerSlopeStakes();
   void readLayerDepthText();
   void markProblem(const std::optional<RoadProblem>& problem);
   // Takes `inputs` when the road job does not refuse them for `blamed`; else keeps the old
@@ -193,6 +209,8 @@ class RoadDocument : public QObject {
 
   RoadUpdate pending_{true, true};  // told with the next answer
   std::vector<MeasuredPointRow> measuredPoints_;
+  std::vector<SlopeStakeRow> slopeStakePoints_;
+  std::optional<QString> slopeStakeProblem_;
   QString designFileName_;
 };
 

@@ -10,6 +10,7 @@
 #include "drawing/station_steps.h"
 #include "road_text/chainage_text.h"
 #include "road_window/drawing/label_placer.h"
+#include "road_window/long_section/centre_ground.h"
 #include "road_window/texts/number_text.h"
 
 namespace curvestake::roadui {
@@ -45,6 +46,10 @@ constexpr double kLeastChainageLabelGap = 96;   // px between K labels
 constexpr double kLeastElevationLabelGap = 26;  // px between elevation labels
 constexpr double kTickBand = 12;                // px of stake ticks above the chainage axis
 constexpr double kPercent = 100;
+constexpr int kBandRows = 2;  // 填高, 挖深
+constexpr int kBandDecimals =
+    2;  // fill and cut heights to the centimetre, as long sections give them
+const QColor kGroundInk(140, 85, 35);  // the ground as the cross-section draws it
 
 QString kText(double chainage, int decimals) {
   return QString::fromStdString(road::chainageText(chainage, decimals));
@@ -85,13 +90,89 @@ void addDesignLine(QPainterPath& path, const road::Profile& profile, double from
 }
 
 // The title and the exaggeration in the strip above the plot, where no label can hide them.
-void drawTitle(QPainter& painter, const QRectF& plot, double exaggeration, const Palette& p) {
+void drawTitle(QPainter& painter, const QRectF& plot, double exaggeration, const Palette& p,
+               bool withGround) {
   painter.setPen(p.label);
   const QRectF strip(plot.left() + 2, 0, plot.width(), plot.top());
   painter.drawText(
       strip, Qt::AlignLeft | Qt::AlignVCenter,
       QCoreApplication::translate("LongSection", "纵断面    竖向放大 %1 倍    高程 (m)")
           .arg(exaggeration, 0, 'g', 6));
+  if (!withGround) return;
+  // The legend at the right of the strip: a stretch of each line and what it is.
+  const QFontMetricsF metrics(painter.font());
+  const double middle = plot.top() / 2;
+  double right = plot.right() - 2;
+  const std::pair<QString, QPen> entries[] = {
+      {QCoreApplication::translate("SectionView", "地面线"), QPen(kGroundInk, 1.6)},
+      {QCoreApplication::translate("SectionView", "设计线"), QPen(p.grade, 2)}};
+  for (const auto& [caption, pen] : entries) {
+    right -= metrics.horizontalAdvance(caption);
+    painter.setPen(p.label);
+    painter.drawText(QPointF(right, middle + metrics.ascent() / 2 - 1), caption);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(right - 26, middle), QPointF(right - 4, middle));
+    right -= 40;
+  }
+}
+
+// The ground on the centre line at the surveyed stations, straight between neighbouring ones
+// that have it; a station whose section does not reach across the centre line breaks it.
+void drawGround(QPainter& painter, const std::vector<CentreGround>& grounds,
+                const SectionTransform& transform, const Palette& p, bool stale) {
+  painter.setPen(
+      QPen(stale ? p.grade : kGroundInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPolygonF run;
+  const auto flush = [&] {
+    if (run.size() > 1) painter.drawPolyline(run);
+    run.clear();
+  };
+  for (const CentreGround& point : grounds) {
+    if (!point.ground) {
+      flush();
+      continue;
+    }
+    const QPointF at = transform.toScreen({point.chainage, *point.ground});
+    run << at;
+    painter.drawLine(at + QPointF(0, -3), at + QPointF(0, 3));  // the station surveyed
+  }
+  flush();
+}
+
+// Under the chainages, as drawn long sections have them: the fill height (填高, design above the
+// ground) and the cut depth (挖深, design below it) on the centre line at each surveyed station,
+// each where it has room.
+void drawCutFillBand(QPainter& painter, const std::vector<CentreGround>& grounds,
+                     const SectionTransform& transform, const QRectF& plot, const Palette& p) {
+  const QFontMetricsF metrics(painter.font());
+  const double rowHeight = metrics.height() + 2;
+  const double top = plot.bottom() + 3 + metrics.height() + 2;
+  const QString captions[kBandRows] = {QCoreApplication::translate("SectionView", "填高"),
+                                       QCoreApplication::translate("SectionView", "挖深")};
+  painter.setPen(QPen(p.grid.darker(115), 1));
+  for (int row = 0; row <= kBandRows; ++row) {
+    const double y = top + row * rowHeight;
+    painter.drawLine(QPointF(4, y), QPointF(plot.right(), y));
+  }
+  painter.setPen(p.axis);
+  for (int row = 0; row < kBandRows; ++row) {
+    painter.drawText(QRectF(0, top + row * rowHeight, plot.left() - 6, rowHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, captions[row]);
+  }
+  double lastRight[kBandRows] = {-1e9, -1e9};
+  for (const CentreGround& point : grounds) {
+    if (!point.ground || !std::isfinite(point.design)) continue;
+    const double x = transform.screenX(point.chainage);
+    const double height = point.design - *point.ground;
+    const int row = height >= 0 ? 0 : 1;
+    const QString text = fixedText(std::abs(height), kBandDecimals);
+    const double half = metrics.horizontalAdvance(text) / 2 + 3;
+    if (x - half < plot.left() || x + half > plot.right() || x - half < lastRight[row]) continue;
+    lastRight[row] = x + half;
+    painter.setPen(row == 0 ? QColor(0, 90, 170) : QColor(160, 70, 0));
+    painter.drawText(QRectF(x - half, top + row * rowHeight, 2 * half, rowHeight), Qt::AlignCenter,
+                     text);
+  }
 }
 
 void drawElevationAxis(QPainter& painter, const SectionTransform& transform, const QRectF& plot,
@@ -377,14 +458,18 @@ void drawSelectedStake(QPainter& painter, LabelPlacer& labels, const RoadResult&
 
 }  // namespace
 
-SectionMargins sectionMargins(const QFontMetricsF& metrics) {
-  return {metrics.horizontalAdvance(QStringLiteral("99999.9")) + 12, metrics.height() + 6, 14,
-          metrics.height() + 8};
+SectionMargins sectionMargins(const QFontMetricsF& metrics, const RoadResult* result) {
+  SectionMargins margins{metrics.horizontalAdvance(QStringLiteral("99999.9")) + 12,
+                         metrics.height() + 6, 14, metrics.height() + 8};
+  if (result && result->staked && !result->staked->stations.empty()) {
+    margins.bottom += kBandRows * (metrics.height() + 2) + 4;
+  }
+  return margins;
 }
 
-SectionMargins sectionFitMargins(const QFontMetricsF& metrics) {
+SectionMargins sectionFitMargins(const QFontMetricsF& metrics, const RoadResult* result) {
   // The PVIs' two-line labels above the highest point; a line of label and the ticks below.
-  SectionMargins margins = sectionMargins(metrics);
+  SectionMargins margins = sectionMargins(metrics, result);
   margins.top += 2 * metrics.height() + 14;
   margins.bottom += kTickBand + metrics.height() + 6;
   return margins;
@@ -400,6 +485,12 @@ SectionBounds sectionBounds(const RoadResult& result) {
   for (const road::ProfilePoint& point : points) {
     bounds.lowestElevation = std::min(bounds.lowestElevation, point.elevation);
     bounds.highestElevation = std::max(bounds.highestElevation, point.elevation);
+  }
+  // The ground line is in view with the design line.
+  for (const CentreGround& point : centreGround(result)) {
+    if (!point.ground) continue;
+    bounds.lowestElevation = std::min(bounds.lowestElevation, *point.ground);
+    bounds.highestElevation = std::max(bounds.highestElevation, *point.ground);
   }
   return bounds;
 }
@@ -420,7 +511,7 @@ void paintSection(QPainter& painter, const RoadResult* result, const SectionTran
     return;
   }
   const Palette palette = paletteFor(marks.stale || marks.heightsStale);
-  const SectionMargins margins = sectionMargins(QFontMetricsF(painter.font()));
+  const SectionMargins margins = sectionMargins(QFontMetricsF(painter.font()), result);
   const QRectF plot(margins.left, margins.top, view.width() - margins.left - margins.right,
                     view.height() - margins.top - margins.bottom);
   drawElevationAxis(painter, transform, plot, palette);
@@ -435,6 +526,8 @@ void paintSection(QPainter& painter, const RoadResult* result, const SectionTran
       static_cast<std::size_t>(marks.selectedStake) < result->stakes.size()) {
     drawSelectedStake(painter, labels, *result, marks.selectedStake, transform, plot, palette);
   }
+  const std::vector<CentreGround> grounds = centreGround(*result);
+  drawGround(painter, grounds, transform, palette, marks.stale || marks.heightsStale);
   drawProfile(painter, labels, *result->profile, transform, plot, palette);
   // Over the design line, which their cut or fill is measured from.
   if (marks.measuredPoints && !marks.stale && !marks.heightsStale) {
@@ -442,7 +535,8 @@ void paintSection(QPainter& painter, const RoadResult* result, const SectionTran
   }
   drawExtremeLabels(painter, labels, *result->profile, transform, palette);
   painter.restore();
-  drawTitle(painter, plot, transform.exaggeration(), palette);
+  if (!grounds.empty()) drawCutFillBand(painter, grounds, transform, plot, palette);
+  drawTitle(painter, plot, transform.exaggeration(), palette, !grounds.empty());
 }
 
 }  // namespace curvestake::roadui

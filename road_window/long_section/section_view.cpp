@@ -60,7 +60,7 @@ void SectionView::selectStake(int index, bool bringIntoView) {
   if (index >= 0 && bringIntoView) {
     const double chainage = result_->stakes[static_cast<std::size_t>(index)].chainage;
     const double x = transform_.screenX(chainage);
-    const SectionMargins margins = sectionMargins(QFontMetricsF(font()));
+    const SectionMargins margins = sectionMargins(QFontMetricsF(font()), result_.get());
     if (x < margins.left + 20 || x > width() - margins.right - 20) {
       transform_.centreOnChainage(chainage);
       followsProfile_ = false;
@@ -76,8 +76,8 @@ namespace {
 void fitTransform(SectionTransform& transform, const RoadResult& result,
                   const QFontMetricsF& metrics, std::optional<double> exaggeration) {
   const double height = transform.viewportSize().height();
-  const SectionMargins axes = sectionMargins(metrics);
-  SectionMargins margins = sectionFitMargins(metrics);
+  const SectionMargins axes = sectionMargins(metrics, &result);
+  SectionMargins margins = sectionFitMargins(metrics, &result);
   const double labelRoom = margins.top + margins.bottom - axes.top - axes.bottom;
   const double mostLabelRoom = std::max(0.0, 0.5 * height - axes.top - axes.bottom);
   if (labelRoom > mostLabelRoom) {

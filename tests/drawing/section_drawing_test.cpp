@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <variant>
 
 #include "alignment/alignment.h"
@@ -88,6 +89,44 @@ TEST(SectionDrawing, LabelsStayInsideThePlotAndApartAtEveryZoom) {
       }
     }
   }
+}
+
+// The ground line joins neighbouring surveyed stations and breaks at one whose section misses the
+// centre line; under the chainages the fill height (design above ground) takes the first row and
+// the cut depth the second.
+TEST(SectionDrawing, GroundLineBreaksWhereASectionMissesTheCentreLineAndTheBandSplitsFillAndCut) {
+  const road::Profile profile = crest();
+  const road::Alignment road = testing::buildOrFail(testing::eastStraight(1000));
+  const std::vector<road::Stake> stakes = road::stakeOut(road, {20, 0, 0}).stakes;
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  const SectionGroundPoint ground[] = {
+      {100, 101, 102}, {200, none, 104}, {300, 107.5, 105.5}, {400, 104, 104.5}};
+  SectionRoad section{&profile, stakes, {}, 20, {}};
+  section.ground = ground;
+  const EstimatedTextMeasure measure;
+  const Frame frame = fitSection(section, 1200, 500, measure);
+  const DisplayList list = sectionDrawing(section, {}, frame, measure);
+  std::vector<std::vector<Point>> runs;
+  for (const Item& item : list.items) {
+    const auto* line = std::get_if<Polyline>(&item.shape);
+    if (line && item.stroke.colour == Colour{140, 85, 35}) runs.push_back(line->points);
+  }
+  ASSERT_EQ(runs.size(), 1u);  // 100 stands alone: no line to it across 200
+  ASSERT_EQ(runs[0].size(), 2u);
+  EXPECT_DOUBLE_EQ(runs[0][0].x, 300);
+  EXPECT_DOUBLE_EQ(runs[0][1].y, 104);
+  const auto top = [&list](const std::string& text) {
+    for (const Item& item : list.items) {
+      const auto* screen = std::get_if<ScreenText>(&item.shape);
+      if (screen && screen->text == text) return screen->box.top;
+    }
+    return -1.0;
+  };
+  EXPECT_GT(top("1.00"), 0);                   // fill at K0+100
+  EXPECT_DOUBLE_EQ(top("0.50"), top("1.00"));  // fill at K0+400
+  EXPECT_GT(top("2.00"), top("1.00"));         // cut at K0+300, a row lower
+  EXPECT_GT(top("填高"), 0);
+  EXPECT_DOUBLE_EQ(top("挖深"), top("2.00"));
 }
 
 TEST(SectionDrawing, WithoutAProfileItSaysHowToGiveOne) {
