@@ -83,6 +83,22 @@
         <source>边桩</source>
         <translation>side stake</translation>
     </message>
+    <message>
+        <source>边坡放样 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>估计坡脚</source>
+        <translation>estimated toe</translation>
+    </message>
+    <message>
+        <source>估计坡口</source>
+        <translation>estimated top</translation>
+    </message>
+    <message>
+        <source>测点</source>
+        <translation>point</translation>
+    </message>
 </context>
 <context>
     <name>EarthworkModel</name>
@@ -1100,6 +1116,10 @@ The existing file is unchanged.</translation>
         <source>请输入或粘贴线元表：每行一个线元，第一行给起点桩号、X、Y 和方位角；或从“文件”菜单打开线元表。</source>
         <translation>Type or paste an element table: one element a row, the first with its start chainage, X, Y and azimuth; or open one from the File menu.</translation>
     </message>
+    <message>
+        <source>边坡放样</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SectionTab</name>
@@ -1165,6 +1185,128 @@ The existing file is unchanged.</translation>
     <message>
         <source>%1 倍</source>
         <translation>×%1</translation>
+    </message>
+    <message>
+        <source>地面线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设计线</source>
+        <translation>design</translation>
+    </message>
+    <message>
+        <source>填高</source>
+        <translation>fill</translation>
+    </message>
+    <message>
+        <source>挖深</source>
+        <translation>cut</translation>
+    </message>
+</context>
+<context>
+    <name>SlopeStakeModel</name>
+    <message>
+        <source>点名</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>桩号</source>
+        <translation type="unfinished">Chainage</translation>
+    </message>
+    <message>
+        <source>偏距</source>
+        <translation type="unfinished">Offset</translation>
+    </message>
+    <message>
+        <source>侧</source>
+        <translation type="unfinished">Side</translation>
+    </message>
+    <message>
+        <source>填挖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>铰点偏距</source>
+        <translation>Hinge offset</translation>
+    </message>
+    <message>
+        <source>铰点高程</source>
+        <translation>Hinge elevation</translation>
+    </message>
+    <message>
+        <source>坡脚/坡口估计（距中线）</source>
+        <translation>Catch estimate (from centre)</translation>
+    </message>
+    <message>
+        <source>移动（+向外）</source>
+        <translation>Move (+ outward)</translation>
+    </message>
+    <message>
+        <source>放样指示</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>把地面当作在测点高程上水平，按各级边坡求得的坡脚（填方）或坡口（挖方）到中线的距离</source>
+        <translation>The toe (fill) or top (cut) distance from the centre line through the slope's stages, taking the ground as level at the point's height</translation>
+    </message>
+    <message>
+        <source>估计距离减测点到中线的距离：正为向外移，负为向内移</source>
+        <translation>The estimate minus the point's distance from the centre line: positive moves outward, negative inward</translation>
+    </message>
+</context>
+<context>
+    <name>SlopeStakeTab</name>
+    <message>
+        <source>测点的 X 坐标（北）</source>
+        <translation>The point's X (north)</translation>
+    </message>
+    <message>
+        <source>测点的 Y 坐标（东）</source>
+        <translation>The point's Y (east)</translation>
+    </message>
+    <message>
+        <source>测点的地面高程，与边坡铰点比较定填挖</source>
+        <translation>The point's ground height, against the hinge for cut or fill</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>求测点的桩号、偏距、填挖和到坡脚或坡口还要移动多少</source>
+        <translation>The point's chainage, offset, cut or fill and how far to move to the catch point</translation>
+    </message>
+    <message>
+        <source>从文件读入…</source>
+        <translation>Read from a File…</translation>
+    </message>
+    <message>
+        <source>读入测点文件（CSV 或 .xls 第一张表：x,y,z 或 点名,x,y,z）</source>
+        <translation>Read a points file (CSV or an .xls first sheet: x,y,z or name,x,y,z)</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>放样指示：</source>
+        <translation>Instruction:</translation>
+    </message>
+    <message>
+        <source>测点的 X、Y 和地面高程 Z 须为数字</source>
+        <translation>The point's X, Y and ground height Z must be numbers</translation>
+    </message>
+    <message>
+        <source>测点未计算：%1</source>
+        <translation>Point not computed: %1</translation>
+    </message>
+    <message>
+        <source>读入边坡放样测点</source>
+        <translation>Read Slope-Stake Points</translation>
+    </message>
+    <message>
+        <source>测点文件 (*.csv *.txt *.xls);;所有文件 (*)</source>
+        <translation>Points files (*.csv *.txt *.xls);;All files (*)</translation>
     </message>
 </context>
 <context>
