@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>边坡放样 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slope stake %1 · %2</translation>
     </message>
     <message>
         <source>估计坡脚</source>
@@ -1118,7 +1118,7 @@ The existing file is unchanged.</translation>
     </message>
     <message>
         <source>边坡放样</source>
-        <translation type="unfinished"></translation>
+        <translation>Slope Stakes</translation>
     </message>
 </context>
 <context>
@@ -1188,7 +1188,7 @@ The existing file is unchanged.</translation>
     </message>
     <message>
         <source>地面线</source>
-        <translation type="unfinished"></translation>
+        <translation>ground</translation>
     </message>
     <message>
         <source>设计线</source>
@@ -1207,23 +1207,23 @@ The existing file is unchanged.</translation>
     <name>SlopeStakeModel</name>
     <message>
         <source>点名</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>桩号</source>
-        <translation type="unfinished">Chainage</translation>
+        <translation>Chainage</translation>
     </message>
     <message>
         <source>偏距</source>
-        <translation type="unfinished">Offset</translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>侧</source>
-        <translation type="unfinished">Side</translation>
+        <translation>Side</translation>
     </message>
     <message>
         <source>填挖</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut/fill</translation>
     </message>
     <message>
         <source>铰点偏距</source>
