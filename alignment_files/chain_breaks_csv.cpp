@@ -36,9 +36,11 @@ ChainBreak equationBreak(const RowCells<Field, 3>& cells) {
                                   ? NumberReading{NumberStatus::NotANumber, 0}
                                   : readChainage(equation.substr(equals + 1));
   if (!back.ok() || !ahead.ok()) {
-    cells.refuse(Field::Equation, inQuotes(equation) +
-                                      " is not an equation «back = ahead» such as K1+234.56 = "
-                                      "K1+200");
+    cells.refuse(Field::Equation,
+                 inQuotes(equation) +
+                     " is not an equation «back = ahead» such as K1+234.56 = "
+                     "K1+200",
+                 ReadProblem::NotAQuantity, Quantity::ChainEquation);
   }
   return {back.value, ahead.value};
 }
@@ -50,7 +52,8 @@ std::vector<ChainBreak> chainBreaksFromRows(TableRows rows) {
       rows, kColumns,
       [](const Header& h) { return (h[Field::Back] && h[Field::Ahead]) || h[Field::Equation]; },
       HeaderSearch::FirstRowOnly, RepeatedColumn::FirstCounts);
-  if (!found.firstFilled) throw TableFault{ReadError{"the file holds no table", 0, 0}};
+  if (!found.firstFilled)
+    throw TableFault{ReadError{"the file holds no table", 0, 0, ReadProblem::NoTable}};
 
   // Without a header, the first row holds a break: two chainages, or one equation.
   std::vector<TableRow> data;
@@ -65,9 +68,13 @@ std::vector<ChainBreak> chainBreaksFromRows(TableRows rows) {
     } else if (first.cells[0].find('=') != std::string::npos) {
       header[Field::Equation] = 0;
     } else {
-      throw TableFault{rowError(first.number,
-                                "no header naming back and ahead columns (断链前桩号, 断链后桩号), "
-                                "and the row holds no chain break")};
+      ReadError error =
+          rowError(first.number,
+                   "no header naming back and ahead columns (断链前桩号, 断链后桩号), "
+                   "and the row holds no chain break");
+      error.problem = ReadProblem::NoHeader;
+      error.detail = "断链前桩号, 断链后桩号";
+      throw TableFault{std::move(error)};
     }
     data.push_back(first);
   }

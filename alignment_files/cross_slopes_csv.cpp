@@ -41,7 +41,16 @@ std::vector<CrossSlopeRow> crossSlopesFromRows(TableRows rows) {
   if (!found.header) {
     throw TableFault{ReadError{
         "no header row with chainage, left and right columns (桩号, 左侧横坡, 右侧横坡) was found",
-        0, 0}};
+        0,
+        0,
+        ReadProblem::NoHeader,
+        {},
+        {},
+        {},
+        Quantity::None,
+        0,
+        0,
+        "桩号, 左侧横坡, 右侧横坡"}};
   }
   const Header& header = *found.header;
   std::vector<CrossSlopeRow> slopes;
@@ -54,8 +63,8 @@ std::vector<CrossSlopeRow> crossSlopesFromRows(TableRows rows) {
     slopes.push_back(slope);
   }
   if (slopes.empty()) {
-    throw TableFault{
-        ReadError{"no rows below the header in row " + std::to_string(header.row), header.row, 0}};
+    throw TableFault{fileRefusal("no rows below the header in row " + std::to_string(header.row),
+                                 header.row, ReadProblem::NoRows)};
   }
   return slopes;
 }

@@ -51,14 +51,19 @@ using Header = TableHeader<Field, 7>;
 
 void checkColumns(const Header& header, bool hasJds) {
   auto missing = [&](std::string_view what) {
-    throw TableFault{rowError(header.row, "the header has no " + std::string(what) + " column")};
+    ReadError error = rowError(header.row, "the header has no " + std::string(what) + " column");
+    error.problem = ReadProblem::MissingColumn;
+    error.detail = headerWordOf(what);
+    throw TableFault{std::move(error)};
   };
   if (!header[Field::Name]) missing("name (交点号, 点名)");
   if (hasJds && !header[Field::Radius]) missing("radius (半径, R)");
   if (header[Field::Ls] && (header[Field::LsIn] || header[Field::LsOut])) {
-    throw TableFault{
+    ReadError error =
         cellError(header.row, *header[Field::Ls], "", header.texts,
-                  "a transition length for both sides beside ls_in or ls_out; keep one of them")};
+                  "a transition length for both sides beside ls_in or ls_out; keep one of them");
+    error.problem = ReadProblem::TwoForms;
+    throw TableFault{std::move(error)};
   }
 }
 
@@ -67,7 +72,7 @@ DesignPoint readPoint(RowCells<Field, 7>& cells, bool isStart, bool isEnd) {
   point.name = cells.name(Field::Name);
   if (point.name.empty()) {
     cells.setPoint("");
-    cells.refuse(Field::Name, "the point has no name");
+    cells.refuse(Field::Name, "the point has no name", ReadProblem::NoName);
   }
   point.x = cells.number(Field::X);
   point.y = cells.number(Field::Y);
@@ -84,9 +89,11 @@ DesignPoint readPoint(RowCells<Field, 7>& cells, bool isStart, bool isEnd) {
                            : field == Field::LsOut ? point.lsOut
                                                    : point.lsIn;
       if (value == 0 || !cells.has(field)) continue;
-      cells.refuse(field, which + " takes no " +
-                              std::string(kColumns.names[static_cast<std::size_t>(field)]) +
-                              "; the first row is the start point, the last the end point");
+      cells.refuse(field,
+                   which + " takes no " +
+                       std::string(kColumns.names[static_cast<std::size_t>(field)]) +
+                       "; the first row is the start point, the last the end point",
+                   ReadProblem::StartOrEndValue, Quantity::None, isStart ? 0 : 1);
     }
     point.radius = point.lsIn = point.lsOut = 0;
   }
@@ -99,13 +106,23 @@ DesignTable designTableFromRows(TableRows rows) {
   const auto found = findHeader(
       rows, kColumns, [](const Header& h) { return h[Field::X] && h[Field::Y]; },
       HeaderSearch::AnyRow, RepeatedColumn::Refused);
-  if (!found.firstFilled) throw TableFault{ReadError{"the file holds no table", 0, 0}};
+  if (!found.firstFilled)
+    throw TableFault{ReadError{"the file holds no table", 0, 0, ReadProblem::NoTable}};
   if (!found.header) {
     const int first = found.firstFilled->number;
     throw TableFault{ReadError{"no header row with x and y columns (X, Y) was found; row " +
                                    std::to_string(first) +
                                    " should name the columns: name,x,y,radius,ls_in,ls_out",
-                               first, 0}};
+                               first,
+                               0,
+                               ReadProblem::NoHeader,
+                               {},
+                               {},
+                               {},
+                               Quantity::None,
+                               0,
+                               0,
+                               "X, Y"}};
   }
   const Header& header = *found.header;
 
@@ -113,8 +130,8 @@ DesignTable designTableFromRows(TableRows rows) {
   std::vector<TableRow> data;
   for (TableRow row; rows.nextFilled(row);) data.push_back(row);
   if (data.empty()) {
-    throw TableFault{ReadError{"no points below the header in row " + std::to_string(header.row),
-                               header.row, 0}};
+    throw TableFault{fileRefusal("no points below the header in row " + std::to_string(header.row),
+                                 header.row, ReadProblem::NoRows)};
   }
   checkColumns(header, data.size() > 2);
 

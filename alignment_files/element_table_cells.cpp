@@ -110,10 +110,13 @@ Header elementHeaderOf(const TableRow& row, bool refuseRepeats) {
     if (!field) continue;
     auto& slot = header[*field];
     if (slot && refuseRepeats) {
-      throw TableFault{cellError(row.number, c, "", header.texts,
-                                 "a second " + std::string(nameOf(*field)) + " column; column " +
-                                     columnLetters(static_cast<int>(*slot) + 1) +
-                                     " is one already")};
+      ReadError error =
+          cellError(row.number, c, "", header.texts,
+                    "a second " + std::string(nameOf(*field)) + " column; column " +
+                        columnLetters(static_cast<int>(*slot) + 1) + " is one already");
+      error.problem = ReadProblem::RepeatedColumn;
+      error.number = static_cast<long long>(*slot) + 1;
+      throw TableFault{std::move(error)};
     }
     if (!slot) slot = c;
   }
@@ -202,7 +205,8 @@ ElementRow readElement(Cells& cells, const Header& header) {
   const std::string_view turnText = cells.text(Field::Turn);
   const auto turn = readTurn(turnText);
   if (!turn)
-    cells.refuse(Field::Turn, inQuotes(turnText) + " is no turn: left or right (L, R, 左, 右)");
+    cells.refuse(Field::Turn, inQuotes(turnText) + " is no turn: left or right (L, R, 左, 右)",
+                 ReadProblem::NotAQuantity, Quantity::Turn);
   element.turn = *turn;
   element.a = optionalValue(cells, Field::A, readNumber, kNumberExpected);
   return element;
@@ -210,16 +214,22 @@ ElementRow readElement(Cells& cells, const Header& header) {
 
 void checkColumns(const Header& header) {
   auto missing = [&](std::string_view what) {
-    throw TableFault{rowError(header.row, "the header has no " + std::string(what) + " column")};
+    ReadError error = rowError(header.row, "the header has no " + std::string(what) + " column");
+    error.problem = ReadProblem::MissingColumn;
+    error.detail = headerWordOf(what);
+    throw TableFault{std::move(error)};
   };
   if (!header[Field::Chainage]) missing("chainage (起点桩号)");
   if (!header[Field::X]) missing("x (起点X)");
   if (!header[Field::Y]) missing("y (起点Y)");
   if (header[Field::Azimuth] && header[Field::AzimuthDms]) {
-    throw TableFault{cellError(header.row, *header[Field::AzimuthDms], "", header.texts,
-                               "a packed azimuth beside the azimuth column " +
-                                   columnLetters(static_cast<int>(*header[Field::Azimuth]) + 1) +
-                                   "; keep one of them")};
+    ReadError error = cellError(header.row, *header[Field::AzimuthDms], "", header.texts,
+                                "a packed azimuth beside the azimuth column " +
+                                    columnLetters(static_cast<int>(*header[Field::Azimuth]) + 1) +
+                                    "; keep one of them");
+    error.problem = ReadProblem::TwoForms;
+    error.number = static_cast<long long>(*header[Field::Azimuth]) + 1;
+    throw TableFault{std::move(error)};
   }
   if (!header[Field::Azimuth] && !header[Field::AzimuthDms]) missing("azimuth (起点方位角)");
   if (!header[Field::Turn]) missing("turn (转向)");
@@ -243,10 +253,18 @@ ReadError engineError(const ElementTableError& error, const ElementTable& table,
       error.message.starts_with(prefix) ? error.message.substr(prefix.size()) : error.message;
   const int row = sheetRows[error.row];
   const auto field = fieldNamed(error.field, header);
-  if (field && header[*field]) return cellError(row, *header[*field], name, header.texts, what);
-  std::string message = "row " + std::to_string(row);
-  if (!name.empty()) message += ", element " + inQuotes(name);
-  return ReadError{message + ": " + what, row, 0};
+  ReadError read;
+  if (field && header[*field]) {
+    read = cellError(row, *header[*field], name, header.texts, what);
+  } else {
+    std::string message = "row " + std::to_string(row);
+    if (!name.empty()) message += ", element " + inQuotes(name);
+    read = ReadError{message + ": " + what, row, 0};
+    read.point = name;
+  }
+  read.problem = ReadProblem::ElementTable;
+  read.element = error;
+  return read;
 }
 
 }  // namespace
@@ -259,10 +277,11 @@ bool isElementTable(TableRows rows) {
 ElementTableCells elementTableFromRows(TableRows rows) {
   bool anyRow = false;
   const auto headerRow = headerRowOf(rows, anyRow);
-  if (!anyRow) throw TableFault{ReadError{"the file holds no table", 0, 0}};
+  if (!anyRow) throw TableFault{ReadError{"the file holds no table", 0, 0, ReadProblem::NoTable}};
   if (!headerRow) {
     throw TableFault{
-        ReadError{"no header row with length and radius columns (长度, 起点半径) was found", 0, 0}};
+        fileRefusal("no header row with length and radius columns (长度, 起点半径) was found", 0,
+                    ReadProblem::NoHeader, "长度, 起点半径")};
   }
   const Header header = elementHeaderOf(*headerRow, true);
   checkColumns(header);
@@ -275,8 +294,9 @@ ElementTableCells elementTableFromRows(TableRows rows) {
     read.sheetRows.push_back(row.number);
   }
   if (read.table.rows.empty()) {
-    throw TableFault{ReadError{"no elements below the header in row " + std::to_string(header.row),
-                               header.row, 0}};
+    throw TableFault{
+        fileRefusal("no elements below the header in row " + std::to_string(header.row), header.row,
+                    ReadProblem::NoRows)};
   }
   const auto built = Alignment::build(read.table);
   if (const auto* error = std::get_if<ElementTableError>(&built))

@@ -63,7 +63,8 @@ std::string percentText(double number) {
 ReadResult<SheetCells> firstSheetCells(std::span<const std::uint8_t> fileBytes) {
   try {
     xls::Workbook book = xls::Workbook::fromBytes(fileBytes);
-    if (book.sheetCount() == 0) return ReadError{"the workbook has no sheet", 0, 0};
+    if (book.sheetCount() == 0)
+      return ReadError{"the workbook has no sheet", 0, 0, ReadProblem::NoSheet};
     xls::Sheet sheet = book.sheetAt(0);
     const std::vector<xls::SheetErrorCell> errors = sheet.errorCells();
     int lastRow = sheet.lastUsedRow(1, kSheetColumns);
@@ -93,7 +94,8 @@ ReadResult<SheetCells> firstSheetCells(std::span<const std::uint8_t> fileBytes) 
     }
     return cells;
   } catch (const std::exception& e) {
-    return ReadError{std::string("the workbook could not be read: ") + e.what(), 0, 0};
+    return ReadError{std::string("the workbook could not be read: ") + e.what(), 0, 0,
+                     ReadProblem::Unreadable};
   }
 }
 

@@ -27,7 +27,20 @@ constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 ReadError tooLarge() {
   return ReadError{"it holds more than " + std::to_string(kLargestInputFile >> 20) +
                        " MiB, the most read from an input file; is it the right file?",
-                   0, 0};
+                   0,
+                   0,
+                   ReadProblem::TooLarge,
+                   {},
+                   {},
+                   {},
+                   Quantity::None,
+                   static_cast<long long>(kLargestInputFile >> 20)};
+}
+
+// The system's reason in English, and its number for a front end that words it otherwise.
+ReadError systemError(ReadProblem problem, const char* what, int number) {
+  return ReadError{
+      what + std::string(std::strerror(number)), 0, 0, problem, {}, {}, {}, Quantity::None, number};
 }
 
 bool startsWithAngle(std::string_view text) {
@@ -53,7 +66,7 @@ std::optional<std::string> xmlText(std::string_view bytes) {
 ReadError xmlIsNoTable(std::string_view kind) {
   return ReadError{"this is an XML file; " + std::string(kind) +
                        " are read from a CSV table or the first sheet of an .xls workbook",
-                   0, 0};
+                   0, 0, ReadProblem::XmlNotTable};
 }
 
 template <typename T, typename Read>
@@ -69,9 +82,10 @@ ReadResult<T> readTableFile(const std::filesystem::path& path, std::string_view 
 ReadResult<std::string> readFileBytes(const std::filesystem::path& path) {
   try {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return ReadError{"it is a folder", 0, 0};
+    if (std::filesystem::is_directory(path, ec))
+      return ReadError{"it is a folder", 0, 0, ReadProblem::Folder};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadError{std::string("cannot open it: ") + std::strerror(errno), 0, 0};
+    if (!in) return systemError(ReadProblem::CannotOpen, "cannot open it: ", errno);
     // A regular file says its size; a device or a pipe is read up to the limit and no further.
     const auto size = std::filesystem::is_regular_file(path, ec)
                           ? std::filesystem::file_size(path, ec)
@@ -87,10 +101,10 @@ ReadResult<std::string> readFileBytes(const std::filesystem::path& path) {
       bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
       if (bytes.size() > kLargestInputFile) return tooLarge();
     }
-    if (in.bad()) return ReadError{std::string("cannot read it: ") + std::strerror(errno), 0, 0};
+    if (in.bad()) return systemError(ReadProblem::CannotRead, "cannot read it: ", errno);
     return bytes;
   } catch (const std::exception& e) {
-    return ReadError{std::string("cannot read it: ") + e.what(), 0, 0};
+    return ReadError{std::string("cannot read it: ") + e.what(), 0, 0, ReadProblem::CannotRead};
   }
 }
 
@@ -102,7 +116,7 @@ ReadResult<DesignInput> readDesignFile(const std::filesystem::path& path) {
   return ReadError{
       "it holds an element road (a table of elements, or spirals between two radii), "
       "which has no JD table",
-      0, 0};
+      0, 0, ReadProblem::NoJdTable};
 }
 
 ReadResult<RoadInput> readRoadFile(const std::filesystem::path& path) {

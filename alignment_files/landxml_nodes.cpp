@@ -26,15 +26,22 @@ int lineAtOffset(std::string_view fileBytes, std::ptrdiff_t offset) {
 
 void failAt(std::string_view fileBytes, const pugi::xml_node& node, const std::string& what) {
   const int line = lineAtOffset(fileBytes, node.offset_debug());
-  throw Failure{ReadError{"line " + std::to_string(line) + ": " + what, line, 0}};
+  throw Failure{ReadError{"line " + std::to_string(line) + ": " + what, line, 0,
+                          ReadProblem::LandXmlContent}};
 }
 
 std::string nameOf(std::string_view fileBytes, const pugi::xml_node& node, const char* attribute) {
   const std::string name = node.attribute(attribute).value();
   if (const auto control = firstControlCharacter(name)) {
-    failAt(fileBytes, node,
-           std::string(attribute) + "=" + inQuotes(name) + " holds the control character " +
-               controlCharacterName(*control) + ", which no output file can carry");
+    const int line = lineAtOffset(fileBytes, node.offset_debug());
+    ReadError error{"line " + std::to_string(line) + ": " + std::string(attribute) + "=" +
+                        inQuotes(name) + " holds the control character " +
+                        controlCharacterName(*control) + ", which no output file can carry",
+                    line, 0, ReadProblem::ControlCharacter};
+    error.header = attribute;
+    error.cell = name;
+    error.number = static_cast<long long>(*control);
+    throw Failure{std::move(error)};
   }
   return name;
 }

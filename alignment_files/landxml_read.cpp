@@ -460,18 +460,18 @@ ReadResult<LandXmlAlignment> read(std::string_view bytes) {
     const int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
     return ReadError{
         "line " + std::to_string(line) + ": not well-formed XML (" + parsed.description() + ")",
-        line, 0};
+        line, 0, ReadProblem::NotXml};
   }
   const pugi::xml_node root = document.document_element();
   if (localName(root) != "LandXML")
-    return ReadError{
+    return fileRefusal(
         "this is XML but not LandXML (its root element is <" + shortened(localName(root)) + ">)",
-        reader.lineOf(root), 0};
+        reader.lineOf(root), ReadProblem::NotLandXml, std::string(localName(root)));
   reader.collectPointNames(root);
   pugi::xml_node alignment;
   for (pugi::xml_node group : root.children())
     if (localName(group) == "Alignments" && (alignment = child(group, "Alignment"))) break;
-  if (!alignment) return ReadError{"the file holds no <Alignment>", 0, 0};
+  if (!alignment) return ReadError{"the file holds no <Alignment>", 0, 0, ReadProblem::NoAlignment};
   if (child(alignment, "StaEquation"))
     reader.fail(child(alignment, "StaEquation"),
                 "station equations (chainage breaks) are not read; one continuous chainage is");
@@ -503,7 +503,8 @@ ReadResult<LandXmlAlignment> readLandXml(std::string_view fileBytes) {
   } catch (const Failure& failure) {
     return failure.error;
   } catch (const std::exception& e) {
-    return ReadError{std::string("the LandXML file could not be read: ") + e.what(), 0, 0};
+    return ReadError{std::string("the LandXML file could not be read: ") + e.what(), 0, 0,
+                     ReadProblem::Unreadable};
   }
 }
 

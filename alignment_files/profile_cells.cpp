@@ -57,7 +57,9 @@ using Header = TableHeader<Field, 5>;
 double curveCell(const RowCells<Field, 5>& cells, Field field) {
   if (!cells.has(field)) return 0;
   const double value = cells.number(field, 0.0);
-  if (value < 0) cells.refuse(field, inQuotes(cells.text(field)) + " is negative");
+  if (value < 0) {
+    cells.refuse(field, inQuotes(cells.text(field)) + " is negative", ReadProblem::Negative);
+  }
   return value;
 }
 
@@ -74,10 +76,11 @@ ProfilePoint readPoint(RowCells<Field, 5>& cells, bool isStart, bool isEnd) {
   if (isStart || isEnd) {
     for (const Field field : {Field::Radius, Field::Length}) {
       if ((field == Field::Radius ? point.radius : point.length) == 0) continue;
-      cells.refuse(field, std::string(isStart ? "the start point" : "the end point") +
-                              " takes no " +
-                              std::string(kColumns.names[static_cast<std::size_t>(field)]) +
-                              "; the first row is the start point, the last the end point");
+      cells.refuse(field,
+                   std::string(isStart ? "the start point" : "the end point") + " takes no " +
+                       std::string(kColumns.names[static_cast<std::size_t>(field)]) +
+                       "; the first row is the start point, the last the end point",
+                   ReadProblem::StartOrEndValue, Quantity::None, isStart ? 0 : 1);
     }
   }
   return point;
@@ -89,26 +92,42 @@ ProfileTable profileTableFromRows(TableRows rows) {
   const auto found = findHeader(
       rows, kColumns, [](const Header& h) { return h[Field::Chainage] && h[Field::Elevation]; },
       HeaderSearch::AnyRow, RepeatedColumn::Refused);
-  if (!found.firstFilled) throw TableFault{ReadError{"the file holds no table", 0, 0}};
+  if (!found.firstFilled)
+    throw TableFault{ReadError{"the file holds no table", 0, 0, ReadProblem::NoTable}};
   if (!found.header) {
     const int first = found.firstFilled->number;
     throw TableFault{ReadError{
         "no header row with chainage and elevation columns (变坡点桩号, 高程) was found; row " +
             std::to_string(first) + " should name the columns: chainage,elevation,radius or length",
-        first, 0}};
+        first,
+        0,
+        ReadProblem::NoHeader,
+        {},
+        {},
+        {},
+        Quantity::None,
+        0,
+        0,
+        "变坡点桩号, 高程"}};
   }
   const Header& header = *found.header;
 
   std::vector<TableRow> data;
   for (TableRow row; rows.nextFilled(row);) data.push_back(row);
   if (data.size() < 2) {
-    throw TableFault{
-        rowError(header.row, "a profile needs a start point and an end point below the header")};
+    ReadError error =
+        rowError(header.row, "a profile needs a start point and an end point below the header");
+    error.problem = ReadProblem::TooFewRows;
+    throw TableFault{std::move(error)};
   }
   if (data.size() > 2 && !header[Field::Radius] && !header[Field::Length]) {
-    throw TableFault{rowError(header.row,
-                              "the header has no radius (竖曲线半径, R) or curve length (竖曲线长, "
-                              "L) column for the PVIs")};
+    ReadError error =
+        rowError(header.row,
+                 "the header has no radius (竖曲线半径, R) or curve length (竖曲线长, "
+                 "L) column for the PVIs");
+    error.problem = ReadProblem::MissingColumn;
+    error.detail = "竖曲线半径, 竖曲线长";
+    throw TableFault{std::move(error)};
   }
 
   ProfileTable table;

@@ -132,21 +132,25 @@ ReadResult<LandXmlProfile> readProfileLandXml(std::string_view fileBytes) {
       const int line = reader.lineAt(parsed.offset);
       return ReadError{
           "line " + std::to_string(line) + ": not well-formed XML (" + parsed.description() + ")",
-          line, 0};
+          line, 0, ReadProblem::NotXml};
     }
     const pugi::xml_node root = document.document_element();
     if (localName(root) != "LandXML") {
-      return ReadError{
+      return fileRefusal(
           "this is XML but not LandXML (its root element is <" + shortened(localName(root)) + ">)",
-          reader.lineAt(root.offset_debug()), 0};
+          reader.lineAt(root.offset_debug()), ReadProblem::NotLandXml,
+          std::string(localName(root)));
     }
     const pugi::xml_node profAlign = firstProfAlign(root);
-    if (!profAlign) return ReadError{"the file holds no <Profile> with a <ProfAlign>", 0, 0};
+    if (!profAlign)
+      return ReadError{"the file holds no <Profile> with a <ProfAlign>", 0, 0,
+                       ReadProblem::NoProfile};
     return read(reader, profAlign);
   } catch (const Failure& failure) {
     return failure.error;
   } catch (const std::exception& e) {  // memory running out on a huge file
-    return ReadError{std::string("the profile could not be read: ") + e.what(), 0, 0};
+    return ReadError{std::string("the profile could not be read: ") + e.what(), 0, 0,
+                     ReadProblem::Unreadable};
   }
 }
 

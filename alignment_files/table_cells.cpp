@@ -53,7 +53,7 @@ bool TableCells::Rows::next(TableRow& row) {
       throw TableFault{ReadError{"row " + std::to_string(open->row) + ", column " +
                                      columnLetters(open->column) +
                                      ": a quote opens this cell and is never closed",
-                                 open->row, open->column}};
+                                 open->row, open->column, ReadProblem::UnclosedQuote}};
     }
     return true;
   }

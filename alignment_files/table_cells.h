@@ -102,7 +102,8 @@ ReadResult<T> readTable(TableSource source, std::string_view fileBytes, Read rea
   } catch (const TableFault& fault) {
     return fault.error;
   } catch (const std::exception& e) {  // memory running out
-    return ReadError{std::string("the table could not be read: ") + e.what(), 0, 0};
+    return ReadError{std::string("the table could not be read: ") + e.what(), 0, 0,
+                     ReadProblem::Unreadable};
   }
 }
 

@@ -18,6 +18,14 @@ ReadError cellError(int row, std::size_t column, std::string_view point,
   return error;
 }
 
+std::string headerWordOf(std::string_view nameWithWords) {
+  const std::size_t open = nameWithWords.find(" (");
+  if (open == std::string_view::npos || !nameWithWords.ends_with(')')) {
+    return std::string(nameWithWords);
+  }
+  return std::string(nameWithWords.substr(open + 2, nameWithWords.size() - open - 3));
+}
+
 ReadError rowError(int row, const std::string& what) {
   return ReadError{"row " + std::to_string(row) + ": " + what, row, 0};
 }
@@ -27,10 +35,23 @@ void refuseCell(const CellPlace& place, const std::string& what) {
       cellError(place.row->number, place.column.value_or(0), place.point, place.headerTexts, what)};
 }
 
+void refuseCell(const CellPlace& place, const std::string& what, ReadProblem problem,
+                Quantity quantity, long long number) {
+  ReadError error =
+      cellError(place.row->number, place.column.value_or(0), place.point, place.headerTexts, what);
+  error.problem = problem;
+  error.quantity = quantity;
+  error.number = number;
+  if (place.column && *place.column < place.row->cells.size()) {
+    error.cell = place.row->cells[*place.column];
+  }
+  throw TableFault{std::move(error)};
+}
+
 namespace {
 
 // refuseCell for a fault a front end words itself.
-[[noreturn]] void refuseCell(const CellPlace& place, const std::string& what, CellProblem problem,
+[[noreturn]] void refuseCell(const CellPlace& place, const std::string& what, ReadProblem problem,
                              std::string_view cell) {
   ReadError error =
       cellError(place.row->number, place.column.value_or(0), place.point, place.headerTexts, what);
@@ -46,7 +67,7 @@ std::string_view cellText(const CellPlace& place) {
   if (!place.column || *place.column >= cells.size()) return {};
   if (place.row->holdsErrorValue(*place.column)) {
     refuseCell(place, "the cell holds the error value " + cells[*place.column] + ", not a value",
-               CellProblem::ErrorValue, cells[*place.column]);
+               ReadProblem::ErrorValue, cells[*place.column]);
   }
   return withoutFormulaGuard(cells[*place.column]);
 }
@@ -54,8 +75,14 @@ std::string_view cellText(const CellPlace& place) {
 std::string nameCell(const CellPlace& place) {
   const std::string_view text = cellText(place);
   if (const auto control = firstControlCharacter(text)) {
-    refuseCell(place, inQuotes(text) + " holds the control character " +
-                          controlCharacterName(*control) + ", which no output file can carry");
+    ReadError error =
+        cellError(place.row->number, place.column.value_or(0), place.point, place.headerTexts,
+                  inQuotes(text) + " holds the control character " +
+                      controlCharacterName(*control) + ", which no output file can carry");
+    error.problem = ReadProblem::ControlCharacter;
+    error.cell = std::string(text);
+    error.number = static_cast<long long>(*control);
+    throw TableFault{std::move(error)};
   }
   return std::string(text);
 }
@@ -69,14 +96,14 @@ double valueCell(const CellPlace& place, ValueReader read, std::string_view expe
       return number.value;
     case NumberStatus::Empty:
       if (ifEmpty) return *ifEmpty;
-      refuseCell(place, "no " + std::string(place.fieldName) + " value", CellProblem::Empty, text);
+      refuseCell(place, "no " + std::string(place.fieldName) + " value", ReadProblem::Empty, text);
     case NumberStatus::NotANumber:
       refuseCell(place, inQuotes(text) + " is not " + std::string(expected),
-                 CellProblem::NotANumber, text);
+                 ReadProblem::NotANumber, text);
     case NumberStatus::NotFinite:
-      refuseCell(place, inQuotes(text) + " is not a finite number", CellProblem::NotFinite, text);
+      refuseCell(place, inQuotes(text) + " is not a finite number", ReadProblem::NotFinite, text);
     case NumberStatus::OutOfRange:
-      refuseCell(place, inQuotes(text) + " is beyond the range of numbers", CellProblem::OutOfRange,
+      refuseCell(place, inQuotes(text) + " is beyond the range of numbers", ReadProblem::OutOfRange,
                  text);
   }
   refuseCell(place, inQuotes(text) + " is unreadable");

@@ -46,6 +46,10 @@ struct TableHeader {
 ReadError cellError(int row, std::size_t column, std::string_view point,
                     std::span<const std::string> headerTexts, const std::string& what);
 
+// The header words in a field's English name with its header words in brackets: "起点桩号" of
+// "chainage (起点桩号)", "交点号, 点名" of "name (交点号, 点名)"; the name itself without brackets.
+std::string headerWordOf(std::string_view nameWithWords);
+
 // "row 4: what", for a fault of a whole row.
 ReadError rowError(int row, const std::string& what);
 
@@ -77,10 +81,13 @@ TableHeader<Field, N> headerOf(const TableRow& row, const TableColumns<Field, N>
     if (!field) continue;
     auto& slot = header[*field];
     if (slot && repeats == RepeatedColumn::Refused) {
-      throw TableFault{cellError(
+      ReadError error = cellError(
           row.number, c, "", header.texts,
           "a second " + std::string(columns.names[static_cast<std::size_t>(*field)]) +
-              " column; column " + columnLetters(static_cast<int>(*slot) + 1) + " is one already")};
+              " column; column " + columnLetters(static_cast<int>(*slot) + 1) + " is one already");
+      error.problem = ReadProblem::RepeatedColumn;
+      error.number = static_cast<long long>(*slot) + 1;
+      throw TableFault{std::move(error)};
     }
     if (!slot) slot = c;
   }
@@ -136,6 +143,9 @@ double valueCell(const CellPlace& place, ValueReader read, std::string_view expe
                  std::optional<double> ifEmpty);
 
 [[noreturn]] void refuseCell(const CellPlace& place, const std::string& what);
+// The same, with the kind a front end words it by.
+[[noreturn]] void refuseCell(const CellPlace& place, const std::string& what, ReadProblem problem,
+                             Quantity quantity = Quantity::None, long long number = 0);
 
 inline constexpr std::string_view kNumberExpected = "a number";
 inline constexpr std::string_view kChainageExpected = "a chainage (1234.56 or K1+234.56)";
@@ -168,6 +178,10 @@ class RowCells {
     return value(f, readChainage, kChainageExpected, ifEmpty);
   }
   [[noreturn]] void refuse(Field f, const std::string& what) const { refuseCell(place(f), what); }
+  [[noreturn]] void refuse(Field f, const std::string& what, ReadProblem problem,
+                           Quantity quantity = Quantity::None, long long number = 0) const {
+    refuseCell(place(f), what, problem, quantity, number);
+  }
 
  private:
   CellPlace place(Field f) const {

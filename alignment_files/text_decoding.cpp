@@ -94,7 +94,16 @@ std::optional<ReadError> mixedEncodings(std::string_view bytes) {
       return ReadError{"row " + std::to_string(row + 1) + " is written in " + name(encoding) +
                            " but row " + std::to_string(firstRow) + " in " + name(first) +
                            ": the file mixes two encodings; save it again in one (UTF-8)",
-                       row + 1, 0};
+                       row + 1,
+                       0,
+                       ReadProblem::MixedEncodings,
+                       {},
+                       {},
+                       {},
+                       Quantity::None,
+                       0,
+                       firstRow,
+                       name(encoding)};
     }
   }
   return std::nullopt;
@@ -116,7 +125,8 @@ ReadResult<std::string> decodeText(std::string_view fileBytes) {
   else if (fileBytes.starts_with(kUtf16LeBom) || fileBytes.starts_with(kUtf16BeBom)) {
     Conversion utf16 = convert(fileBytes, "UTF-16");
     if (utf16.ok) return std::move(utf16.text);
-    return ReadError{"the file starts as UTF-16 but is not valid UTF-16", 0, 0};
+    return ReadError{"the file starts as UTF-16 but is not valid UTF-16", 0, 0,
+                     ReadProblem::BadUtf16};
   }
   if (auto mixed = mixedEncodings(fileBytes)) return *mixed;
   Conversion gb = convert(fileBytes, "GB18030");
@@ -125,7 +135,7 @@ ReadResult<std::string> decodeText(std::string_view fileBytes) {
   return ReadError{"row " + std::to_string(row) +
                        " holds bytes that are neither UTF-8 nor GB18030; save the file as "
                        "UTF-8 or as the spreadsheet program's CSV",
-                   row, 0};
+                   row, 0, ReadProblem::BadEncoding};
 }
 
 }  // namespace curvestake::road

@@ -604,4 +604,6 @@ std::string refusalText(const JobRefusal& refusal, const RefusalPlace& place, La
                                        : englishRefusalText(refusal, place);
 }
 
+std::string chineseElementText(const road::ElementTableError& error) { return elementText(error); }
+
 }  // namespace curvestake::jobtext

@@ -45,6 +45,10 @@ std::string englishRefusalText(const roadjob::JobRefusal& refusal, const Refusal
 // gave them.
 std::string chineseRefusalText(const roadjob::JobRefusal& refusal, const RefusalPlace& place);
 
+// The element method's refusal of an element table in Chinese, without the row it names
+// ("长度 0 须大于 0").
+std::string chineseElementText(const road::ElementTableError& error);
+
 // A number as a message shows it: the fewest decimals that read back to it, never an exponent
 // below 1e15 ("1000000000", "0.001", "-2.5").
 std::string messageNumberText(double value);

@@ -126,7 +126,7 @@ class BookReader {
     out.side = chainage.value().side;
     if (layout_.centre) {
       const auto centre = detail::optionalNumber(cell(*layout_.centre), detail::NumberForm::Plain,
-                                                 "an elevation in metres");
+                                                 road::Quantity::Elevation);
       if (!centre.ok()) return centre.error();
       out.station.centreElevation = centre.value();
     }
@@ -141,12 +141,17 @@ class BookReader {
     return {row_->number, c, layout_.headerTexts, text};
   }
 
-  ReadError refused(std::size_t c, const std::string& what) const {
-    return road::cellError(row_->number, c, "", layout_.headerTexts, what);
+  // A distance or a rise without its partner.
+  ReadError refused(std::size_t c, const std::string& what, road::Quantity alone) const {
+    ReadError error = road::cellError(row_->number, c, "", layout_.headerTexts, what);
+    error.problem = road::ReadProblem::NoPartner;
+    error.quantity = alone;
+    error.cell = c < row_->cells.size() ? row_->cells[c] : std::string();
+    return error;
   }
 
-  std::optional<ReadError> number(std::size_t c, const char* what, double& out) const {
-    const auto read = detail::numberOrNaN(cell(c), detail::NumberForm::Plain, what);
+  std::optional<ReadError> number(std::size_t c, road::Quantity quantity, double& out) const {
+    const auto read = detail::numberOrNaN(cell(c), detail::NumberForm::Plain, quantity);
     if (!read.ok()) return read.error();
     out = read.value();
     return std::nullopt;
@@ -155,19 +160,21 @@ class BookReader {
   // "高差/平距" in one cell.
   std::optional<ReadError> pairCell(std::size_t c, std::string_view text,
                                     earthwork::BookPair& pair) const {
-    const std::string what = road::inQuotes(text) +
-                             " is not a rise over a distance (高差/平距 in metres, like -0.6/11.0)";
+    const auto notAPair = [&] {
+      return detail::refusedCell({row_->number, c, layout_.headerTexts, text},
+                                 road::Quantity::RiseOverDistance);
+    };
     std::size_t slash = text.find('/');
     std::size_t slashLength = 1;
     if (slash == std::string_view::npos) {
       slash = text.find("\xEF\xBC\x8F");  // the full-width ／
       slashLength = 3;
     }
-    if (slash == std::string_view::npos) return refused(c, what);
+    if (slash == std::string_view::npos) return notAPair();
     const road::NumberReading rise = road::readNumber(road::trimmedBlanks(text.substr(0, slash)));
     const road::NumberReading distance =
         road::readNumber(road::trimmedBlanks(text.substr(slash + slashLength)));
-    if (!rise.ok() || !distance.ok()) return refused(c, what);
+    if (!rise.ok() || !distance.ok()) return notAPair();
     pair = {distance.value, rise.value};
     return std::nullopt;
   }
@@ -190,8 +197,7 @@ class BookReader {
     for (const std::size_t c : outward) {
       const Role role = layout_.roleOf(c);
       if (role == Role::None) continue;
-      if (row_->holdsErrorValue(c))
-        return refused(c, "the cell holds the error value " + row_->cells[c] + ", not a value");
+      if (row_->holdsErrorValue(c)) return detail::errorValueCell(*row_, c, layout_.headerTexts);
       const std::string_view text =
           c < row_->cells.size() ? road::trimmedBlanks(road::withoutFormulaGuard(row_->cells[c]))
                                  : std::string_view();
@@ -206,10 +212,9 @@ class BookReader {
       std::size_t& slot = role == Role::Distance ? distanceColumn : riseColumn;
       if (slot != kNone) break;  // a second distance (or rise) before the first one's partner
       slot = c;
-      if (auto error = number(c,
-                              role == Role::Distance ? "a horizontal distance in metres (平距)"
-                                                     : "a rise in metres (高差)",
-                              role == Role::Distance ? distance : rise)) {
+      if (auto error =
+              number(c, role == Role::Distance ? road::Quantity::Distance : road::Quantity::Rise,
+                     role == Role::Distance ? distance : rise)) {
         return error;
       }
       if (distanceColumn != kNone && riseColumn != kNone) {
@@ -218,10 +223,14 @@ class BookReader {
         riseColumn = kNone;
       }
     }
-    if (distanceColumn != kNone)
-      return refused(distanceColumn, "the distance (平距) has no rise (高差) beside it");
-    if (riseColumn != kNone)
-      return refused(riseColumn, "the rise (高差) has no distance (平距) beside it");
+    if (distanceColumn != kNone) {
+      return refused(distanceColumn, "the distance (平距) has no rise (高差) beside it",
+                     road::Quantity::Distance);
+    }
+    if (riseColumn != kNone) {
+      return refused(riseColumn, "the rise (高差) has no distance (平距) beside it",
+                     road::Quantity::Rise);
+    }
     return std::nullopt;
   }
 

@@ -13,6 +13,7 @@
 #include "alignment_files/column_names.h"
 #include "alignment_files/read_result.h"
 #include "alignment_files/table_cells.h"
+#include "alignment_files/table_reading.h"
 
 // The cells of the section tables: the file as rows of cells, its header row and the numbers of
 // its cells, each refusal naming the row and column.
@@ -60,7 +61,8 @@ road::ReadResult<Header<Field, N>> findHeader(
     for (const Field field : required) complete = complete && header[field].has_value();
     if (complete) return header;
   }
-  return road::ReadError{"no header row with " + expected + " columns was found", 0, 0};
+  return road::fileRefusal("no header row with " + expected + " columns was found", 0,
+                           road::ReadProblem::NoHeader, road::headerWordOf(expected));
 }
 
 // One data cell: its row as a spreadsheet shows it, its column and the header's texts, for
@@ -78,13 +80,20 @@ std::optional<road::ReadError> errorValueIn(const road::TableRow& row,
                                             std::span<const std::optional<std::size_t>> columns,
                                             std::span<const std::string> headerTexts);
 
+// "row 4, column C ("width"): "abc" is not a width in metres".
+road::ReadError refusedCell(const Cell& cell, road::Quantity quantity);
+
+// "row 4, column C ("width"): the cell holds the error value #N/A, not a value".
+road::ReadError errorValueCell(const road::TableRow& row, std::size_t column,
+                               std::span<const std::string> headerTexts);
+
 // A number; blank is none. `percent` allows a trailing '%'; `ratio` allows "1:m" for m.
 enum class NumberForm { Plain, Percent, Ratio };
 road::ReadResult<std::optional<double>> optionalNumber(const Cell& cell, NumberForm form,
-                                                       const char* what);
+                                                       road::Quantity quantity);
 
 // A number, NaN when blank (for the engines to refuse naming row and column).
-road::ReadResult<double> numberOrNaN(const Cell& cell, NumberForm form, const char* what);
+road::ReadResult<double> numberOrNaN(const Cell& cell, NumberForm form, road::Quantity quantity);
 
 // A chainage of the broken stationing, with ":back" or ":ahead" to pick a long chain's side.
 struct ChainageCell {

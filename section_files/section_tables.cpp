@@ -150,10 +150,10 @@ ReadResult<TableRows<road::TemplateRow>> readTemplateFile(const std::string& pat
         row.widens = std::string(cellOf(TemplateField::Widens).text);
         row.sourceRow = fileRow;
         if (!take(detail::numberOrNaN(cellOf(TemplateField::Width), NumberForm::Plain,
-                                      "a width in metres"),
+                                      road::Quantity::Width),
                   row.width, error) ||
             !take(detail::numberOrNaN(cellOf(TemplateField::Slope), NumberForm::Percent,
-                                      "a slope in per cent (-2 or -2%)"),
+                                      road::Quantity::Slope),
                   row.slopePercent, error)) {
           return error;
         }
@@ -180,16 +180,16 @@ ReadResult<TableRows<roadjob::SuperelevationInputRow>> readSuperelevationFile(
         std::optional<double> leftWidening, rightWidening;
         if (!take(detail::chainageCell(cellOf(SuperelevationField::Chainage)), chainage, error) ||
             !take(detail::numberOrNaN(cellOf(SuperelevationField::Left), NumberForm::Percent,
-                                      "a slope in per cent (-2 or -2%)"),
+                                      road::Quantity::Slope),
                   row.leftPercent, error) ||
             !take(detail::numberOrNaN(cellOf(SuperelevationField::Right), NumberForm::Percent,
-                                      "a slope in per cent (-2 or -2%)"),
+                                      road::Quantity::Slope),
                   row.rightPercent, error) ||
             !take(detail::optionalNumber(cellOf(SuperelevationField::LeftWidening),
-                                         NumberForm::Plain, "a widening in metres"),
+                                         NumberForm::Plain, road::Quantity::Widening),
                   leftWidening, error) ||
             !take(detail::optionalNumber(cellOf(SuperelevationField::RightWidening),
-                                         NumberForm::Plain, "a widening in metres"),
+                                         NumberForm::Plain, road::Quantity::Widening),
                   rightWidening, error)) {
           return error;
         }
@@ -219,7 +219,7 @@ ReadResult<TableRows<earthwork::SlopeTableRow>> readSideSlopesFile(const std::st
             {SlopeField::Outer, &row.outer}};
         for (const auto& [field, out] : ratios) {
           if (!take(detail::optionalNumber(cellOf(field), NumberForm::Ratio,
-                                           "a slope's m of 1:m (1.5 or 1:1.5)"),
+                                           road::Quantity::SlopeRatio),
                     *out, error)) {
             return error;
           }
@@ -230,8 +230,9 @@ ReadResult<TableRows<earthwork::SlopeTableRow>> readSideSlopesFile(const std::st
             {SlopeField::Width, &row.width},
             {SlopeField::Depth, &row.depth}};
         for (const auto& [field, out] : lengths) {
-          if (!take(detail::optionalNumber(cellOf(field), NumberForm::Plain, "a length in metres"),
-                    *out, error)) {
+          if (!take(
+                  detail::optionalNumber(cellOf(field), NumberForm::Plain, road::Quantity::Length),
+                  *out, error)) {
             return error;
           }
         }
@@ -252,10 +253,10 @@ ReadResult<TableRows<roadjob::GroundInputRow>> readGroundPoints(const detail::Ce
         detail::ChainageCell chainage{};
         if (!take(detail::chainageCell(cellOf(GroundField::Chainage)), chainage, error) ||
             !take(detail::numberOrNaN(cellOf(GroundField::Offset), NumberForm::Plain,
-                                      "an offset in metres (negative left)"),
+                                      road::Quantity::Offset),
                   input.row.offset, error) ||
             !take(detail::numberOrNaN(cellOf(GroundField::Elevation), NumberForm::Plain,
-                                      "an elevation in metres"),
+                                      road::Quantity::Elevation),
                   input.row.elevation, error)) {
           return error;
         }
@@ -289,6 +290,8 @@ ReadResult<GroundFile> readGroundSectionsFile(const std::string& path) {
           "no header row with chainage, offset and elevation (桩号, 偏距, 高程) "
           "columns, nor a cross-section book's chainage and sides (桩号, 左侧, 右侧), "
           "was found";
+      error.problem = road::ReadProblem::NoHeader;
+      error.detail = "桩号, 偏距, 高程 或 桩号, 左侧, 右侧";
     }
     return error;
   }

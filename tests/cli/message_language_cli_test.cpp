@@ -79,6 +79,12 @@ TEST(MessageLanguageCliTest, EveryLineIsInTheLocalesLanguage) {
     std::ofstream out(notWorkbook);
     out << "not a workbook\n";
   }
+  // A template whose width is a word.
+  const std::string badTemplate = scratch / "template.csv";
+  {
+    std::ofstream out(badTemplate);
+    out << "side,code,width,slope\nleft,lane,abc,-2\n";
+  }
   const Case cases[] = {
       {"the calculator's usage error", "--radius", 2, "needs a value", "需要一个值"},
       {"the road command's usage error", "alignment " + kData + "/road.csv --interval abc", 2,
@@ -86,6 +92,11 @@ TEST(MessageLanguageCliTest, EveryLineIsInTheLocalesLanguage) {
       {"a reader's refusal naming row, point and column", "alignment " + kData + "/bad_number.csv",
        1, "row 4, point \"JD2\", column C (\"y\"): \"5O80.000\" is not a number",
        "第 4 行，点 “JD2”，C 列（“y”）：“5O80.000” 不是数"},
+      {"a section reader's refusal", "alignment " + kData + "/road.csv --template " + badTemplate,
+       1, "row 2, column C (\"width\"): \"abc\" is not a width in metres",
+       "第 2 行，C 列（“width”）：“abc” 不是以米计的宽度"},
+      {"a file that is not there", "alignment " + kData + "/no_such_road.csv", 1,
+       "cannot open it: No such file or directory", "无法打开：文件不存在"},
       {"the road job's refusal", "alignment " + kData + "/overlapping_tangents.csv", 1, "JD2",
        "JD2：切线与"},
       {"the calculator's export failure", "--export " + notWorkbook, 1,
