@@ -192,8 +192,8 @@ TEST_F(SlopeStakeWindowTest, PointsFileIsReadOrRefusedNamingRowAndField) {
   const QString bad = write("bad.csv", "name,x,y,z\nA,1120,507,99.6025\nB,1120,5o7,99.6025\n");
   EXPECT_FALSE(tab().openPointsFile(bad));
   const QString refusal = tab().messageText();
-  for (const char* part : {"bad.csv", "row 3", "column C", "\"y\""}) {
-    EXPECT_TRUE(refusal.contains(QString::fromLatin1(part))) << refusal.toStdString();
+  for (const char* part : {"bad.csv", "第 3 行", "C 列", "“y”"}) {
+    EXPECT_TRUE(refusal.contains(QString::fromUtf8(part))) << refusal.toStdString();
   }
   const QString noHeight = write("no_z.csv", "name,x,y,z\nA,1120,507,99.6025\nB,1120,493,\n");
   EXPECT_FALSE(tab().openPointsFile(noHeight));
