@@ -36,7 +36,7 @@ TEST(SectionDrawing, PvisGradesAndTheHighestPointCarryTheirTextbookValues) {
   const road::Profile profile = crest();
   const road::Alignment road = testing::buildOrFail(testing::eastStraight(1000));
   const std::vector<road::Stake> stakes = road::stakeOut(road, {20, 0, 0}).stakes;
-  const SectionRoad section{&profile, stakes, {}, 20, {}};
+  const SectionRoad section{&profile, stakes, {}, 20, {}, {}};
   const EstimatedTextMeasure measure;
   const Frame frame = fitSection(section, 1200, 500, measure);
   const DisplayList list = sectionDrawing(section, {}, frame, measure);
@@ -64,7 +64,7 @@ TEST(SectionDrawing, LabelsStayInsideThePlotAndApartAtEveryZoom) {
   const std::vector<road::Stake> stakes = road::stakeOut(road, {20, 0, 0}).stakes;
   const std::vector<SectionMeasuredPoint> measured = {{"测点1", 500, 104.2, 104.0},
                                                       {"P2", 510, 103.0, 103.9}};
-  const SectionRoad section{&profile, stakes, {}, 20, measured};
+  const SectionRoad section{&profile, stakes, {}, 20, measured, {}};
   const EstimatedTextMeasure measure;
   const Frame whole = fitSection(section, 900, 400, measure);
   for (const double zoom : {0.5, 1.0, 4.0, 20.0}) {
@@ -101,7 +101,7 @@ TEST(SectionDrawing, GroundLineBreaksWhereASectionMissesTheCentreLineAndTheBandS
   const double none = std::numeric_limits<double>::quiet_NaN();
   const SectionGroundPoint ground[] = {
       {100, 101, 102}, {200, none, 104}, {300, 107.5, 105.5}, {400, 104, 104.5}};
-  SectionRoad section{&profile, stakes, {}, 20, {}};
+  SectionRoad section{&profile, stakes, {}, 20, {}, {}};
   section.ground = ground;
   const EstimatedTextMeasure measure;
   const Frame frame = fitSection(section, 1200, 500, measure);
@@ -130,7 +130,7 @@ TEST(SectionDrawing, GroundLineBreaksWhereASectionMissesTheCentreLineAndTheBandS
 }
 
 TEST(SectionDrawing, WithoutAProfileItSaysHowToGiveOne) {
-  const SectionRoad section{nullptr, {}, {}, 20, {}};
+  const SectionRoad section{nullptr, {}, {}, 20, {}, {}};
   const EstimatedTextMeasure measure;
   const Frame frame = fitSection(section, 600, 300, measure);
   const DisplayList list = sectionDrawing(section, {}, frame, measure);
