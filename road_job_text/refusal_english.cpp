@@ -51,7 +51,9 @@ std::string rowOf(const JobRefusal& refusal, const RefusalPlace& place) {
       return "break " + number + ": ";
     case JobInput::CrossSlopes:
       return place.crossSlopeTable ? "row " + number + ": " : std::string();
-    case JobInput::Point: {
+    case JobInput::Point:
+    case JobInput::SlopeStake: {
+      // Typed points first, then a file's counted from its first.
       const std::size_t typed = place.typedPoints;
       const std::size_t index = refusal.item < typed ? refusal.item : refusal.item - typed;
       std::string point = "point " + std::to_string(index + 1);
@@ -63,13 +65,6 @@ std::string rowOf(const JobRefusal& refusal, const RefusalPlace& place) {
     case JobInput::SideSlopes:
     case JobInput::Ground:
       return fileRow(place.fileRows, refusal.item) + ": ";
-    case JobInput::SlopeStake: {
-      const std::size_t typed = place.typedPoints;
-      const std::size_t index = refusal.item < typed ? refusal.item : refusal.item - typed;
-      std::string point = "point " + std::to_string(index + 1);
-      if (!refusal.itemName.empty()) point += " (" + refusal.itemName + ")";
-      return point + ": ";
-    }
     default:
       return {};
   }
