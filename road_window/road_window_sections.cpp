@@ -17,22 +17,18 @@
 
 namespace curvestake::roadui {
 
-namespace {
-
-QString translate(const char* text) { return QCoreApplication::translate("RoadWindow", text); }
-
-}  // namespace
+namespace {}  // namespace
 
 QWidget* RoadWindow::createSectionTabs(QWidget* alignmentTables) {
   editorTabs_ = new QTabWidget(this);
   editorTabs_->setObjectName(QStringLiteral("editorTabs"));
-  editorTabs_->addTab(alignmentTables, translate("平面与纵断面"));
+  editorTabs_->addTab(alignmentTables, QCoreApplication::translate("RoadWindow", "平面与纵断面"));
   sectionTab_ = new SectionTab(*document_, editorTabs_);
   sectionTab_->setObjectName(QStringLiteral("sectionTab"));
   for (TypedTableView* view : {&sectionTab_->templateView(), &sectionTab_->superelevationView()}) {
     view->addActions({copyAction_, pasteAction_, insertRowAction_, removeRowsAction_});
   }
-  editorTabs_->addTab(sectionTab_, translate("横断面"));
+  editorTabs_->addTab(sectionTab_, QCoreApplication::translate("RoadWindow", "横断面"));
   return editorTabs_;
 }
 
@@ -48,13 +44,13 @@ void RoadWindow::onOpenSectionFile(SectionFile kind) {
       {QT_TRANSLATE_NOOP("RoadWindow", "打开地面线（横断面测量）"), &RoadDocument::openGroundFile},
   };
   const Choice& choice = kChoices[static_cast<int>(kind)];
-  const QString path =
-      QFileDialog::getOpenFileName(this, translate(choice.caption), lastFolder(),
-                                   translate("表格 (*.csv *.txt *.xls);;所有文件 (*)"));
+  const QString path = QFileDialog::getOpenFileName(
+      this, tr(choice.caption), lastFolder(),
+      QCoreApplication::translate("RoadWindow", "表格 (*.csv *.txt *.xls);;所有文件 (*)"));
   if (path.isEmpty()) return;
   rememberFolderOf(path);
   if (const auto failure = (document_->*choice.open)(path)) {
-    QMessageBox::warning(this, translate("无法打开"), *failure);
+    QMessageBox::warning(this, QCoreApplication::translate("RoadWindow", "无法打开"), *failure);
     return;
   }
   if (kind == SectionFile::Template || kind == SectionFile::Superelevation) {

@@ -11,21 +11,19 @@ namespace {
 
 constexpr int kMoveDecimals = 3;  // a stake is set to the millimetre
 
-QString translate(const char* text) { return QCoreApplication::translate("SlopeStake", text); }
-
 // Why the stages give no catch point at the measured height.
 QString missText(earthwork::CatchMiss miss) {
   switch (miss) {
     case earthwork::CatchMiss::NoSlope:
-      return translate("边坡表没有这一侧这种边坡");
+      return QCoreApplication::translate("SlopeStake", "边坡表没有这一侧这种边坡");
     case earthwork::CatchMiss::SlopesEnd:
-      return translate("各级边坡到头仍未达到测点高程");
+      return QCoreApplication::translate("SlopeStake", "各级边坡到头仍未达到测点高程");
     case earthwork::CatchMiss::GroundMissesHinge:
     case earthwork::CatchMiss::BeyondGround:
     case earthwork::CatchMiss::None:
       break;
   }
-  return translate("边坡与地面不相交");
+  return QCoreApplication::translate("SlopeStake", "边坡与地面不相交");
 }
 
 }  // namespace
@@ -35,28 +33,32 @@ bool slopeStakeHasAnswer(const roadjob::SlopeStakeAnswer& answer) {
 }
 
 QString slopeSideText(earthwork::Side side) {
-  return side == earthwork::Side::Left ? translate("左侧") : translate("右侧");
+  return side == earthwork::Side::Left ? QCoreApplication::translate("SlopeStake", "左侧")
+                                       : QCoreApplication::translate("SlopeStake", "右侧");
 }
 
 QString slopeKindText(earthwork::SlopeKind kind) {
-  return kind == earthwork::SlopeKind::Cut ? translate("挖方") : translate("填方");
+  return kind == earthwork::SlopeKind::Cut ? QCoreApplication::translate("SlopeStake", "挖方")
+                                           : QCoreApplication::translate("SlopeStake", "填方");
 }
 
 QString slopeStakeInstruction(const roadjob::SlopeStakeAnswer& answer) {
   switch (answer.location.status) {
     case road::LocateStatus::Before:
-      return translate("测点在路线起点之前，不在路旁");
+      return QCoreApplication::translate("SlopeStake", "测点在路线起点之前，不在路旁");
     case road::LocateStatus::After:
-      return translate("测点在路线终点之后，不在路旁");
+      return QCoreApplication::translate("SlopeStake", "测点在路线终点之后，不在路旁");
     case road::LocateStatus::On:
       break;
   }
-  if (!answer.stake) return translate("测点处超出纵断面范围，没有设计高程");
+  if (!answer.stake)
+    return QCoreApplication::translate("SlopeStake", "测点处超出纵断面范围，没有设计高程");
   const earthwork::SlopeStake& stake = *answer.stake;
   const QString sideAndKind =
       slopeSideText(stake.side) + QStringLiteral(" ") + slopeKindText(stake.kind);
   if (!stake.move) return sideAndKind + QStringLiteral("（%1）").arg(missText(stake.miss));
-  const QString way = *stake.move >= 0 ? translate("向外") : translate("向内");
+  const QString way = *stake.move >= 0 ? QCoreApplication::translate("SlopeStake", "向外")
+                                       : QCoreApplication::translate("SlopeStake", "向内");
   return QStringLiteral("%1 %2 %3 m")
       .arg(sideAndKind, way, fixedText(std::fabs(*stake.move), kMoveDecimals));
 }

@@ -1120,6 +1120,18 @@ The existing file is unchanged.</translation>
         <source>边坡放样</source>
         <translation>Slope Stakes</translation>
     </message>
+    <message>
+        <source>平面与纵断面</source>
+        <translation>Plan and Profile</translation>
+    </message>
+    <message>
+        <source>横断面</source>
+        <translation>Cross-Section</translation>
+    </message>
+    <message>
+        <source>表格 (*.csv *.txt *.xls);;所有文件 (*)</source>
+        <translation>Tables (*.csv *.txt *.xls);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>SectionTab</name>
@@ -1204,6 +1216,57 @@ The existing file is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SlopeStake</name>
+    <message>
+        <source>边坡表没有这一侧这种边坡</source>
+        <translation>the side slopes have no slope of this kind on this side</translation>
+    </message>
+    <message>
+        <source>各级边坡到头仍未达到测点高程</source>
+        <translation>the slope's stages end before the point's height</translation>
+    </message>
+    <message>
+        <source>边坡与地面不相交</source>
+        <translation>the slope does not meet the ground</translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>挖方</source>
+        <translation>cut</translation>
+    </message>
+    <message>
+        <source>填方</source>
+        <translation>fill</translation>
+    </message>
+    <message>
+        <source>测点在路线起点之前，不在路旁</source>
+        <translation>the point lies before the road's start, not beside the road</translation>
+    </message>
+    <message>
+        <source>测点在路线终点之后，不在路旁</source>
+        <translation>the point lies past the road's end, not beside the road</translation>
+    </message>
+    <message>
+        <source>测点处超出纵断面范围，没有设计高程</source>
+        <translation>the point lies beyond the profile: no design height</translation>
+    </message>
+    <message>
+        <source>向外</source>
+        <translation>outward</translation>
+    </message>
+    <message>
+        <source>向内</source>
+        <translation>inward</translation>
+    </message>
+</context>
+<context>
     <name>SlopeStakeModel</name>
     <message>
         <source>点名</source>
@@ -1247,26 +1310,26 @@ The existing file is unchanged.</translation>
     </message>
     <message>
         <source>把地面当作在测点高程上水平，按各级边坡求得的坡脚（填方）或坡口（挖方）到中线的距离</source>
-        <translation>The toe (fill) or top (cut) distance from the centre line through the slope's stages, taking the ground as level at the point's height</translation>
+        <translation>The toe (fill) or top (cut) distance from the centre line through the slope&apos;s stages, taking the ground as level at the point&apos;s height</translation>
     </message>
     <message>
         <source>估计距离减测点到中线的距离：正为向外移，负为向内移</source>
-        <translation>The estimate minus the point's distance from the centre line: positive moves outward, negative inward</translation>
+        <translation>The estimate minus the point&apos;s distance from the centre line: positive moves outward, negative inward</translation>
     </message>
 </context>
 <context>
     <name>SlopeStakeTab</name>
     <message>
         <source>测点的 X 坐标（北）</source>
-        <translation>The point's X (north)</translation>
+        <translation>The point&apos;s X (north)</translation>
     </message>
     <message>
         <source>测点的 Y 坐标（东）</source>
-        <translation>The point's Y (east)</translation>
+        <translation>The point&apos;s Y (east)</translation>
     </message>
     <message>
         <source>测点的地面高程，与边坡铰点比较定填挖</source>
-        <translation>The point's ground height, against the hinge for cut or fill</translation>
+        <translation>The point&apos;s ground height, against the hinge for cut or fill</translation>
     </message>
     <message>
         <source>计算</source>
@@ -1274,7 +1337,7 @@ The existing file is unchanged.</translation>
     </message>
     <message>
         <source>求测点的桩号、偏距、填挖和到坡脚或坡口还要移动多少</source>
-        <translation>The point's chainage, offset, cut or fill and how far to move to the catch point</translation>
+        <translation>The point&apos;s chainage, offset, cut or fill and how far to move to the catch point</translation>
     </message>
     <message>
         <source>从文件读入…</source>
@@ -1294,7 +1357,7 @@ The existing file is unchanged.</translation>
     </message>
     <message>
         <source>测点的 X、Y 和地面高程 Z 须为数字</source>
-        <translation>The point's X, Y and ground height Z must be numbers</translation>
+        <translation>The point&apos;s X, Y and ground height Z must be numbers</translation>
     </message>
     <message>
         <source>测点未计算：%1</source>
