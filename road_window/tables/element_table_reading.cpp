@@ -16,8 +16,6 @@ namespace curvestake::roadui {
 
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("ElementTable", text); }
-
 // "线元 A3：长度 “2O” 不是数", "第 1 个线元：转向 “上” 不是左或右".
 TableProblem cellProblem(const ElementTextRow& row, int index, int column, const QString& what) {
   const QString caption = QCoreApplication::translate(
@@ -25,7 +23,7 @@ TableProblem cellProblem(const ElementTextRow& row, int index, int column, const
   const QString& text = row.cells[static_cast<std::size_t>(column)];
   const QString reason =
       text.trimmed().isEmpty()
-          ? translated("%1 未填").arg(caption)
+          ? QCoreApplication::translate("ElementTable", "%1 未填").arg(caption)
           : QStringLiteral("%1 “%2” %3").arg(caption, quotedCellText(text), what);
   return {index, column,
           QStringLiteral("%1：%2").arg(elementLabel(row.cells[kElementNameColumn], index), reason)};
@@ -96,8 +94,8 @@ QString optionalText(const std::optional<double>& value, QString (*text)(double)
 
 std::variant<road::ElementTable, TableProblem> readElementRows(
     const std::vector<ElementTextRow>& rows) {
-  const QString number = translated("不是数");
-  const QString radius = translated("不是半径（数，或 ∞）");
+  const QString number = QCoreApplication::translate("ElementTable", "不是数");
+  const QString radius = QCoreApplication::translate("ElementTable", "不是半径（数，或 ∞）");
   road::ElementTable table;
   table.rows.reserve(rows.size());
   for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
@@ -110,8 +108,8 @@ std::variant<road::ElementTable, TableProblem> readElementRows(
       const QString& expected;
       std::optional<double> road::ElementRow::*field;
     };
-    const QString chainage = translated("不是桩号");
-    const QString angle = translated("不是方位角");
+    const QString chainage = QCoreApplication::translate("ElementTable", "不是桩号");
+    const QString angle = QCoreApplication::translate("ElementTable", "不是方位角");
     const Optional optionals[] = {
         {kElementChainageColumn, road::readChainage, chainage, &road::ElementRow::chainage},
         {kElementXColumn, road::readNumber, number, &road::ElementRow::x},
@@ -131,7 +129,9 @@ std::variant<road::ElementTable, TableProblem> readElementRows(
     if (!length) return cellProblem(cells, index, kElementLengthColumn, number);
     element.length = *length;
     const auto turn = road::readTurn(cells.cells[kElementTurnColumn].toStdString());
-    if (!turn) return cellProblem(cells, index, kElementTurnColumn, translated("不是左或右"));
+    if (!turn)
+      return cellProblem(cells, index, kElementTurnColumn,
+                         QCoreApplication::translate("ElementTable", "不是左或右"));
     element.turn = *turn;
     table.rows.push_back(std::move(element));
   }
@@ -151,9 +151,10 @@ std::vector<ElementTextRow> elementRowsOf(const road::ElementTable& table) {
     row.cells[kElementLengthColumn] = millimetreText(element.length);
     row.cells[kElementRadiusStartColumn] = radiusText(element.radiusStart);
     row.cells[kElementRadiusEndColumn] = radiusText(element.radiusEnd);
-    row.cells[kElementTurnColumn] = element.turn == road::Turn::Left    ? translated("左")
-                                    : element.turn == road::Turn::Right ? translated("右")
-                                                                        : QString();
+    row.cells[kElementTurnColumn] =
+        element.turn == road::Turn::Left    ? QCoreApplication::translate("ElementTable", "左")
+        : element.turn == road::Turn::Right ? QCoreApplication::translate("ElementTable", "右")
+                                            : QString();
     row.cells[kElementAColumn] = optionalText(element.a, millimetreText);
     rows.push_back(std::move(row));
   }

@@ -149,6 +149,38 @@
         <source>线元 %1</source>
         <translation>element %1</translation>
     </message>
+    <message>
+        <source>%1 未填</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>不是数</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>不是半径（数，或 ∞）</source>
+        <translation>is not a radius (a number, or ∞)</translation>
+    </message>
+    <message>
+        <source>不是桩号</source>
+        <translation>is not a chainage</translation>
+    </message>
+    <message>
+        <source>不是方位角</source>
+        <translation>is not an azimuth</translation>
+    </message>
+    <message>
+        <source>不是左或右</source>
+        <translation>is not left or right</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
 </context>
 <context>
     <name>LongSection</name>
@@ -1223,7 +1255,7 @@ The existing file is unchanged.</translation>
     </message>
     <message>
         <source>各级边坡到头仍未达到测点高程</source>
-        <translation>the slope's stages end before the point's height</translation>
+        <translation>the slope&apos;s stages end before the point&apos;s height</translation>
     </message>
     <message>
         <source>边坡与地面不相交</source>
@@ -1247,11 +1279,11 @@ The existing file is unchanged.</translation>
     </message>
     <message>
         <source>测点在路线起点之前，不在路旁</source>
-        <translation>the point lies before the road's start, not beside the road</translation>
+        <translation>the point lies before the road&apos;s start, not beside the road</translation>
     </message>
     <message>
         <source>测点在路线终点之后，不在路旁</source>
-        <translation>the point lies past the road's end, not beside the road</translation>
+        <translation>the point lies past the road&apos;s end, not beside the road</translation>
     </message>
     <message>
         <source>测点处超出纵断面范围，没有设计高程</source>
