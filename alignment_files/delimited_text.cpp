@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace curvestake::road {
 namespace {
@@ -11,6 +12,30 @@ std::string_view trimmed(std::string_view field, char separator) {
   while (!field.empty() && isBlank(field.front())) field.remove_prefix(1);
   while (!field.empty() && isBlank(field.back())) field.remove_suffix(1);
   return field;
+}
+
+// memchr finds a character many bytes at a time, where a plain count goes byte by byte.
+std::size_t countOf(std::string_view text, char c) {
+  std::size_t count = 0;
+  const char* end = text.data() + text.size();
+  for (const char* at = text.data();
+       (at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at))));
+       ++at) {
+    ++count;
+  }
+  return count;
+}
+
+// The rows the text holds, as `next` counts them: every LF, CR LF or lone CR ends one.
+std::size_t rowEnds(std::string_view text) {
+  const std::size_t feeds = countOf(text, '\n');
+  std::size_t returns = countOf(text, '\r');
+  if (returns == 0) return feeds;
+  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+       at = text.find("\r\n", at + 2)) {
+    --returns;
+  }
+  return feeds + returns;
 }
 
 }  // namespace
@@ -94,6 +119,32 @@ bool DelimitedRows::next(std::vector<std::string>& row) {
     row.clear();
   ++rowNumber_;
   return true;
+}
+
+std::size_t DelimitedRows::rowsLeftAtMost() const {
+  if (position_ >= text_.size()) return 0;
+  const std::string_view left = text_.substr(position_);
+  const bool endsInBreak = left.back() == '\n' || left.back() == '\r';
+  return rowEnds(left) + (endsInBreak ? 0 : 1);
+}
+
+std::optional<std::pair<DelimitedRows, DelimitedRows>> DelimitedRows::halves() const {
+  if (position_ >= text_.size()) return std::nullopt;
+  const std::string_view left = text_.substr(position_);
+  if (left.find('"') != std::string_view::npos) return std::nullopt;
+  std::size_t cut = text_.find_first_of("\r\n", position_ + left.size() / 2);
+  if (cut == std::string_view::npos) return std::nullopt;
+  if (text_[cut] == '\r' && cut + 1 < text_.size() && text_[cut + 1] == '\n') ++cut;
+  ++cut;  // the second half starts after the line break
+  if (cut >= text_.size()) return std::nullopt;
+  DelimitedRows first(text_.substr(0, cut), separator_);
+  first.position_ = position_;
+  first.rowNumber_ = rowNumber_;
+  DelimitedRows second(text_, separator_);
+  second.position_ = cut;
+  second.rowNumber_ =
+      rowNumber_ + static_cast<int>(rowEnds(text_.substr(position_, cut - position_)));
+  return std::pair(first, second);
 }
 
 std::string columnLetters(int column) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Delimited text as spreadsheet programs write it ("CSV"): rows of fields.
@@ -28,6 +29,15 @@ class DelimitedRows {
   bool next(std::vector<std::string>& row);
   // The spreadsheet number of the row `next` gave last (1-based).
   int rowNumber() const { return rowNumber_; }
+  // The rows `next` has yet to give, empty ones included.
+  std::size_t rowsLeftAtMost() const;
+
+  // The rows left as two readers, the first ending at a line break near the middle of the text
+  // left and the second going on from there with the rows numbered on, so that a reader of
+  // hundreds of thousands of rows can read them on two threads. Only a text without quotes is
+  // cut, since a quoted field may hold a line break; nullopt for one with quotes or with no line
+  // break in its second half.
+  std::optional<std::pair<DelimitedRows, DelimitedRows>> halves() const;
 
   // Where a quote opened that never closes: the field ran to the end of the text, swallowing
   // every row after it. Set by the `next` that met it.

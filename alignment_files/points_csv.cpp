@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <thread>
 
 #include "alignment_files/table_reading.h"
 
@@ -58,6 +60,53 @@ Header columnsByPosition(TableRows rows) {
   return header;
 }
 
+// From this many rows on, a text file's rows are read in two halves on two threads where the
+// machine has a second core: a day's points of a controller, hundreds of thousands of rows.
+constexpr std::size_t kRowsForTwoThreads = 1 << 14;
+
+// Reads the rows' points into `into`, which has room for every row left; answers how many.
+std::size_t readPoints(TableRows rows, const Header& header, MeasuredPoint* into) {
+  MeasuredPoint* point = into;
+  for (TableRow row; rows.nextFilled(row); ++point) {
+    RowCells<Field, 4> cells(row, header, kColumns);
+    if (cells.has(Field::Name)) point->name = cells.name(Field::Name);
+    point->x = cells.number(Field::X);
+    point->y = cells.number(Field::Y);
+    if (cells.has(Field::Z) && !trimmedBlanks(cells.text(Field::Z)).empty())
+      point->z = cells.number(Field::Z);
+  }
+  return static_cast<std::size_t>(point - into);
+}
+
+// The same over both halves, the second read on a thread of its own into the room after the
+// first half's rows; a refusal in the first half is the one a reading in turn meets first.
+std::size_t readPointsInHalves(const std::pair<TableRows, TableRows>& halves, const Header& header,
+                               MeasuredPoint* into) {
+  MeasuredPoint* secondInto = into + halves.first.rowsLeftAtMost();
+  std::size_t secondCount = 0;
+  std::exception_ptr secondFailed;
+  std::thread helper([&] {
+    try {
+      secondCount = readPoints(halves.second, header, secondInto);
+    } catch (...) {
+      secondFailed = std::current_exception();
+    }
+  });
+  std::size_t firstCount = 0;
+  try {
+    firstCount = readPoints(halves.first, header, into);
+  } catch (...) {
+    helper.join();
+    throw;
+  }
+  helper.join();
+  if (secondFailed) std::rethrow_exception(secondFailed);
+  // Empty rows in the first half leave a gap before the second half's points.
+  MeasuredPoint* firstEnd = into + firstCount;
+  if (firstEnd != secondInto) std::move(secondInto, secondInto + secondCount, firstEnd);
+  return firstCount + secondCount;
+}
+
 }  // namespace
 
 std::vector<MeasuredPoint> pointsFromRows(TableRows rows) {
@@ -82,18 +131,14 @@ std::vector<MeasuredPoint> pointsFromRows(TableRows rows) {
     header = columnsByPosition(data);
   }
 
-  std::vector<MeasuredPoint> points;
-  points.reserve(data.rowsLeftAtMost());
-  for (TableRow row; data.nextFilled(row);) {
-    RowCells<Field, 4> cells(row, header, kColumns);
-    MeasuredPoint point;
-    if (cells.has(Field::Name)) point.name = cells.name(Field::Name);
-    point.x = cells.number(Field::X);
-    point.y = cells.number(Field::Y);
-    if (cells.has(Field::Z) && !trimmedBlanks(cells.text(Field::Z)).empty())
-      point.z = cells.number(Field::Z);
-    points.push_back(std::move(point));
-  }
+  // Every row left gets its place at once, so that a reader of hundreds of thousands of rows
+  // allocates its answer once and two threads can fill it.
+  std::vector<MeasuredPoint> points(data.rowsLeftAtMost());
+  std::optional<std::pair<TableRows, TableRows>> halves;
+  if (points.size() >= kRowsForTwoThreads && std::thread::hardware_concurrency() > 1)
+    halves = data.halves();
+  points.resize(halves ? readPointsInHalves(*halves, header, points.data())
+                       : readPoints(data, header, points.data()));
   return points;
 }
 

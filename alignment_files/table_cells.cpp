@@ -71,12 +71,17 @@ bool TableCells::Rows::next(TableRow& row) {
 
 std::size_t TableCells::Rows::rowsLeftAtMost() const {
   if (!text_) return cells_->sheet_->rows.size() - sheetRow_;
-  // Every row but the last ends in a line break: LF or CR LF, or in a few files a lone CR.
-  const std::string_view text = cells_->text();
-  auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-  if (breaks == 0) breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-  const auto read = static_cast<std::size_t>(text_->rowNumber());
-  return breaks + 1 > read ? breaks + 1 - read : 0;
+  return text_->rowsLeftAtMost();
+}
+
+std::optional<std::pair<TableCells::Rows, TableCells::Rows>> TableCells::Rows::halves() const {
+  if (!text_) return std::nullopt;
+  auto texts = text_->halves();
+  if (!texts) return std::nullopt;
+  std::pair<Rows, Rows> cut(*this, *this);
+  cut.first.text_ = std::move(texts->first);
+  cut.second.text_ = std::move(texts->second);
+  return cut;
 }
 
 bool TableCells::Rows::nextFilled(TableRow& row) {

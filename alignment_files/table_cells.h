@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "alignment_files/delimited_text.h"
@@ -61,6 +62,9 @@ class TableCells {
     // No more rows than this are left, so that a reader of hundreds of thousands of rows
     // allocates its answer once.
     std::size_t rowsLeftAtMost() const;
+    // The rows left as two cursors, the first half and the second, to be read on two threads;
+    // nullopt where they cannot be cut safely (see DelimitedRows::halves) or come from a sheet.
+    std::optional<std::pair<Rows, Rows>> halves() const;
 
    private:
     friend class TableCells;

@@ -82,5 +82,66 @@ TEST(PointsCsv, RefusalsNameTheRowAndThePoint) {
   }
 }
 
+// A day's points: enough rows that the reader reads them in two halves, with the line breaks
+// of several programs and empty rows on both sides of the middle. Point i lies at (i + 0.5, 2i).
+std::string dayOfPoints(std::size_t count) {
+  std::string text = "x,y\n";
+  const char* breaks[] = {"\n", "\r\n", "\r"};
+  for (std::size_t i = 0; i < count; ++i) {
+    text += std::to_string(i) + ".5," + std::to_string(2 * i) + breaks[i % 3];
+    if (i % 1000 == 7) text += "\r\n";
+  }
+  return text;
+}
+
+TEST(PointsCsv, ADaysPointsComeInTheirRowsOrder) {
+  constexpr std::size_t kCount = 40000;
+  const auto& points = test::valueOrFail(readPointsCsv(dayOfPoints(kCount)));
+  ASSERT_EQ(points.size(), kCount);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    ASSERT_EQ(points[i].x, static_cast<double>(i) + 0.5) << i;
+    ASSERT_EQ(points[i].y, static_cast<double>(2 * i)) << i;
+  }
+}
+
+TEST(PointsCsv, ADaysPointsRefusedAtTheRowTheFileShows) {
+  // Row r of the file: the header is row 1, point i's row is i + 2 plus the empty rows before it.
+  const auto rowOf = [](std::size_t i) { return static_cast<int>(i + 2 + (i + 992) / 1000); };
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> badPoints;  // their y cells spoiled
+    bool quotedNote = false;             // a cell in quotes holding a line break
+    std::size_t refusedPoint;
+  };
+  const Case cases[] = {
+      {"late in the file", {35000}, false, 35000},
+      {"early and late: the early one", {12, 35000}, false, 12},
+      {"after a quoted cell that holds a line break", {30000}, true, 30000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = dayOfPoints(40000);
+    for (auto it = c.badPoints.rbegin(); it != c.badPoints.rend(); ++it) {
+      const std::string cell = "," + std::to_string(2 * *it);
+      const std::string row = std::to_string(*it) + ".5" + cell;
+      const std::size_t at = text.find(row);
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at + row.size() - cell.size() + 1, cell.size() - 1, "5o7");
+    }
+    if (c.quotedNote) {
+      // A note in quotes over two lines in the first point's row: a spreadsheet shows it as one
+      // row, so every later row keeps its number (counting the line break in it would not).
+      const std::string first = "x,y\n0.5,0\n";
+      ASSERT_EQ(text.compare(0, first.size(), first), 0);
+      text.replace(0, first.size(), "x,y,note\n0.5,0,\"two\nlines\"\n");
+    }
+    const auto result = readPointsCsv(text);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error().row, rowOf(c.refusedPoint)) << result.error().message;
+    EXPECT_NE(result.error().message.find("\"5o7\" is not a number"), std::string::npos)
+        << result.error().message;
+  }
+}
+
 }  // namespace
 }  // namespace curvestake::road
