@@ -8,11 +8,11 @@
 #include <exception>
 #include <limits>
 #include <string>
-#include <thread>
 
 #include "alignment/segments.h"
 #include "cli/alignment_names.h"
 #include "cli/alignment_text.h"
+#include "cli/ordered_blocks.h"
 #include "cross_section/section_words.h"
 #include "road_text/chainage_text.h"
 
@@ -204,9 +204,9 @@ void appendAnswer(std::string& out, const road::MeasuredPoint& point,
   out += '}';
 }
 
-// A day's points are placed and written in blocks of this many, two blocks at a time where the
-// machine has a second core: the second on a thread of its own, each with its own placer and
-// text. A block's text is the same whichever thread makes it, so the output is too.
+// A day's points are placed and written in blocks of this many, made on two threads where the
+// machine has a second core, each block with its own placer and text. A block's text is the
+// same whichever thread makes it, so the output is too.
 constexpr std::size_t kAnswerBlock = 4096;
 
 // The answers of points[first, last), each after a comma but the very first.
@@ -224,38 +224,16 @@ void appendAnswerBlock(std::string& out, const roadjob::BuiltRoad& road,
 void appendAnswers(std::string& out, const roadjob::BuiltRoad& road,
                    std::span<const road::MeasuredPoint> points, const Writer& write) {
   out += '[';
-  const bool secondCore = std::thread::hardware_concurrency() > 1;
-  std::string second;
-  for (std::size_t first = 0; first < points.size(); first += 2 * kAnswerBlock) {
-    const std::size_t middle = std::min(first + kAnswerBlock, points.size());
-    const std::size_t last = std::min(first + 2 * kAnswerBlock, points.size());
-    second.clear();
-    std::exception_ptr failed;
-    std::thread helper;
-    if (secondCore && middle < last) {
-      helper = std::thread([&] {
-        try {
-          appendAnswerBlock(second, road, points, middle, last);
-        } catch (...) {
-          failed = std::current_exception();
-        }
-      });
-    }
-    try {
-      appendAnswerBlock(out, road, points, first, middle);
-    } catch (...) {
-      if (helper.joinable()) helper.join();
-      throw;
-    }
-    if (helper.joinable()) {
-      helper.join();
-      if (failed) std::rethrow_exception(failed);
-    } else {
-      appendAnswerBlock(second, road, points, middle, last);
-    }
+  if (!points.empty()) {
     write(out);
     out.clear();
-    write(second);
+    writeBlocksInOrder((points.size() + kAnswerBlock - 1) / kAnswerBlock,
+                       [&](std::size_t block, std::string& text) {
+                         const std::size_t first = block * kAnswerBlock;
+                         appendAnswerBlock(text, road, points, first,
+                                           std::min(first + kAnswerBlock, points.size()));
+                       },
+                       write);
   }
   out += ']';
 }
