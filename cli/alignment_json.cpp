@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <exception>
 #include <limits>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "cli/ordered_blocks.h"
 #include "cross_section/section_words.h"
 #include "road_text/chainage_text.h"
+#include "road_text/number_writing.h"
 
 namespace curvestake::cli {
 
@@ -170,7 +169,7 @@ class AnswerText {
   // As appendNumber writes it.
   AnswerText& number(double value) {
     if (!std::isfinite(value)) return text("null");
-    end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), value).ptr;
+    end_ = road::writeShortest(end_, value);
     return *this;
   }
   std::string_view view() const {
@@ -178,7 +177,7 @@ class AnswerText {
   }
 
  private:
-  // Seven numbers of at most 24 characters, the keys and the longest status.
+  // Seven numbers of at most kLongestShortest characters, the keys and the longest status.
   std::array<char, 512> buffer_;
   char* end_ = buffer_.data();
 };

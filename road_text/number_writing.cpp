@@ -1,9 +1,16 @@
 #include "road_text/number_writing.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace curvestake::road {
 
@@ -13,14 +20,108 @@ constexpr int kMostDecimals = 30;
 // The sign, the 309 integer digits of the largest double, the point and the decimals.
 constexpr std::size_t kLongestFixed = 1 + 309 + 1 + kMostDecimals;
 // The longest shortest double, "-2.2250738585072014e-308", is 24 characters.
-constexpr std::size_t kLongestShortest = 32;
+static_assert(kLongestShortest >= 24);
+
+// Below this, a double's shortest digits followed by zeros are its exact value (its neighbours
+// are at most 1 apart), so a fixed text of them is the one std::to_chars writes.
+constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void writePair(char* at, std::uint32_t pair) { std::memcpy(at, kDigitPairs + 2 * pair, 2); }
+
+// The decimal digits of `number`, ending at `end`. Eight digits at a time are
+// split off first, and their four pairs worked out apart, so that the divisions do not wait for
+// one another.
+void writeDigits(char* end, std::uint64_t number) {
+  while (number >= 100000000) {
+    const auto low = static_cast<std::uint32_t>(number % 100000000);
+    number /= 100000000;
+    const std::uint32_t high4 = low / 10000;
+    const std::uint32_t low4 = low % 10000;
+    writePair(end - 8, high4 / 100);
+    writePair(end - 6, high4 % 100);
+    writePair(end - 4, low4 / 100);
+    writePair(end - 2, low4 % 100);
+    end -= 8;
+  }
+  auto rest = static_cast<std::uint32_t>(number);
+  while (rest >= 100) {
+    end -= 2;
+    writePair(end, rest % 100);
+    rest /= 100;
+  }
+  if (rest >= 10) {
+    writePair(end - 2, rest);
+  } else {
+    end[-1] = static_cast<char>('0' + rest);
+  }
+}
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) p = std::exchange(power, power * 10);
+  return powers;
+}();
+
+int digitCount(std::uint64_t number) {
+  // log10(2) ≈ 1233 / 4096 gives the count from the bit width, or one less.
+  const int guess = static_cast<int>((std::bit_width(number) * 1233) >> 12);
+  return guess + (number >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
 
 }  // namespace
 
+// A day's measured points write millions of numbers, and std::to_chars spends most of their
+// time finding the shortest digits. fmt's Dragonbox finds the same digits (the shortest that
+// read back, the nearest of them, a tie to the even one) in less than half the time; the layout
+// below is std::to_chars's for every value it writes in fixed notation below 2^53, the numbers
+// a road gives, and std::to_chars itself writes every other value.
+char* writeShortest(char* out, double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude > 0 && magnitude < kExactIntegers))  // zero, NaN, infinities, huge values
+    return std::to_chars(out, out + kLongestShortest, value).ptr;
+  const auto decimal = fmt::detail::dragonbox::to_decimal(value);
+  const int count = digitCount(decimal.significand);
+  const int exponent = decimal.exponent;  // value = ±digits × 10^exponent, no trailing zeros
+  const int point = count + exponent;     // digits before the decimal point
+  const int fixedLength = exponent >= 0 ? point : point > 0 ? count + 1 : 2 - point + count;
+  const int scientificExponent = std::abs(point - 1);
+  const int scientificLength =
+      count + (count > 1 ? 1 : 0) + 2 + (scientificExponent >= 100 ? 3 : 2);
+  if (fixedLength > scientificLength) return std::to_chars(out, out + kLongestShortest, value).ptr;
+  // Fixed-size copies, which the compiler makes a move or two of registers; they may write past
+  // the text's end, within the room the caller gives.
+  if (value < 0) *out++ = '-';
+  if (exponent >= 0) {  // an integer: at most 16 digits and 5 zeros
+    writeDigits(out + count, decimal.significand);
+    std::memcpy(out + count, "00000000", 8);
+    return out + point;
+  }
+  if (point <= 0) {  // below 1: "0.", at most 3 zeros, the digits
+    std::memcpy(out, "0.000000", 8);
+    out += 2 - point + count;
+    writeDigits(out, decimal.significand);
+    return out;
+  }
+  // At most 16 digits before the point and 16 after, each part written where it stands (a wide
+  // read of digits just written would wait for them).
+  const int decimals = -exponent;
+  const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
+  writeDigits(out + point, decimal.significand / scale);
+  out[point] = '.';
+  std::memcpy(out + point + 1, "0000000000000000", 16);
+  writeDigits(out + point + 1 + decimals, decimal.significand % scale);
+  return out + point + 1 + decimals;
+}
+
 void appendShortest(std::string& out, double value) {
-  std::array<char, kLongestShortest> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  out.append(buffer.data(), result.ptr);
+  std::array<char, kLongestShortest> buffer;
+  out.append(buffer.data(), writeShortest(buffer.data(), value));
 }
 
 std::string shortestText(double value) {

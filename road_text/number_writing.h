@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Numbers as the road's outputs and refusals write them (UTF-8, C locale). The road works in
@@ -12,8 +13,13 @@
 // files and messages test for them first.
 namespace curvestake::road {
 
-// The shortest text that reads back as the same double: 3512.118 → «3512.118», 1e21 → «1e+21».
+// The shortest text that reads back as the same double, as std::to_chars writes it: 3512.118 →
+// «3512.118», 1e21 → «1e+21», 1e6 → «1e+06» (the shorter of fixed and scientific, fixed on a tie).
 void appendShortest(std::string& out, double value);
+// The same at `out`, which has room for kLongestShortest characters; answers the text's end (it
+// may have written past it, within that room). The longest text is 24 characters.
+constexpr std::size_t kLongestShortest = 40;
+char* writeShortest(char* out, double value);
 std::string shortestText(double value);
 
 // `decimals` places (0 to 30), halves as the binary value lies: appendFixed(out, 2.5, 0) → «2»,

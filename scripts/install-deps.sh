@@ -11,6 +11,8 @@ packages=(
   libgsf-1-dev
   # the road's LandXML files
   libpugixml-dev
+  # the shortest digits of the numbers the road's files and answers write (header-only)
+  libfmt-dev
   # the window
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-l10n-tools qt6-tools-dev  # lupdate, lrelease: the road window's English translation

@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string_view>
+#include <utility>
 
 #include "road_text/number_reading.h"
 
@@ -59,6 +66,48 @@ TEST(ShortestText, ReadsBackBitForBitSignOfZeroIncluded) {
   EXPECT_EQ(shortestText(3512.118), "3512.118");
   EXPECT_EQ(shortestText(-0.0), "-0");
   EXPECT_EQ(shortestText(1e21), "1e+21");
+}
+
+// std::to_chars is the reference: the shorter of fixed and scientific, fixed on a tie.
+TEST(ShortestText, WritesWhatToCharsWrites) {
+  const std::pair<double, const char*> cases[] = {
+      {1e6, "1e+06"},
+      {1e5, "1e+05"},
+      {1e4, "10000"},
+      {1234500000, "1234500000"},
+      {12345000000, "1.2345e+10"},
+      {0.0001, "1e-04"},
+      {0.00012, "0.00012"},
+      {0.001, "0.001"},
+      {-0.5, "-0.5"},
+      {200, "200"},
+      {9007199254740991, "9007199254740991"},
+      {9007199254740992, "9007199254740992"},
+      {3381122.68086768, "3381122.68086768"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(shortestText(value), text);
+
+  // Every kind of double: random bits, and the road's own magnitudes (coordinates, chainages,
+  // offsets and heights with every number of decimals).
+  std::mt19937_64 random(23);
+  std::uniform_real_distribution<double> magnitude(-8, 8);
+  std::array<char, kLongestShortest> ours;
+  std::array<char, kLongestShortest> theirs;
+  for (int i = 0; i < 2000000; ++i) {
+    double value;
+    if (i % 2 == 0) {
+      const std::uint64_t bits = random();
+      std::memcpy(&value, &bits, sizeof value);
+      if (!std::isfinite(value)) continue;
+    } else {
+      value = std::pow(10.0, magnitude(random)) * (random() % 2 ? 1 : -1);
+      if (i % 4 == 1) value = std::round(value * 1000) / 1000;
+    }
+    const std::string_view a(ours.data(), writeShortest(ours.data(), value) - ours.data());
+    const std::string_view b(
+        theirs.data(), std::to_chars(theirs.begin(), theirs.end(), value).ptr - theirs.data());
+    ASSERT_EQ(a, b) << i;
+  }
 }
 
 }  // namespace
