@@ -213,6 +213,9 @@ void appendAnswerBlock(std::string& out, const roadjob::BuiltRoad& road,
                        std::span<const road::MeasuredPoint> points, std::size_t first,
                        std::size_t last) {
   roadjob::PointPlacer placer(road);
+  // Room for a plain answer each (about 170 characters), so that a block's text is not copied as
+  // it grows.
+  out.reserve(out.size() + (last - first) * 192);
   for (std::size_t i = first; i < last; ++i) {
     if (i > 0) out += ',';
     appendAnswer(out, points[i], placer.place(points[i]));
