@@ -16,18 +16,18 @@ namespace curvestake::roadjob {
 
 // The template's part a point lies on.
 struct PlacedPart {
-  road::SectionSide side;  // Left or Right
-  std::string code;        // the part's code, as the template names it
-  bool beyondEdge;         // beyond the section's outer edge, on the part's continuation
+  road::SectionSide side = road::SectionSide::Left;  // Left or Right
+  std::string code;                                  // the part's code, as the template names it
+  bool beyondEdge = false;  // beyond the section's outer edge, on the part's continuation
 };
 
 // A measured point placed on the road.
 struct PlacedPoint {
-  road::Location location;  // the foot of the perpendicular; chainage continuous
-  double chainage;          // m, the foot's chainage in the broken stationing
-  double designZ;           // m, the design elevation at the foot's chainage and offset, from
-                            // the section there; NaN without a profile, a measured Z, or off it
-  double cutFill;           // m, measured Z − designZ: positive cut (the ground above the design)
+  road::Location location{};  // the foot of the perpendicular; chainage continuous
+  double chainage = 0;        // m, the foot's chainage in the broken stationing
+  double designZ = 0;         // m, the design elevation at the foot's chainage and offset, from the
+                              // section there; NaN without a profile, a measured Z, or off it
+  double cutFill = 0;  // m, measured Z − designZ: positive cut (the ground above the design)
   std::optional<PlacedPart> part;  // none without a template, or for a point that cannot be
                                    // placed (a coordinate that is no number)
 };

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -44,10 +43,25 @@ const Reader kGround = [](const fs::path& p) {
   return refusalOf(sectionfiles::readGroundSectionsFile(p.string()));
 };
 
-// Two English words in a row: what a sentence left in English would show.
+// Two English words in a row (two letters or more each, apart by blanks or , ; :): what a
+// sentence left in English would show.
 bool holdsEnglish(const std::string& text) {
-  static const std::regex words("[A-Za-z]{2,}[ ,;:]+[A-Za-z]{2,}");
-  return std::regex_search(text, words);
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const auto isGap = [](char c) { return c == ' ' || c == ',' || c == ';' || c == ':'; };
+  std::size_t previousWord = 0;  // the letters of the word before the gap, 0 if none
+  std::size_t word = 0;          // the letters of the word being read
+  bool inGap = false;
+  for (const char c : text) {
+    if (isLetter(c)) {
+      if (inGap) word = 0, inGap = false;
+      if (++word >= 2 && previousWord >= 2) return true;
+    } else if (isGap(c) && word > 0) {
+      if (!inGap) previousWord = word, inGap = true;
+    } else if (!(isGap(c) && inGap)) {
+      previousWord = word = 0, inGap = false;
+    }
+  }
+  return false;
 }
 
 class ReaderRefusalInChinese : public ::testing::Test {
