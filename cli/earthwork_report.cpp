@@ -158,7 +158,8 @@ void writeSlopeStakeTable(const roadjob::StakedRoad& road, const Writer& write) 
         }
         const earthwork::SlopeStake& stake = *answer.stake;
         cells[4] = numberText(stake.hinge.z);
-        // The crew's instruction in the window's words, Chinese in either language of the report.
+        // The crew's instruction in the window's Chinese words in either language of the report;
+        // a missing estimate keeps the report's short reason, as the catch-point table words it.
         constexpr jobtext::Language kCrew = jobtext::Language::Chinese;
         if (!stake.move) {
           cells.back() = jobtext::slopeSideWord(stake.side, kCrew) + " " +

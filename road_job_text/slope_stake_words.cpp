@@ -43,7 +43,7 @@ std::string slopeMissReason(earthwork::CatchMiss miss, Language language) {
 std::string slopeStakeInstruction(const earthwork::SlopeStake& stake, Language language) {
   std::string text =
       slopeSideWord(stake.side, language) + " " + slopeKindWord(stake.kind, language);
-  // The brackets are the full-width pair in either language, as the window has always shown them.
+  // The reason stands in full-width brackets in either language, as the window shows it.
   if (!stake.move) return text + "（" + slopeMissReason(stake.miss, language) + "）";
   text += " ";
   text += *stake.move >= 0 ? inLanguage(language, "outward", "向外")
