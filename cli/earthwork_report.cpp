@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "road_text/chainage_text.h"
 #include "cli/alignment_text.h"
+#include "road_job_text/slope_stake_words.h"
+#include "road_text/chainage_text.h"
 
 namespace curvestake::cli {
 
@@ -157,16 +158,18 @@ void writeSlopeStakeTable(const roadjob::StakedRoad& road, const Writer& write) 
         }
         const earthwork::SlopeStake& stake = *answer.stake;
         cells[4] = numberText(stake.hinge.z);
-        std::string instruction = stake.side == earthwork::Side::Left ? "左侧 " : "右侧 ";
-        instruction += stake.kind == earthwork::SlopeKind::Cut ? "挖方 " : "填方 ";
+        // The crew's instruction in the window's Chinese words in either language of the report;
+        // a missing estimate keeps the report's short reason, as the catch-point table words it.
+        constexpr jobtext::Language kCrew = jobtext::Language::Chinese;
         if (!stake.move) {
-          cells.back() = instruction + "(" + missText(stake.miss) + ")";
+          cells.back() = jobtext::slopeSideWord(stake.side, kCrew) + " " +
+                         jobtext::slopeKindWord(stake.kind, kCrew) + " (" + missText(stake.miss) +
+                         ")";
           return;
         }
         cells[5] = numberText(*stake.catchDistance);
         cells[6] = numberText(*stake.move);
-        instruction += *stake.move >= 0 ? "向外 " : "向内 ";
-        cells.back() = instruction + fixedText(std::fabs(*stake.move), kDecimals) + " m";
+        cells.back() = jobtext::slopeStakeInstruction(stake, kCrew);
       },
       write);
 }

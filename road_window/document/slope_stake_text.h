@@ -4,8 +4,9 @@
 
 #include "road_job/earthwork_answers.h"
 
-// The slope stake's answer in the words a crew reads on site, as the command line's report says
-// it: "右侧 填方 向外 1.300 m".
+// The slope stake's answer in the words a crew reads on site ("右侧 填方 向外 1.300 m"), in the
+// language the window words its refusals in (refusalLanguage()). The words are road_job_text's,
+// which the command line's report takes too.
 namespace curvestake::roadui {
 
 // Whether the answer has numbers to stake by: the point lies beside the road (not before its

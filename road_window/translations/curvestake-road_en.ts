@@ -1248,57 +1248,6 @@ The existing file is unchanged.</translation>
     </message>
 </context>
 <context>
-    <name>SlopeStake</name>
-    <message>
-        <source>边坡表没有这一侧这种边坡</source>
-        <translation>the side slopes have no slope of this kind on this side</translation>
-    </message>
-    <message>
-        <source>各级边坡到头仍未达到测点高程</source>
-        <translation>the slope&apos;s stages end before the point&apos;s height</translation>
-    </message>
-    <message>
-        <source>边坡与地面不相交</source>
-        <translation>the slope does not meet the ground</translation>
-    </message>
-    <message>
-        <source>左侧</source>
-        <translation>left</translation>
-    </message>
-    <message>
-        <source>右侧</source>
-        <translation>right</translation>
-    </message>
-    <message>
-        <source>挖方</source>
-        <translation>cut</translation>
-    </message>
-    <message>
-        <source>填方</source>
-        <translation>fill</translation>
-    </message>
-    <message>
-        <source>测点在路线起点之前，不在路旁</source>
-        <translation>the point lies before the road&apos;s start, not beside the road</translation>
-    </message>
-    <message>
-        <source>测点在路线终点之后，不在路旁</source>
-        <translation>the point lies past the road&apos;s end, not beside the road</translation>
-    </message>
-    <message>
-        <source>测点处超出纵断面范围，没有设计高程</source>
-        <translation>the point lies beyond the profile: no design height</translation>
-    </message>
-    <message>
-        <source>向外</source>
-        <translation>outward</translation>
-    </message>
-    <message>
-        <source>向内</source>
-        <translation>inward</translation>
-    </message>
-</context>
-<context>
     <name>SlopeStakeModel</name>
     <message>
         <source>点名</source>

@@ -4,18 +4,24 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
 #include "road_window/document/job_refusal_text.h"
+#include "road_window/results/slope_stake_model.h"
 #include "road_window/road_window.h"
+#include "road_window/slope_stake_tab.h"
 #include "road_window/tables/text_table_model.h"
 
 namespace {
 
 using curvestake::roadui::RoadWindow;
+using curvestake::roadui::SlopeStakeModel;
 
 QString fixturePath(const char* name) {
   return QStringLiteral(ROAD_WINDOW_TEST_DATA "/") + QString::fromLatin1(name);
@@ -85,4 +91,31 @@ TEST(WindowLanguageTest, AChineseUserKeepsTheChineseWindow) {
   RoadWindow window;
   EXPECT_TRUE(menuTitles(window).contains(QStringLiteral("文件(&F)")));
   EXPECT_TRUE(holdsChinese(window.windowTitle()));
+}
+
+// The slope stake's instruction and its side and kind columns speak the window's English: the
+// command line's worked example, ground 1.5 m under the hinge 7 m out, the toe 6.75 m out.
+TEST(WindowLanguageTest, TheEnglishWindowTellsTheSlopeStakeInEnglish) {
+  const EnglishWindow english;
+  ASSERT_TRUE(english.loaded());
+  RoadWindow window;
+  auto& document = window.document();
+  const auto cli = [](const char* name) {
+    return QStringLiteral(CLI_TEST_DATA "/") + QString::fromLatin1(name);
+  };
+  ASSERT_FALSE(document.openDesignFile(cli("straight_road.csv")).has_value());
+  ASSERT_FALSE(document.openProfileFile(cli("straight_profile.csv")).has_value());
+  ASSERT_FALSE(document.openTemplateFile(cli("section_template.csv")).has_value());
+  ASSERT_FALSE(document.openSideSlopesFile(cli("side_slopes.csv")).has_value());
+  auto& tab = window.slopeStakeTab();
+  tab.xField().setText(QStringLiteral("1120"));
+  tab.yField().setText(QStringLiteral("507"));
+  tab.zField().setText(QStringLiteral("99.6025"));
+  tab.computeButton().click();
+  const auto cell = [&tab](int column) {
+    return tab.answerView().model()->index(0, column).data().toString();
+  };
+  EXPECT_EQ(cell(SlopeStakeModel::kInstruction), QStringLiteral("right fill inward 0.250 m"));
+  EXPECT_EQ(cell(SlopeStakeModel::kSide), QStringLiteral("right"));
+  EXPECT_EQ(cell(SlopeStakeModel::kKind), QStringLiteral("fill"));
 }
