@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
+#include <future>
 #include <thread>
 
 #include "alignment_files/table_reading.h"
@@ -83,24 +83,12 @@ std::size_t readPoints(TableRows rows, const Header& header, MeasuredPoint* into
 std::size_t readPointsInHalves(const std::pair<TableRows, TableRows>& halves, const Header& header,
                                MeasuredPoint* into) {
   MeasuredPoint* secondInto = into + halves.first.rowsLeftAtMost();
-  std::size_t secondCount = 0;
-  std::exception_ptr secondFailed;
-  std::thread helper([&] {
-    try {
-      secondCount = readPoints(halves.second, header, secondInto);
-    } catch (...) {
-      secondFailed = std::current_exception();
-    }
-  });
-  std::size_t firstCount = 0;
-  try {
-    firstCount = readPoints(halves.first, header, into);
-  } catch (...) {
-    helper.join();
-    throw;
-  }
-  helper.join();
-  if (secondFailed) std::rethrow_exception(secondFailed);
+  // Should the first half be refused, the future waits for the second before the refusal
+  // leaves; otherwise get() gives the second half's count or its refusal.
+  auto second =
+      std::async(std::launch::async, [&] { return readPoints(halves.second, header, secondInto); });
+  const std::size_t firstCount = readPoints(halves.first, header, into);
+  const std::size_t secondCount = second.get();
   // Empty rows in the first half leave a gap before the second half's points.
   MeasuredPoint* firstEnd = into + firstCount;
   if (firstEnd != secondInto) std::move(secondInto, secondInto + secondCount, firstEnd);

@@ -1,5 +1,5 @@
 #include <cmath>
-#include <exception>
+#include <future>
 #include <limits>
 #include <thread>
 
@@ -62,22 +62,10 @@ std::variant<std::vector<PlacedPoint>, JobRefusal> placePoints(
     return placed;
   }
   const std::size_t half = points.size() / 2;
-  std::exception_ptr failed;
-  std::thread helper([&] {
-    try {
-      placeRange(half, points.size());
-    } catch (...) {
-      failed = std::current_exception();
-    }
-  });
-  try {
-    placeRange(0, half);
-  } catch (...) {
-    helper.join();
-    throw;
-  }
-  helper.join();
-  if (failed) std::rethrow_exception(failed);
+  // Should the first half fail, the future waits for the second before the failure leaves.
+  auto second = std::async(std::launch::async, [&] { placeRange(half, points.size()); });
+  placeRange(0, half);
+  second.get();
   return placed;
 }
 
