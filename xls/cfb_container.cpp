@@ -139,7 +139,14 @@ void writeChildren(GsfOutfile* storage, const CfbEntry& entry, const ReplacedStr
       writeChildren(GSF_OUTFILE(out.get()), child, nullptr);
     } else if (replaced != nullptr && replaced->child == i) {
       writePieces(replaced->pieces, [&](std::span<const std::uint8_t> bytes) {
-        writeChecked(out.get(), bytes, child.name);
+        if (replaced->written == nullptr) return writeChecked(out.get(), bytes, child.name);
+        // A borrowed piece can be megabytes: its pages go back as its slices are written.
+        constexpr std::size_t kSlice = std::size_t{1} << 20;
+        for (std::size_t at = 0; at < bytes.size(); at += kSlice) {
+          const auto slice = bytes.subspan(at, std::min(kSlice, bytes.size() - at));
+          writeChecked(out.get(), slice, child.name);
+          replaced->written->passed(slice.data() + slice.size());
+        }
       });
     } else {
       writeChecked(out.get(), child.bytes(), child.name);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "xls/bytes.h"
+#include "xls/passed_pages.h"
 #include "xls/stream_pieces.h"
 
 // The OLE2 compound file around the workbook, read and written through libgsf. It knows
@@ -44,6 +45,7 @@ Bytes writeCompoundFile(const CfbEntry& root);
 struct ReplacedStream {
   std::size_t child = 0;  // index among the root's children
   Pieces pieces;
+  PassedPages* written = nullptr;  // told of each piece once written, when set
 };
 
 // As writeCompoundFile, but for the replaced stream.

@@ -44,10 +44,11 @@ FileBytes mapWholeFile(int fd, const std::filesystem::path& path) {
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
       static_cast<std::size_t>(info.st_size) >= kMapFrom) {
     const auto size = static_cast<std::size_t>(info.st_size);
-    // Its pages made at once, from the page cache: no copy, no fault for each page.
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    // No copy: the pages come from the page cache, each fault mapping its neighbours too.
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (mapped != MAP_FAILED) {
-      return {FileBytes::Buffer(static_cast<std::uint8_t*>(mapped), ReleaseFileBuffer{size}), size};
+      return {FileBytes::Buffer(static_cast<std::uint8_t*>(mapped), ReleaseFileBuffer{size, true}),
+              size};
     }
   }
   return readWholeFile(fd, path);

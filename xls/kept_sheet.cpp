@@ -146,7 +146,7 @@ class BlockScanner {
 
 std::optional<SheetModel> keepSheet(std::span<const std::uint8_t> stream, std::size_t start,
                                     std::size_t stringCount, std::uint16_t defaultXf,
-                                    std::size_t& end) {
+                                    std::size_t& end, PassedPages& pages) {
   SheetModel sheet;
   sheet.defaultXf = defaultXf;
   RecordCursor cursor(stream, start);
@@ -165,6 +165,7 @@ std::optional<SheetModel> keepSheet(std::span<const std::uint8_t> stream, std::s
   BlockScanner blocks(stream, stringCount, sheet.keptBlocks);
   while (true) {
     if (!cursor.next(r) || r.id == rid::kBof) return std::nullopt;  // no embedded substreams
+    pages.passed(stream.data() + r.begin);
     finder.add(count++, r.id, 1);
     const bool tableRecord =
         r.id == rid::kRow || r.id == rid::kDbCell || isCell(r.id) || isFormulaPart(r.id);
@@ -184,6 +185,7 @@ std::optional<SheetModel> keepSheet(std::span<const std::uint8_t> stream, std::s
     if (r.id == rid::kEof) break;
   }
   end = cursor.position();
+  pages.finish(stream.data() + end);
   if (!sheet.isWorksheet) {
     sheet.head = std::move(head);
     return sheet;

@@ -82,8 +82,10 @@ std::optional<std::vector<Record>> globalsKeepingStrings(std::span<const std::ui
 
 // Reads the stream into `model`: in full, or with the shared strings and the sheets' rows kept
 // in the stream (`keep`), which gives nullptr when they cannot be kept.
+// `file` holds the stream's bytes when they were not copied out of it.
 std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
-                                           std::unique_ptr<WorkbookModel> model, bool keep) {
+                                           std::unique_ptr<WorkbookModel> model, bool keep,
+                                           const FileBytes* file = nullptr) {
   checkFirstBof(stream);
   std::vector<Record> globals;
   std::size_t sstAt = 0, globalsEnd = 0;
@@ -165,7 +167,9 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
     }
     if (keep) {
       std::size_t end = 0;
-      auto kept = keepSheet(stream, start, model->strings.size(), model->defaultXf, end);
+      // Its pages come back when it is written; the shared strings stay, read again before.
+      PassedPages pages = file != nullptr ? file->passFrom(stream.data() + start) : PassedPages();
+      auto kept = keepSheet(stream, start, model->strings.size(), model->defaultXf, end, pages);
       if (!kept) return nullptr;
       placements.push_back({start, end - start});
       *sheet = std::move(*kept);
@@ -274,7 +278,8 @@ std::unique_ptr<WorkbookModel> readWorkbookFile(FileBytes file, Reading reading)
   std::unique_ptr<WorkbookModel> kept;
   try {
     if (reading == Reading::KeepWhatCanBeKept) {
-      kept = parseStream(view, std::make_unique<WorkbookModel>(), true);
+      kept = parseStream(view, std::make_unique<WorkbookModel>(), true,
+                         view.data() == stream.data() ? nullptr : &file);
     }
   } catch (const WorkbookError&) {
     kept = nullptr;  // the full reading names what is wrong
@@ -404,7 +409,11 @@ void writeWorkbookFile(std::FILE* file, WorkbookModel& model) {
   settleStrings(model);
   StreamPieces stream;
   encodeWorkbookStream(model, stream);
-  writeCompoundFile(file, model.container, replacedStream(model, stream));
+  // The pieces borrowed from the file are written in its order: each page goes back once written.
+  PassedPages written = model.sourceFile.passFrom(model.sourceFile.view().data());
+  ReplacedStream replaced = replacedStream(model, stream);
+  replaced.written = &written;
+  writeCompoundFile(file, model.container, replaced);
 }
 
 }  // namespace curvestake::xls::detail
