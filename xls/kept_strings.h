@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "xls/sst_layout.h"
@@ -69,6 +71,8 @@ class KeptStrings {
   std::size_t count_ = 0;
   std::vector<Place> checkpoints_;  // of every kCheckpointEvery-th entry
   static constexpr std::size_t kCheckpointEvery = 32;
+  // From this many entries on, forEachPlain walks the table in two halves at once.
+  static constexpr std::size_t kWalkInHalvesFrom = std::size_t{1} << 16;
 };
 
 // Reads the entries one after another, checking as it goes that every record ends where
@@ -219,18 +223,43 @@ bool KeptStrings::Walker::next(Entry& entry, std::u16string* text, const Decode&
 template <typename Maybe, typename F>
 void KeptStrings::forEachPlain(const Maybe& maybe, const F& f) const {
   if (count_ == 0) return;
-  const auto none = [](std::uint16_t) { return false; };
+  struct Picked {
+    std::size_t index;
+    Place place;
+  };
+  // The entries of [first, last) that `maybe` picks; `first` has a checkpoint.
+  const auto pick = [this, &maybe](std::size_t first, std::size_t last,
+                                   std::vector<Picked>& picked) {
+    const auto none = [](std::uint16_t) { return false; };
+    Walker walker(parts_, checkpoints_[first / kCheckpointEvery]);
+    Walker::Entry entry;
+    for (std::size_t i = first; i < last; ++i) {
+      // Checked whole when kept: the walks cannot fail.
+      walker.next(entry, nullptr, none, nullptr, true);
+      if (entry.plain && maybe(entry.length, entry.hash)) picked.push_back({i, entry.place});
+    }
+  };
+  // A large table is walked in two halves on two threads, the second from the checkpoint
+  // nearest its middle; what they pick is handed to `f` in table order all the same.
+  std::vector<Picked> picked, pickedLater;
+  const std::size_t middle = count_ >= kWalkInHalvesFrom && std::thread::hardware_concurrency() > 1
+                                 ? count_ / 2 / kCheckpointEvery * kCheckpointEvery
+                                 : count_;
+  if (middle < count_) {
+    auto later = std::async(std::launch::async, [&] { pick(middle, count_, pickedLater); });
+    pick(0, middle, picked);
+    later.get();
+    picked.insert(picked.end(), pickedLater.begin(), pickedLater.end());
+  } else {
+    pick(0, count_, picked);
+  }
   const auto all = [](std::uint16_t) { return true; };
-  Walker walker(parts_, Place{0, 8});
-  Walker::Entry entry, again;
+  Walker::Entry entry;
   std::u16string text;
-  for (std::size_t i = 0; i < count_; ++i) {
-    // Checked whole when kept: the walks cannot fail.
-    walker.next(entry, nullptr, none, nullptr, true);
-    if (!entry.plain || !maybe(entry.length, entry.hash)) continue;
-    Walker reader(parts_, entry.place);
-    reader.next(again, &text, all, nullptr);
-    f(i, std::u16string_view(text));
+  for (const Picked& p : picked) {
+    Walker reader(parts_, p.place);
+    reader.next(entry, &text, all, nullptr);
+    f(p.index, std::u16string_view(text));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
+#include <optional>
 #include <string>
 
 #include "xls/biff_string.h"
@@ -113,6 +115,10 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
   std::vector<Placement> placements;
   int xfIndex = 0;
   bool defaultXfFound = false, sstFound = false;
+  // A kept table of many records is walked on a thread of its own while the sheets are; they
+  // bound their LABELSST indices by the count its walk then checks.
+  std::future<std::optional<KeptStrings>> keptStrings;
+  std::size_t keptCount = 0;
   for (auto& r : globals) {
     if (r.id == rid::kXf && !defaultXfFound && r.data.size() >= xf::kMinSize) {
       if ((xf::Flags::get(r) & xf::kFStyle) == 0) {
@@ -130,9 +136,10 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
         // A table of one record is read whole as fast as it is kept.
         model->strings = SharedStrings::parse(copyRecord(stream, sst));
       } else if (keep) {
-        auto kept = KeptStrings::keep(stream, sstAt);
-        if (!kept) return nullptr;
-        model->strings = SharedStrings::keep(std::move(*kept));
+        if (sst.body.size() < 8) return nullptr;
+        keptCount = getU32(sst.body, 4);
+        keptStrings = std::async(std::launch::async,
+                                 [stream, sstAt] { return KeptStrings::keep(stream, sstAt); });
       } else {
         model->strings = SharedStrings::parse(r);
       }
@@ -169,7 +176,8 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
       std::size_t end = 0;
       // Its pages come back when it is written; the shared strings stay, read again before.
       PassedPages pages = file != nullptr ? file->passFrom(stream.data() + start) : PassedPages();
-      auto kept = keepSheet(stream, start, model->strings.size(), model->defaultXf, end, pages);
+      const std::size_t strings = keptStrings.valid() ? keptCount : model->strings.size();
+      auto kept = keepSheet(stream, start, strings, model->defaultXf, end, pages);
       if (!kept) return nullptr;
       placements.push_back({start, end - start});
       *sheet = std::move(*kept);
@@ -190,6 +198,11 @@ std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
   if (model->sheets.empty()) {
     if (keep) return nullptr;
     damaged("the workbook has no sheets");
+  }
+  if (keptStrings.valid()) {
+    auto kept = keptStrings.get();
+    if (!kept) return nullptr;
+    model->strings = SharedStrings::keep(std::move(*kept));
   }
 
   // Overlapping sheets would let a small file claim many copies of the same records.

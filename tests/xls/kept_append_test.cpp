@@ -126,6 +126,13 @@ struct Case {
 TEST(KeptAppend, EveryChangeGivesTheFileTheFullReadingGives) {
   const auto grown = [] { return grownWorkbook(1000); };
   std::vector<Edit> widths = blockBelow(1000, 3, false);
+  // A table of 72 000 texts is looked through in two halves at once: the block repeats texts
+  // from both, and from where they meet.
+  std::vector<Edit> fromBothHalves = blockBelow(8000, 2, true);
+  for (const int row : {3, 3999, 4000, 4001, 7999}) {
+    fromBothHalves.push_back(text(0, 8010, row % 9 + 1, latin(row, 1)));
+    fromBothHalves.push_back(text(0, 8011, row % 9 + 1, chinese(row, 2)));
+  }
   for (int column = 1; column <= 9; ++column) {
     widths.push_back({Edit::Width, 0, 1, column, {}, 9.0 + column});
   }
@@ -145,6 +152,8 @@ TEST(KeptAppend, EveryChangeGivesTheFileTheFullReadingGives) {
       {"the first block on an almost empty sheet", [] { return grownWorkbook(0); },
        blockBelow(0, 10, true)},
       {"column widths with the block", grown, widths},
+      {"a large table looked through in halves", [] { return grownWorkbook(8000); },
+       fromBothHalves},
       {"another sheet and the first row",
        grown,
        {text(1, 41, 1, latin(7, 7)), text(1, 3, 2, u"换"), text(0, 1, 1, u"首")}},
