@@ -74,17 +74,49 @@ int digitCount(std::uint64_t number) {
   return guess + (number >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
+// Below this a double is less than 1/4000 from its neighbours, so a decimal of at most three
+// places that reads as it is the only decimal of that length or shorter to read as it.
+constexpr double kShortDecimalsBelow = 1099511627776.0;  // 2^40
+
+// The text of a magnitude that is the double of a decimal with one to three places, not an
+// integer, as std::to_chars writes it (always fixed: shorter than scientific, or a tie); null
+// for any other. Coordinates and heights as instruments give them are such decimals.
+char* writeShortDecimal(char* out, double magnitude) {
+  const double thousandths = std::nearbyint(magnitude * 1000);
+  // The quotient is rounded once, so it is the double nearest that decimal.
+  if (magnitude >= kShortDecimalsBelow || thousandths / 1000 != magnitude) return nullptr;
+  const auto whole = static_cast<std::uint64_t>(thousandths);
+  auto places = static_cast<std::uint32_t>(whole % 1000);
+  if (places == 0) return nullptr;
+  const std::uint64_t integer = whole / 1000;
+  const int count = integer == 0 ? 1 : digitCount(integer);
+  writeDigits(out + count, integer);
+  out += count;
+  *out++ = '.';
+  *out++ = static_cast<char>('0' + places / 100);
+  places %= 100;
+  if (places == 0) return out;
+  *out++ = static_cast<char>('0' + places / 10);
+  places %= 10;
+  if (places == 0) return out;
+  *out++ = static_cast<char>('0' + places);
+  return out;
+}
+
 }  // namespace
 
 // A day's measured points write millions of numbers, and std::to_chars spends most of their
 // time finding the shortest digits. fmt's Dragonbox finds the same digits (the shortest that
 // read back, the nearest of them, a tie to the even one) in less than half the time; the layout
 // below is std::to_chars's for every value it writes in fixed notation below 2^53, the numbers
-// a road gives, and std::to_chars itself writes every other value.
+// a road gives, and std::to_chars itself writes every other value. A measured point's
+// coordinates, decimals of three places, need no search for digits at all.
 char* writeShortest(char* out, double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude > 0 && magnitude < kExactIntegers))  // zero, NaN, infinities, huge values
     return std::to_chars(out, out + kLongestShortest, value).ptr;
+  if (value < 0) *out = '-';
+  if (char* end = writeShortDecimal(out + (value < 0 ? 1 : 0), magnitude)) return end;
   const auto decimal = fmt::detail::dragonbox::to_decimal(value);
   const int count = digitCount(decimal.significand);
   const int exponent = decimal.exponent;  // value = ±digits × 10^exponent, no trailing zeros

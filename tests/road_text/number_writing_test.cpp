@@ -84,6 +84,18 @@ TEST(ShortestText, WritesWhatToCharsWrites) {
       {9007199254740991, "9007199254740991"},
       {9007199254740992, "9007199254740992"},
       {3381122.68086768, "3381122.68086768"},
+      // Decimals of one to three places, as instruments give coordinates and heights.
+      {3466857.323, "3466857.323"},
+      {-480142.440, "-480142.44"},
+      {0.001, "0.001"},
+      {0.01, "0.01"},
+      {-0.105, "-0.105"},
+      {999999.999, "999999.999"},
+      {1099511627775.875, "1099511627775.875"},
+      {1099511627776.5, "1099511627776.5"},
+      // Past 2^40 a shorter decimal may read as the same double.
+      {35184372088832.007, "35184372088832.01"},
+      {2.0000000000000004, "2.0000000000000004"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(shortestText(value), text);
 
@@ -101,7 +113,11 @@ TEST(ShortestText, WritesWhatToCharsWrites) {
       if (!std::isfinite(value)) continue;
     } else {
       value = std::pow(10.0, magnitude(random)) * (random() % 2 ? 1 : -1);
-      if (i % 4 == 1) value = std::round(value * 1000) / 1000;
+      // Decimals of one, two and three places.
+      if (i % 4 == 1) {
+        const double scale = std::pow(10.0, 1 + (i / 4) % 3);
+        value = std::round(value * scale) / scale;
+      }
     }
     const std::string_view a(ours.data(), writeShortest(ours.data(), value) - ours.data());
     const std::string_view b(
