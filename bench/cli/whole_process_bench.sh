@@ -157,7 +157,10 @@ export cli work profile
 # One run: wall seconds, the peak resident kilobytes of the largest process, and the CPU seconds
 # (user and system) of the job, which a busy machine stretches less than the wall time.
 measure() {
-  rm -rf "$work/export.xls" "$work/lo" "$work/writeexcel.xls" "$work/dd.xls" "$work/lo_append"
+  # Every job writes into a new file, as a user's first run does: the previous run's output, 34 MB
+  # for the points, would otherwise be truncated by the shell inside the clock (some 20 ms here).
+  rm -rf "$work/export.xls" "$work/lo" "$work/writeexcel.xls" "$work/dd.xls" "$work/lo_append" \
+    "$work/$1.out"
   # The workbook the append grows, fresh each time and on disk before the clock starts.
   if [ "$1" = append ]; then
     cp "$work/grown.xls" "$work/append.xls"
