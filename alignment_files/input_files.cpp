@@ -17,6 +17,7 @@
 #include "alignment_files/profile_landxml.h"
 #include "alignment_files/table_cells.h"
 #include "alignment_files/text_decoding.h"
+#include "memory_pages/present_pages.h"
 
 namespace curvestake::road {
 namespace {
@@ -93,7 +94,11 @@ ReadResult<std::string> readFileBytes(const std::filesystem::path& path) {
     if (!ec && size > kLargestInputFile) return tooLarge();
     // The size it says is read straight into the answer, without a copy through a chunk; a
     // file that grows meanwhile, a device or a pipe goes on in chunks.
-    std::string bytes(ec ? 0 : static_cast<std::size_t>(size), '\0');
+    const std::size_t expected = ec ? 0 : static_cast<std::size_t>(size);
+    std::string bytes;
+    bytes.reserve(expected);
+    memory::makeRoomPresent(bytes);
+    bytes.resize(expected);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     std::array<char, 1 << 16> chunk;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "alignment_files/table_reading.h"
+#include "memory_pages/present_pages.h"
 
 namespace curvestake::road {
 namespace {
@@ -121,7 +122,11 @@ std::vector<MeasuredPoint> pointsFromRows(TableRows rows) {
 
   // Every row left gets its place at once, so that a reader of hundreds of thousands of rows
   // allocates its answer once and two threads can fill it.
-  std::vector<MeasuredPoint> points(data.rowsLeftAtMost());
+  const std::size_t room = data.rowsLeftAtMost();
+  std::vector<MeasuredPoint> points;
+  points.reserve(room);
+  memory::makeRoomPresent(points);
+  points.resize(room);
   std::optional<std::pair<TableRows, TableRows>> halves;
   if (points.size() >= kRowsForTwoThreads && std::thread::hardware_concurrency() > 1)
     halves = data.halves();
