@@ -206,8 +206,10 @@ void appendAnswer(std::string& out, const road::MeasuredPoint& point,
 
 // A day's points are placed and written in blocks of this many, made on two threads where the
 // machine has a second core, each block with its own placer and text. A block's text is the
-// same whichever thread makes it, so the output is too.
-constexpr std::size_t kAnswerBlock = 4096;
+// same whichever thread makes it, so the output is too. Blocks of some 200 KB keep the texts in
+// flight below a megabyte: memory a process touches for the first time is what a virtual
+// machine charges most for.
+constexpr std::size_t kAnswerBlock = 1024;
 
 // The answers of points[first, last), each after a comma but the very first.
 void appendAnswerBlock(std::string& out, const roadjob::BuiltRoad& road,
