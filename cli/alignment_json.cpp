@@ -12,7 +12,6 @@
 #include "cli/alignment_text.h"
 #include "cli/ordered_blocks.h"
 #include "cross_section/section_words.h"
-#include "memory_pages/present_pages.h"
 #include "road_text/chainage_text.h"
 #include "road_text/number_writing.h"
 
@@ -219,7 +218,6 @@ void appendAnswerBlock(std::string& out, const roadjob::BuiltRoad& road,
   // Room for a plain answer each (about 170 characters), so that a block's text is not copied as
   // it grows.
   out.reserve(out.size() + (last - first) * 192);
-  memory::makeRoomPresent(out);
   for (std::size_t i = first; i < last; ++i) {
     if (i > 0) out += ',';
     appendAnswer(out, points[i], placer.place(points[i]));

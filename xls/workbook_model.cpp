@@ -84,7 +84,8 @@ std::optional<std::vector<Record>> globalsKeepingStrings(std::span<const std::ui
 
 // Reads the stream into `model`: in full, or with the shared strings and the sheets' rows kept
 // in the stream (`keep`), which gives nullptr when they cannot be kept.
-// `file` holds the stream's bytes when they were not copied out of it.
+// `file` is the bytes read; a stream copied out of them lies outside, and its passes hand back
+// nothing.
 std::unique_ptr<WorkbookModel> parseStream(std::span<const std::uint8_t> stream,
                                            std::unique_ptr<WorkbookModel> model, bool keep,
                                            const FileBytes* file = nullptr) {
@@ -291,8 +292,7 @@ std::unique_ptr<WorkbookModel> readWorkbookFile(FileBytes file, Reading reading)
   std::unique_ptr<WorkbookModel> kept;
   try {
     if (reading == Reading::KeepWhatCanBeKept) {
-      kept = parseStream(view, std::make_unique<WorkbookModel>(), true,
-                         view.data() == stream.data() ? nullptr : &file);
+      kept = parseStream(view, std::make_unique<WorkbookModel>(), true, &file);
     }
   } catch (const WorkbookError&) {
     kept = nullptr;  // the full reading names what is wrong

@@ -61,14 +61,22 @@ std::vector<std::uint8_t> patterned() {
   return bytes;
 }
 
-TEST(PassedPages, AMappedFileGivesBackWhatAPassWentByAndReadsTheSameAfter) {
-  const auto path = scratch("mapped");
-  const auto bytes = patterned();
+// `bytes` written to a scratch file and taken back by `take` (mapWholeFile or readWholeFile).
+template <typename Take>
+detail::FileBytes throughFile(const char* name, const std::vector<std::uint8_t>& bytes, Take take) {
+  const auto path = scratch(name);
   writeFile(path, bytes);
   const int fd = ::open(path.c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  const detail::FileBytes mapped = detail::mapWholeFile(fd, path);
+  EXPECT_GE(fd, 0);
+  detail::FileBytes taken = take(fd, path);
   ::close(fd);
+  std::filesystem::remove(path);  // a mapping keeps the file's pages
+  return taken;
+}
+
+TEST(PassedPages, AMappedFileGivesBackWhatAPassWentByAndReadsTheSameAfter) {
+  const auto bytes = patterned();
+  const detail::FileBytes mapped = throughFile("mapped", bytes, detail::mapWholeFile);
   std::uint64_t sum = 0;
   for (std::size_t i = 0; i < mapped.size; i += 512) sum += mapped.view()[i];
   EXPECT_GE(residentKilobytes(mapped.view().data()), 3500);
@@ -80,24 +88,17 @@ TEST(PassedPages, AMappedFileGivesBackWhatAPassWentByAndReadsTheSameAfter) {
   EXPECT_LE(residentKilobytes(mapped.view().data()), 8);
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), mapped.view().begin()));
   EXPECT_GT(sum, 0u);
-  std::filesystem::remove(path);
 }
 
 TEST(PassedPages, BytesReadIntoMemoryAreNeverGivenBack) {
-  const auto path = scratch("read");
   const auto bytes = patterned();
-  writeFile(path, bytes);
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  const detail::FileBytes read = detail::readWholeFile(fd, path);
-  ::close(fd);
+  const detail::FileBytes read = throughFile("read", bytes, detail::readWholeFile);
   const detail::FileBytes copied = detail::FileBytes::copyOf(bytes);
   for (const detail::FileBytes* held : {&read, &copied}) {
     detail::PassedPages pass = held->passFrom(held->view().data());
     pass.finish(held->view().data() + held->size);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), held->view().begin()));
   }
-  std::filesystem::remove(path);
 }
 
 // A workbook of several megabytes updated on disk, its sheet walked and written through the
