@@ -33,6 +33,7 @@ packages=(
   # the Debian package: CPack's dependency list, its menu entries checked, a fresh root to
   # install it into
   dpkg-dev desktop-file-utils debootstrap
+  file  # CPack reads the programs' libraries with it; only recommended by dpkg-dev
 )
 
 missing=()
